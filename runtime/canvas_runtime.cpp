@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/canvas_runtime.h"
 
 #include <charconv>
