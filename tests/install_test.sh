@@ -35,7 +35,8 @@ skipped=
 # or developer's tools. The teacher's guide is its page and the pictures the
 # build made for it.
 printf '%s\n' "share/doc/$PACKAGE/copyright" "share/doc/$PACKAGE/changelog.gz" \
-    "share/locale/ja/LC_MESSAGES/$PACKAGE.mo" "share/doc/$PACKAGE/guide/index.html" >"$WORK/expected"
+    "share/locale/ja/LC_MESSAGES/$PACKAGE.mo" "share/doc/$PACKAGE/guide/index.html" \
+    "share/doc-base/$PACKAGE-guide" >"$WORK/expected"
 (cd "$BUILD/share/doc/guide" && ls ./*.png) | sed "s|^\./|share/doc/$PACKAGE/guide/|" >>"$WORK/expected"
 programs=
 while [ $# -ge 2 ]; do

@@ -66,7 +66,8 @@ for p in libc6 libsdl2-2.0-0 libcairo2; do need_package "$p" "a library the prog
 # Exactly these files, under /usr, all root's.
 {
     printf '%s\n' "usr/share/doc/$PACKAGE/copyright" "usr/share/doc/$PACKAGE/changelog.gz" \
-        "usr/share/locale/ja/LC_MESSAGES/$PACKAGE.mo" "usr/share/doc/$PACKAGE/guide/index.html"
+        "usr/share/locale/ja/LC_MESSAGES/$PACKAGE.mo" "usr/share/doc/$PACKAGE/guide/index.html" \
+        "usr/share/doc-base/$PACKAGE-guide"
     # The teacher's guide's pictures, as the build made them.
     (cd "$BUILD/share/doc/guide" && ls ./*.png) | sed "s|^\./|usr/share/doc/$PACKAGE/guide/|"
     for prog in $(printf '%s\n' "$@" | sed -n '1~2p' | grep -vx -- --); do
