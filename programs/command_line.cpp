@@ -104,7 +104,8 @@ std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_vie
     for (const char* a : args) {
         const std::string_view v = a ? a : "";
         if (v != "--help" && v != "-h" && v != "--version") {
-            err << rt::say(N_("%1: unknown argument %2; %3"), {command, QuotedArgument(v), usage}).local << '\n';
+            err << rt::say(N_("%1: unknown argument %2; %3"), {command, QuotedArgument(v), usage}).local
+                << '\n';
             return 2;
         }
     }

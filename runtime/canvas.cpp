@@ -386,9 +386,9 @@ cairo_surface_t* newSurface(cairo_format_t format, int w, int h, const char* wha
     const cairo_status_t status = cairo_surface_status(s);
     if (status == CAIRO_STATUS_SUCCESS) return s;
     cairo_surface_destroy(s);
-    throw FatalError(withDetail(say(N_("cannot allocate %1 (%2x%3 pixels)"),
-                                    {say(what), std::to_string(w), std::to_string(h)}),
-                                cairo_status_to_string(status)));
+    throw FatalError(withDetail(
+        say(N_("cannot allocate %1 (%2x%3 pixels)"), {say(what), std::to_string(w), std::to_string(h)}),
+        cairo_status_to_string(status)));
 }
 
 cairo_t* newContext(cairo_surface_t* s, const char* what) {

@@ -44,7 +44,8 @@ char32_t decode(std::string_view ch) {
 bool wide(char32_t c) { return c >= 0x2E80; }
 
 // Japanese line-breaking: these never begin a line, those never end one.
-constexpr std::u32string_view kNoLineStart = U"、。，．）」』】〕！？：；ー・…ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々";
+constexpr std::u32string_view kNoLineStart =
+    U"、。，．）」』】〕！？：；ー・…ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々";
 constexpr std::u32string_view kNoLineEnd = U"（「『【〔";
 
 bool breakBetween(char32_t before, char32_t after) {
@@ -207,7 +208,6 @@ private:
     int width_ = 0, height_ = 0, margin_ = 0;
 };
 
-
 // The box's size against the screen: the lessons' text size on a screen up
 // to 1999 pixels high, twice that from 2000, and so on.
 int scaleForScreen() {
@@ -296,7 +296,8 @@ void logShown(const BoxPicture& box) {
 
 }  // namespace
 
-bool showOwnMessageBox(const char* title, const Message& why, pid_t owner, std::span<const std::uint8_t> iconPng) {
+bool showOwnMessageBox(const char* title, const Message& why, pid_t owner,
+                       std::span<const std::uint8_t> iconPng) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window's pixels in plain memory, as the lessons' window has them:
     // no GL driver is loaded, nor a context made, to show a few lines.

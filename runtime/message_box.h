@@ -29,6 +29,7 @@ std::vector<std::string> boxParagraphs(const StandaloneFace& face, const Message
 // box's own process, which ends after it. False, with nothing shown, where
 // the box cannot be drawn (no face draws the English, no window to draw on).
 // iconPng, a PNG image, is the window's icon.
-bool showOwnMessageBox(const char* title, const Message& why, pid_t owner, std::span<const std::uint8_t> iconPng);
+bool showOwnMessageBox(const char* title, const Message& why, pid_t owner,
+                       std::span<const std::uint8_t> iconPng);
 
 }  // namespace rt

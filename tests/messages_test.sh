@@ -49,6 +49,7 @@ while [ -e "/tmp/.X11-unix/X$NO_SUCH_DISPLAY" ] || [ -e "/tmp/.X$NO_SUCH_DISPLAY
     NO_SUCH_DISPLAY=$((NO_SUCH_DISPLAY + 1))
 done
 
+FIRST=$1
 for prog in "$@"; do
     for locale_env in "LANG=ja_JP.UTF-8" "LANG=C.UTF-8 LANGUAGE=ja" "LANG=C.UTF-8 LC_MESSAGES=ja_JP.UTF-8" \
         "LANG=C" "LANG=C LANGUAGE=ja" "LANG=ja_JP.UTF-8 LANGUAGE=en"; do
@@ -104,18 +105,21 @@ for prog in "$@"; do
             fail "$at: the no-display message has no English: $err"
 
         # A display that is not there: SDL's own words follow the English
-        # alone, never the Japanese.
-        run "$locale_env DISPLAY=:$NO_SUCH_DISPLAY" "$BIN/$prog"
-        [ "$code" -eq 1 ] || fail "$at: with DISPLAY=:$NO_SUCH_DISPLAY the program ends with $code"
-        english=$(printf '%s\n' "$err" | grep -F "cannot open display \":$NO_SUCH_DISPLAY\"")
-        [ -n "$english" ] || fail "$at: the missing display is not named in English: $err"
-        if $ja; then
-            local_line=$(printf '%s\n' "$err" | grep -F "ディスプレイ「:$NO_SUCH_DISPLAY」に接続できません")
-            [ -n "$local_line" ] || fail "$at: the missing display is not named in Japanese: $err"
-            case $local_line in
-            *"）") ;;
-            *) fail "$at: words follow the Japanese line: $local_line" ;;
-            esac
+        # alone, never the Japanese. (Each program starts its display alike,
+        # and each start tries again for a moment: the first program only.)
+        if [ "$prog" = "$FIRST" ]; then
+            run "$locale_env DISPLAY=:$NO_SUCH_DISPLAY" "$BIN/$prog"
+            [ "$code" -eq 1 ] || fail "$at: with DISPLAY=:$NO_SUCH_DISPLAY the program ends with $code"
+            has "$err" "cannot open display \":$NO_SUCH_DISPLAY\"" ||
+                fail "$at: the missing display is not named in English: $err"
+            if $ja; then
+                local_line=$(printf '%s\n' "$err" | grep -F "ディスプレイ「:$NO_SUCH_DISPLAY」に接続できません")
+                [ -n "$local_line" ] || fail "$at: the missing display is not named in Japanese: $err"
+                case $local_line in
+                *"）") ;;
+                *) fail "$at: words follow the Japanese line: $local_line" ;;
+                esac
+            fi
         fi
 
         # No face: which package to install, in both.

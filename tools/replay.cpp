@@ -120,7 +120,8 @@ bool isClock(const std::string& s) {
 // cannot be read, is refused as a usage error rather than taken for no keys.
 std::string keysFile(const std::string& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) usage("--keys-file takes a file, not the folder " + lesson::QuotedArgument(path));
+    if (fs::is_directory(path, ec))
+        usage("--keys-file takes a file, not the folder " + lesson::QuotedArgument(path));
     std::ifstream in(path);
     std::stringstream ss;
     if (in) ss << in.rdbuf();
