@@ -208,8 +208,8 @@ private:
     int width_ = 0, height_ = 0, margin_ = 0;
 };
 
-// The box's size against the screen: the lessons' text size on a screen up
-// to 1999 pixels high, twice that from 2000, and so on.
+// The box's size against the screen: 16-pixel text on a screen up to 1999
+// pixels high, twice that from 2000 (4K), and so on.
 int scaleForScreen() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;

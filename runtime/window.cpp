@@ -580,7 +580,13 @@ void showMessageBox(const char* title, const Message& why, std::span<const std::
         // SDL's box draws with the X server's core fonts, which hold no
         // Japanese: it shows the English alone, and only where the program
         // cannot draw its own.
-        if (!showOwnMessageBox(title, why, program, iconPng)) {
+        bool shown = false;
+        try {
+            shown = showOwnMessageBox(title, why, program, iconPng);
+        } catch (const std::exception&) {
+            // Short of memory for the box's own picture: SDL's box may still do.
+        }
+        if (!shown) {
             SDL_Quit();
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
         }
