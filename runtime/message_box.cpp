@@ -31,15 +31,6 @@ std::vector<std::string> boxParagraphs(const StandaloneFace& face, const Message
 
 namespace {
 
-char32_t decode(std::string_view ch) {
-    const auto lead = static_cast<unsigned char>(ch[0]);
-    if (lead < 0x80) return lead;
-    const int n = static_cast<int>(ch.size());
-    char32_t c = lead & (0x7F >> n);
-    for (int i = 1; i < n; ++i) c = (c << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
-    return c;
-}
-
 // Kana, kanji and full-width forms: a line may break between any two of them.
 bool wide(char32_t c) { return c >= 0x2E80; }
 
@@ -63,7 +54,7 @@ std::vector<std::string> wrap(cairo_t* cr, std::string_view paragraph, double wi
     std::vector<double> advance(ch.size());
     std::vector<char32_t> code(ch.size());
     for (std::size_t i = 0; i < ch.size(); ++i) {
-        code[i] = decode(ch[i]);
+        code[i] = codePointOf(ch[i]);
         cairo_text_extents_t e;
         cairo_text_extents(cr, ch[i].c_str(), &e);
         advance[i] = e.x_advance;
