@@ -82,7 +82,7 @@ std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_vie
                                      std::span<const char* const> args, std::ostream& out,
                                      std::ostream& err) {
     if (args.empty()) return std::nullopt;
-    const std::string usage = rt::say(N_("usage: %1 [--help | --version]"), {command}).local;
+    const std::string usage = rt::say(N_("usage: %1 [-h | --help | --version]"), {command}).local;
     const std::string_view arg = args[0] ? args[0] : "";
     if (args.size() == 1 && (arg == "--help" || arg == "-h")) {
         out << usage << "\n\n"
@@ -99,17 +99,20 @@ std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_vie
         out.flush();
         return 0;
     }
-    // The first argument not understood, or the second when each is but
-    // only one is taken.
-    std::string_view wrong = args.size() > 1 && args[1] ? args[1] : "";
+    // The first argument not understood; when each is, they are options
+    // asked for together.
     for (const char* a : args) {
         const std::string_view v = a ? a : "";
         if (v != "--help" && v != "-h" && v != "--version") {
-            wrong = v;
-            break;
+            err << rt::say(N_("%1: unknown argument %2; %3"), {command, QuotedArgument(v), usage}).local
+                << '\n';
+            return 2;
         }
     }
-    err << rt::say(N_("%1: unknown argument %2; %3"), {command, QuotedArgument(wrong), usage}).local << '\n';
+    err << rt::say(N_("%1: one option at a time, not %2 and %3; %4"),
+                   {command, QuotedArgument(args[0]), QuotedArgument(args[1]), usage})
+               .local
+        << '\n';
     return 2;
 }
 

@@ -90,6 +90,23 @@ bool noMemoryToMap(const std::string& path) {
     return lacking;
 }
 
+// A face's family as faces.h names families: the English name where the face
+// has one. fontconfig lists the locale's own first, which a message in
+// either language, or a desktop's box, may not be able to show.
+std::string familyName(FcPattern* face) {
+    FcChar8* family = nullptr;
+    FcChar8* lang = nullptr;
+    std::string first;
+    for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+        const auto name = reinterpret_cast<const char*>(family);
+        if (FcPatternGetString(face, FC_FAMILYLANG, i, &lang) == FcResultMatch &&
+            FcStrCmpIgnoreCase(lang, reinterpret_cast<const FcChar8*>("en")) == 0)
+            return name;
+        if (i == 0) first = name;
+    }
+    return first;
+}
+
 // The file fontconfig gives for pattern; with want set, only if it is
 // that family (fontconfig answers every request with some face).
 FT_Face openFace(FT_Library lib, const std::string& pattern, const FaceSource* want = nullptr) {
@@ -107,12 +124,10 @@ FT_Face openFace(FT_Library lib, const std::string& pattern, const FaceSource* w
     if (want) {
         bool same = false;
         FcChar8* family = nullptr;
-        std::string got;
-        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
-            if (i == 0) got = reinterpret_cast<const char*>(family);
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
             if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(want->family)) == 0) same = true;
-        }
         if (!same) {
+            const std::string got = familyName(match);
             FcPatternDestroy(match);
             missing(*want, say(N_("is missing (fontconfig offers \"%1\" in its place)"), {got}));
         }
@@ -179,6 +194,54 @@ void checkFace(const FaceSource& src) {
         throw;
     }
     FT_Done_FreeType(lib);
+}
+
+namespace {
+
+struct FaceAndLibrary {
+    FT_Library lib;
+    FT_Face face;
+};
+cairo_user_data_key_t ownedFreeTypeFace;
+
+}  // namespace
+
+StandaloneFace::StandaloneFace(const FaceSource& src) {
+    startFontconfig();
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib) != 0) throw FatalError(say(N_("the font library FreeType did not start")));
+    try {
+        ft_ = openFace(lib, src.family);
+    } catch (...) {
+        FT_Done_FreeType(lib);
+        throw;
+    }
+    cairo_ = cairo_ft_font_face_create_for_ft_face(ft_, 0);
+    // Cairo may keep the face in its caches past our reference: the
+    // FreeType face and library go when it lets go of them.
+    auto* owned = new FaceAndLibrary{lib, ft_};
+    const auto release = [](void* p) {
+        auto* o = static_cast<FaceAndLibrary*>(p);
+        FT_Done_Face(o->face);
+        FT_Done_FreeType(o->lib);
+        delete o;
+    };
+    if (cairo_font_face_set_user_data(cairo_, &ownedFreeTypeFace, owned, release) != CAIRO_STATUS_SUCCESS) {
+        release(owned);
+        cairo_font_face_destroy(cairo_);
+        throw std::bad_alloc();
+    }
+}
+
+StandaloneFace::~StandaloneFace() { cairo_font_face_destroy(cairo_); }
+
+bool StandaloneFace::draws(std::string_view text) const {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view ch = text.substr(i, charBytes(text[i]));
+        if (ch != "\n" && FT_Get_Char_Index(ft_, codepoint(ch)) == 0) return false;
+        i += ch.size();
+    }
+    return true;
 }
 
 // One loaded face with the four style variants the lessons use.
@@ -323,8 +386,9 @@ cairo_surface_t* newSurface(cairo_format_t format, int w, int h, const char* wha
     const cairo_status_t status = cairo_surface_status(s);
     if (status == CAIRO_STATUS_SUCCESS) return s;
     cairo_surface_destroy(s);
-    throw FatalError(say(N_("cannot allocate %1 (%2x%3 pixels): %4"),
-                         {say(what), std::to_string(w), std::to_string(h), cairo_status_to_string(status)}));
+    throw FatalError(withDetail(
+        say(N_("cannot allocate %1 (%2x%3 pixels)"), {say(what), std::to_string(w), std::to_string(h)}),
+        cairo_status_to_string(status)));
 }
 
 cairo_t* newContext(cairo_surface_t* s, const char* what) {
@@ -333,7 +397,7 @@ cairo_t* newContext(cairo_surface_t* s, const char* what) {
     if (status == CAIRO_STATUS_SUCCESS) return cr;
     cairo_destroy(cr);
     cairo_surface_destroy(s);
-    throw FatalError(say(N_("cannot draw on %1: %2"), {say(what), cairo_status_to_string(status)}));
+    throw FatalError(withDetail(say(N_("cannot draw on %1"), {say(what)}), cairo_status_to_string(status)));
 }
 
 // A context that draws as the canvas does: in logical units, unantialiased.
@@ -955,7 +1019,7 @@ void Canvas::checkDrawing() {
     // message instead of a picture that silently no longer changes.
     const cairo_status_t status = cairo_status(cr_);
     if (status != CAIRO_STATUS_SUCCESS)
-        throw FatalError(say(N_("cannot draw: %1"), {cairo_status_to_string(status)}));
+        throw FatalError(withDetail(say(N_("cannot draw")), cairo_status_to_string(status)));
 }
 
 void Canvas::circle(float x, float y, float r, int colour, float start, float end, bool filled,

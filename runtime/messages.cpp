@@ -57,6 +57,13 @@ void chooseMessageLanguage() {
     bind_textdomain_codeset(LESSON_TEXT_DOMAIN, "UTF-8");
 }
 
+Message withDetail(Message m, std::string_view detail) {
+    const bool translated = m.translated();
+    m.english.append(": ").append(detail);
+    if (!translated) m.local = m.english;
+    return m;
+}
+
 std::string translate(const char* msgid) { return dgettext(LESSON_TEXT_DOMAIN, msgid); }
 
 Message say(const char* msgid, std::initializer_list<MessageArg> args) {

@@ -47,6 +47,11 @@ void chooseMessageLanguage();
 // order); %% is a percent sign.
 Message say(const char* msgid, std::initializer_list<MessageArg> args = {});
 
+// m with a library's own words (SDL's, Cairo's) after it in the English
+// alone: they have no translation, and would break the local line in two
+// languages.
+Message withDetail(Message m, std::string_view detail);
+
 // One line of text translated, for what has no English twin (--help).
 std::string translate(const char* msgid);
 

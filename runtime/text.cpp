@@ -20,7 +20,9 @@ int seqLen(unsigned char c) {
     return 1;
 }
 
-char32_t decode(std::string_view ch) {
+}  // namespace
+
+char32_t codePointOf(std::string_view ch) {
     if (ch.empty()) return 0;
     auto c = static_cast<unsigned char>(ch[0]);
     int n = seqLen(c);
@@ -29,6 +31,8 @@ char32_t decode(std::string_view ch) {
     for (int i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
     return cp;
 }
+
+namespace {
 
 // Byte offset of character number index (0-based), or s.size() past the end.
 std::size_t offsetOf(std::string_view s, int index) {
@@ -102,7 +106,7 @@ int kinstr(std::string_view s, std::string_view what, int from) {
 }
 
 bool isSingleByte(std::string_view ch) {
-    char32_t cp = decode(ch);
+    char32_t cp = codePointOf(ch);
     return cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F);
 }
 

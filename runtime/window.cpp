@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "runtime/canvas_runtime.h"
+#include "runtime/message_box.h"
 #include "runtime/palette.h"
 #include "runtime/view_scaler.h"
 #include "runtime/wayland_log.h"
@@ -48,7 +49,7 @@ SDL_Window* openWindow(const char* title) {
     }
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
-    if (!window) throw std::runtime_error(SDL_GetError());
+    if (!window) throw FatalError(withDetail(say(N_("cannot open the window")), SDL_GetError()));
     return window;
 }
 
@@ -150,42 +151,51 @@ int onXError(Display* display, XErrorEvent* e) {
     return earlierXErrorHandler ? earlierXErrorHandler(display, e) : 0;
 }
 
-// Xlib ends the process when its connection fails, with a line of its own;
-// one that failed for want of memory (Xlib's buffers under a memory limit)
-// ends as every other shortage does: the program's title, "out of memory"
-// (in the user's language too), status 1. The lines are made when the
-// handler is put in place, as nothing may be allocated once memory is out.
-// Any other failure goes to the handler in place before ours.
-std::string outOfMemoryLines;
+// A program's failure on stderr: the title and the reason, in the user's
+// language (when there is a translation) and then in English, so that a
+// helper who reads no Japanese can still act on it.
+std::string failureLines(const char* title, const Message& why) {
+    std::string lines = std::string(title) + ": " + why.english + "\n";
+    if (why.translated()) lines.insert(0, std::string(title) + ": " + why.local + "\n");
+    return lines;
+}
+
+// Xlib ends the process when its connection fails, with a line of its own
+// and no word of the program's. Ours ends it as every other failure does, in
+// the program's words and status 1: out of memory when the connection failed
+// for want of it (Xlib's buffers under a memory limit), otherwise the display
+// lost (the X server ended, the connection broke). No box: there is no
+// display. The lines are made when the handler is put in place, as nothing
+// may be allocated once memory is out.
+std::string outOfMemoryLines, displayLostLines;
 XIOErrorHandler earlierXIOErrorHandler = nullptr;
 
-int onXIOError(Display* display) {
-    if (errno == ENOMEM) {
-        std::fputs(outOfMemoryLines.c_str(), stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    return earlierXIOErrorHandler ? earlierXIOErrorHandler(display) : 0;
+int onXIOError(Display*) {
+    std::fputs((errno == ENOMEM ? outOfMemoryLines : displayLostLines).c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 // Installed before SDL starts video (SDL's own handler passes errors on to
 // the one it found), removed after SDL has closed its connections.
-class HarmlessClosingWindowErrors {
+class OwnXErrorHandlers {
 public:
-    explicit HarmlessClosingWindowErrors(const char* title) {
+    explicit OwnXErrorHandlers(const char* title) {
         earlierXErrorHandler = XSetErrorHandler(onXError);
-        const Message m = say(N_("out of memory"));
-        outOfMemoryLines = std::string(title) + ": " + m.english + "\n";
-        if (m.translated()) outOfMemoryLines.insert(0, std::string(title) + ": " + m.local + "\n");
+        const char* display = std::getenv("DISPLAY");
+        outOfMemoryLines = failureLines(title, say(N_("out of memory")));
+        displayLostLines = failureLines(
+            title, say(N_("the display \"%1\" is gone: the X server ended or the connection to it broke"),
+                       {display ? display : ""}));
         earlierXIOErrorHandler = XSetIOErrorHandler(onXIOError);
     }
-    ~HarmlessClosingWindowErrors() {
+    ~OwnXErrorHandlers() {
         XSetIOErrorHandler(earlierXIOErrorHandler);
         XSetErrorHandler(earlierXErrorHandler);
         closingWindow = 0;
     }
-    HarmlessClosingWindowErrors(const HarmlessClosingWindowErrors&) = delete;
-    HarmlessClosingWindowErrors& operator=(const HarmlessClosingWindowErrors&) = delete;
+    OwnXErrorHandlers(const OwnXErrorHandlers&) = delete;
+    OwnXErrorHandlers& operator=(const OwnXErrorHandlers&) = delete;
 };
 
 void windowClosing(SDL_Window* window) {
@@ -422,7 +432,7 @@ private:
         if (!direct) {
             shadow_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
             if (!shadow_)
-                throw FatalError(say(N_("cannot allocate the window's picture: %1"), {SDL_GetError()}));
+                throw FatalError(withDetail(say(N_("cannot allocate the window's picture")), SDL_GetError()));
         }
         scaler_.resize(w, h, canvas().scale());
         wholeFrame_ = true;
@@ -537,11 +547,16 @@ sigset_t endingSignals() {
     return set;
 }
 
+// The box's process when its display goes: the program has said why
+// already, and ends as it would have; the box ends without a word.
+int boxDisplayLost(Display*) { _exit(0); }
+
 // Shows the message box in a child process, so that the program stays free
 // to end it: after messageBoxSeconds() without an answer, or at once on
 // SIGTERM, SIGINT or SIGHUP. The child leads a process group of its own:
-// SDL shows the box from a further child, and the whole group goes.
-void showMessageBox(const char* title, const std::string& why) {
+// where the program cannot draw the box itself, SDL shows its own from a
+// further child, and the whole group goes.
+void showMessageBox(const char* title, const Message& why, std::span<const std::uint8_t> iconPng) {
     sigset_t waited = endingSignals(), previous;
     sigaddset(&waited, SIGCHLD);
     sigprocmask(SIG_BLOCK, &waited, &previous);
@@ -549,7 +564,7 @@ void showMessageBox(const char* title, const std::string& why) {
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0);
-        // SDL draws the box from a further child, which no death signal
+        // SDL's box is drawn from a further child, which no death signal
         // links to the program: when the program ends, however it ends
         // (SIGKILL and SIGQUIT included), this process ends its whole group.
         struct sigaction endGroup {};
@@ -561,7 +576,20 @@ void showMessageBox(const char* title, const std::string& why) {
         sigprocmask(SIG_SETMASK, &mask, nullptr);
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != program) _exit(0);  // the program ended before the link was made
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.c_str(), nullptr);
+        XSetIOErrorHandler(boxDisplayLost);
+        // SDL's box draws with the X server's core fonts, which hold no
+        // Japanese: it shows the English alone, and only where the program
+        // cannot draw its own.
+        bool shown = false;
+        try {
+            shown = showOwnMessageBox(title, why, program, iconPng);
+        } catch (const std::exception&) {
+            // Short of memory for the box's own picture: SDL's box may still do.
+        }
+        if (!shown) {
+            SDL_Quit();
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
+        }
         _exit(0);
     }
     if (child > 0) {
@@ -595,14 +623,10 @@ void showMessageBox(const char* title, const std::string& why) {
 // Ends a program that cannot run: the reason on stderr and, where a desktop
 // can show one, in a message box (without a display that fails at once).
 // SDL must be shut down by then: the box's process inherits no connection.
-// A translated reason goes on stderr in both languages (a helper who reads
-// no Japanese can still act on it), and in the box only when the Japanese
-// face is there to show it (faceUsable), above the English.
-int cannotRun(const char* title, const Message& why, bool faceUsable = true) {
-    if (why.translated()) std::fprintf(stderr, "%s: %s\n", title, why.local.c_str());
-    std::fprintf(stderr, "%s: %s\n", title, why.english.c_str());
+int cannotRun(const char* title, const Message& why, std::span<const std::uint8_t> iconPng) {
+    std::fputs(failureLines(title, why).c_str(), stderr);
     std::fflush(stderr);
-    showMessageBox(title, faceUsable && why.translated() ? why.local + "\n\n" + why.english : why.english);
+    showMessageBox(title, why, iconPng);
     return 1;
 }
 
@@ -636,7 +660,7 @@ Message startVideo() {
     for (int pause : {50, 100, 200, 400, 800, 0}) {
         if (startEvents() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) break;
         if (!x11 || pause == 0) {
-            why = say(N_("%1: %2"), {noDisplay(), SDL_GetError()});
+            why = withDetail(noDisplay(), SDL_GetError());
             quitSdl();
             break;
         }
@@ -671,11 +695,11 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
     try {
         loadFonts();
     } catch (const std::bad_alloc&) {
-        return cannotRun(title, say(N_("out of memory")), false);
+        return cannotRun(title, say(N_("out of memory")), iconPng);
     } catch (const FatalError& e) {
-        return cannotRun(title, e.message(), false);
+        return cannotRun(title, e.message(), iconPng);
     } catch (const std::exception& e) {
-        return cannotRun(title, {e.what(), e.what()}, false);
+        return cannotRun(title, {e.what(), e.what()}, iconPng);
     }
     // On X, a TrueColor visual: its colours are fixed, where the DirectColor
     // SDL prefers shows right only once its colormap is installed, which
@@ -685,7 +709,7 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
     int status = 0;
     Message failure;
     {
-        const HarmlessClosingWindowErrors xErrors(title);
+        const OwnXErrorHandlers xErrors(title);
         failure = startVideo();
         if (failure.english.empty()) {
             // The window surface in plain memory, updated a rectangle at a
@@ -708,7 +732,7 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
             quitSdl();
         }
     }
-    return failure.english.empty() ? status : cannotRun(title, failure);
+    return failure.english.empty() ? status : cannotRun(title, failure, iconPng);
 }
 
 }  // namespace rt

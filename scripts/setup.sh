@@ -30,14 +30,15 @@ run_packages=(
 # man pages; dpkg-dev (dpkg-shlibdeps) and file for cpack, and lintian, for
 # the package test; clang-format for the formatting check; python3 for the soak;
 # gcovr for tools/coverage.sh; locales for the Japanese locale the messages'
-# test compiles for itself.
+# tests compile for themselves; fc-match (fontconfig) for the files of the
+# faces the message box's test draws its lines in apart from the program.
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
   openbox x11-utils x11-xserver-utils ibus ibus-mozc dbus-daemon
   desktop-file-utils appstream
   groff-base dpkg-dev file lintian
-  clang-format python3 gcovr locales
+  clang-format python3 gcovr locales fontconfig
 )
 
 packages=("${run_packages[@]}")

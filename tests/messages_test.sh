@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Each program speaks the user's language outside its lessons: --help, the
-# usage error and a start-up failure (no display; no face) in Japanese under
-# a Japanese locale, with the English beside a failure, and in English alone
-# under LANG=C. A machine without the Japanese locale gets one compiled here
+# usage errors and a start-up failure (no display, or one that is not there;
+# no face) in Japanese under a Japanese locale, with the English beside a
+# failure and the library's own words in the English alone, and in English
+# alone where the locale is C: LANGUAGE=ja counts only where it is not. A machine without the Japanese locale gets one compiled here
 # (LOCPATH), from the locales package's sources.
 #
 # usage: messages_test.sh BIN_DIR PROGRAM...
@@ -18,15 +19,8 @@ fail() {
     status=1
 }
 
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
-    command -v localedef >/dev/null 2>&1 || { echo "SKIP: no ja_JP.UTF-8 locale and no localedef"; exit 77; }
-    mkdir -p "$WORK/locale"
-    localedef -i ja_JP -f UTF-8 "$WORK/locale/ja_JP.UTF-8" >/dev/null 2>&1
-    [ -d "$WORK/locale/ja_JP.UTF-8" ] ||
-        { echo "SKIP: no ja_JP.UTF-8 locale, and none can be compiled (the package locales?)"; exit 77; }
-    LOCPATH=$WORK/locale
-    export LOCPATH
-fi
+. "$(dirname "$0")/ja_locale.sh"
+ja_locale || { echo "SKIP: $NO_JA"; exit 77; }
 
 # A font configuration without a single font.
 printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s/fontcache</cachedir></fontconfig>\n' "$WORK" >"$WORK/fonts.conf"
@@ -44,22 +38,35 @@ run() {
     err=$(cat "$WORK/err")
 }
 has() { printf '%s\n' "$1" | grep -qF -- "$2"; }
-japanese() { printf '%s' "$1" | grep -q '[ぁ-んァ-ン]'; }
+# Kana (U+3040 to U+30FF), by their UTF-8 bytes: a range of characters in a
+# bracket depends on the tester's locale, and in some grep takes none.
+KANA=$(printf '\343[\201-\203]')
+japanese() { printf '%s' "$1" | LC_ALL=C grep -q "$KANA"; }
 
+# A display no X server answers at.
+NO_SUCH_DISPLAY=999
+while [ -e "/tmp/.X11-unix/X$NO_SUCH_DISPLAY" ] || [ -e "/tmp/.X$NO_SUCH_DISPLAY-lock" ]; do
+    NO_SUCH_DISPLAY=$((NO_SUCH_DISPLAY + 1))
+done
+
+FIRST=$1
 for prog in "$@"; do
-    for locale_env in "LANG=ja_JP.UTF-8" "LANG=C.UTF-8 LANGUAGE=ja" "LANG=C"; do
-        ja=false
-        [ "$locale_env" = LANG=C ] || ja=true
+    for locale_env in "LANG=ja_JP.UTF-8" "LANG=C.UTF-8 LANGUAGE=ja" "LANG=C.UTF-8 LC_MESSAGES=ja_JP.UTF-8" \
+        "LANG=C" "LANG=C LANGUAGE=ja" "LANG=ja_JP.UTF-8 LANGUAGE=en"; do
+        case $locale_env in
+        "LANG=C" | "LANG=C LANGUAGE=ja" | *"LANGUAGE=en") ja=false ;;
+        *) ja=true ;;
+        esac
         at="$prog under $locale_env"
 
         run "$locale_env" "$BIN/$prog" --help
         [ "$code" -eq 0 ] || fail "$at: --help ends with $code: $err"
         if $ja; then
-            has "$out" "使い方: $prog [--help | --version]" || fail "$at: --help has no Japanese usage: $out"
+            has "$out" "使い方: $prog [-h | --help | --version]" || fail "$at: --help has no Japanese usage: $out"
             has "$out" "キーボードだけで操作します" || fail "$at: --help does not say what the program is: $out"
             has "$out" "「何かキーを押して下さい。」で先へ進みます" || fail "$at: --help lists no keys: $out"
         else
-            has "$out" "usage: $prog [--help | --version]" || fail "$at: --help has no usage: $out"
+            has "$out" "usage: $prog [-h | --help | --version]" || fail "$at: --help has no usage: $out"
             has "$out" "used with the keyboard alone" || fail "$at: --help does not say what the program is: $out"
             japanese "$out" && fail "$at: --help is not English: $out"
         fi
@@ -73,6 +80,18 @@ for prog in "$@"; do
             has "$err" "unknown argument" || fail "$at: the usage error is not English: $err"
         fi
 
+        # Two options, each known: one at a time.
+        run "$locale_env" "$BIN/$prog" --help --version
+        [ "$code" -eq 2 ] || fail "$at: two options end with $code"
+        [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$at: the usage error is not one line: $err"
+        if $ja; then
+            has "$err" "オプションは一度に一つだけ指定できます（\"--help\" と \"--version\"" ||
+                fail "$at: two options are not refused in Japanese: $err"
+        else
+            has "$err" "one option at a time, not \"--help\" and \"--version\"" ||
+                fail "$at: two options are not refused in English: $err"
+        fi
+
         # No display: the reason in the user's language, then in English.
         run "$locale_env" "$BIN/$prog"
         [ "$code" -eq 1 ] || fail "$at: without a display the program ends with $code"
@@ -84,6 +103,24 @@ for prog in "$@"; do
         fi
         has "$err" "no display: set DISPLAY or run from a desktop session" ||
             fail "$at: the no-display message has no English: $err"
+
+        # A display that is not there: SDL's own words follow the English
+        # alone, never the Japanese. (Each program starts its display alike,
+        # and each start tries again for a moment: the first program only.)
+        if [ "$prog" = "$FIRST" ]; then
+            run "$locale_env DISPLAY=:$NO_SUCH_DISPLAY" "$BIN/$prog"
+            [ "$code" -eq 1 ] || fail "$at: with DISPLAY=:$NO_SUCH_DISPLAY the program ends with $code"
+            has "$err" "cannot open display \":$NO_SUCH_DISPLAY\"" ||
+                fail "$at: the missing display is not named in English: $err"
+            if $ja; then
+                local_line=$(printf '%s\n' "$err" | grep -F "ディスプレイ「:$NO_SUCH_DISPLAY」に接続できません")
+                [ -n "$local_line" ] || fail "$at: the missing display is not named in Japanese: $err"
+                case $local_line in
+                *"）") ;;
+                *) fail "$at: words follow the Japanese line: $local_line" ;;
+                esac
+            fi
+        fi
 
         # No face: which package to install, in both.
         run "$locale_env FONTCONFIG_FILE=$WORK/fonts.conf" "$BIN/$prog"

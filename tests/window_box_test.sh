@@ -1,24 +1,31 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A program that cannot start on a working display (here: no usable font)
-# says why on stderr and in a message box, and ends with status 1 by itself:
-# the box closes after a while when nobody answers it, at once on SIGTERM or
-# SIGINT, or on its OK. Each time the box is gone with the program; and when
-# the program itself is killed (SIGKILL, SIGQUIT) no process of its box
-# remains, nor the box.
+# says why on stderr and in a message box, its own or the desktop's, and
+# ends with status 1 by itself: the box closes after a while when nobody
+# answers it, at once on SIGTERM or SIGINT, or on its OK. Each time the box
+# is gone with the program; and when the program itself is killed (SIGKILL,
+# SIGQUIT) no process of its box remains, nor the box.
 #
 # usage: window_box_test.sh BIN_DIR
-# Exit 77 (skipped) when Xvfb, xdotool or xwininfo is missing.
+# Exit 77 (skipped) when Xvfb, xdotool, xwininfo or fc-match is missing.
 BIN=${1:?usage: window_box_test.sh BIN_DIR}
 PROG=kestrel
 . "$(dirname "$0")/xvfb.sh"
-need_tools Xvfb xdotool xwininfo
+need_tools Xvfb xdotool xwininfo fc-match
 start_xvfb 100 24
 
-# A font configuration without a single font.
-cat >"$WORK/fonts.conf" <<CONF
+# Font configurations: without a single font, where the desktop's own box
+# shows the English; and with IPAex Gothic alone, where the program draws
+# its own box.
+cat >"$WORK/none.conf" <<CONF
 <?xml version="1.0"?>
 <fontconfig><cachedir>$WORK/fontcache</cachedir></fontconfig>
+CONF
+GOTHIC=$(readlink -f "$(fc-match -f '%{file}' IPAexGothic)")
+cat >"$WORK/gothic.conf" <<CONF
+<?xml version="1.0"?>
+<fontconfig><dir>$(dirname "$GOTHIC")</dir><cachedir>$WORK/fontcache</cachedir></fontconfig>
 CONF
 
 # The box carries the program's title; xdotool cannot read its UTF-8 name.
@@ -34,7 +41,7 @@ box_ends() {
     # Without an answer or a signal: a delay short enough for a test.
     seconds=3600
     [ "$1" = "by itself" ] && seconds=2
-    FONTCONFIG_FILE="$WORK/fonts.conf" LESSON_MESSAGE_BOX_SECONDS=$seconds \
+    FONTCONFIG_FILE="$WORK/$FONTS.conf" LESSON_MESSAGE_BOX_SECONDS=$seconds \
         env --default-signal=INT "$BIN/kestrel" >"$WORK/$PROG.log" 2>&1 &
     KPID=$!
     # The short delay may run out before a loaded machine shows the box.
@@ -51,10 +58,9 @@ box_ends() {
     status=$?
     KPID=
     [ "$status" -eq 1 ] || fail "$PROG ended with status $status ($1)"
-    grep -q 'the font "IPAexGothic" is missing.*install the Debian package fonts-ipaexfont-gothic' \
-        "$WORK/$PROG.log" || fail "$PROG did not say which font is missing ($1)"
+    grep -q "$MISSING" "$WORK/$PROG.log" || fail "$PROG did not say which font is missing ($1)"
     until_true "the message box stayed after $PROG ended ($1)" box_gone
-    echo "the box ended: $1"
+    echo "$FONTS: the box ended: $1"
 }
 
 # box_killed SIGNAL: the program showing its box is killed; the box and every
@@ -62,7 +68,7 @@ box_ends() {
 box_killed() {
     (
         ulimit -c 0
-        FONTCONFIG_FILE="$WORK/fonts.conf" LESSON_MESSAGE_BOX_SECONDS=3600 exec env --default-signal=QUIT "$BIN/kestrel" \
+        FONTCONFIG_FILE="$WORK/$FONTS.conf" LESSON_MESSAGE_BOX_SECONDS=3600 exec env --default-signal=QUIT "$BIN/kestrel" \
             >"$WORK/$PROG.log" 2>&1
     ) &
     KPID=$!
@@ -75,14 +81,20 @@ box_killed() {
     KPID=
     until_true "a process of the box stayed after $PROG was killed ($1)" box_group_gone "$BOXPID"
     until_true "the message box stayed after $PROG was killed ($1)" box_gone
-    echo "the box ended with $PROG: $1"
+    echo "$FONTS: the box ended with $PROG: $1"
 }
 box_group_gone() { ! pgrep -g "$1" >/dev/null; }
 
-for how in "by itself" SIGTERM SIGINT OK; do
-    box_ends "$how"
-done
-for sig in SIGKILL SIGQUIT; do
-    box_killed "$sig"
+for FONTS in none gothic; do
+    case $FONTS in
+    none) MISSING='the font "IPAexGothic" is missing.*install the Debian package fonts-ipaexfont-gothic' ;;
+    gothic) MISSING='the font "Liberation Serif" is missing.*install the Debian package fonts-liberation2' ;;
+    esac
+    for how in "by itself" SIGTERM SIGINT OK; do
+        box_ends "$how"
+    done
+    for sig in SIGKILL SIGQUIT; do
+        box_killed "$sig"
+    done
 done
 echo "PASS"

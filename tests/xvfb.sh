@@ -57,12 +57,12 @@ until_true() {
     within "$WATCHDOG" "$@" || fail "$what (nothing after ${WATCHDOG} s)"
 }
 
-# start_xvfb FIRST_DISPLAY DEPTH: a screen of the lesson's view size on the
-# first free display from FIRST_DISPLAY, as DISPLAY.
+# start_xvfb FIRST_DISPLAY DEPTH: a screen of the lesson's view size (or
+# XVFB_SCREEN, WxH) on the first free display from FIRST_DISPLAY, as DISPLAY.
 start_xvfb() {
     DISP=$1
     while [ -e "/tmp/.X11-unix/X$DISP" ] || [ -e "/tmp/.X$DISP-lock" ]; do DISP=$((DISP + 1)); done
-    Xvfb ":$DISP" -screen 0 "1366x768x$2" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$DISP" -screen 0 "${XVFB_SCREEN:-1366x768}x$2" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     XPID=$!
     export DISPLAY=":$DISP"
     until_true "Xvfb did not start" x_answers

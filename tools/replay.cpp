@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "runtime/keys.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* kUsage =
     "usage: replay PROGRAM [--seed N] [--clock HH:MM:SS] [--keys \"TOKENS\"] [--keys-file FILE]\n"
@@ -113,6 +116,19 @@ bool isClock(const std::string& s) {
            wholeNumber(s.substr(6, 2), 0, 59);
 }
 
+// The keys of a file, read whole before the run: a folder, or a file that
+// cannot be read, is refused as a usage error rather than taken for no keys.
+std::string keysFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        usage("--keys-file takes a file, not the folder " + lesson::QuotedArgument(path));
+    std::ifstream in(path);
+    std::stringstream ss;
+    if (in) ss << in.rdbuf();
+    if (!in || in.bad()) usage("cannot read the keys file " + lesson::QuotedArgument(path));
+    return ss.str();
+}
+
 int run(const std::vector<std::string>& args) {
     // --help and --version answer alone, as the programs' do.
     if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
@@ -147,11 +163,7 @@ int run(const std::vector<std::string>& args) {
         } else if (a == "--keys") {
             keys += " " + value();
         } else if (a == "--keys-file") {
-            std::ifstream in(value());
-            if (!in) usage("cannot read the keys file");
-            std::stringstream ss;
-            ss << in.rdbuf();
-            keys += " " + ss.str();
+            keys += " " + keysFile(value());
         } else if (a == "--png") {
             pngDir = value();
         } else if (a == "--trace") {
@@ -182,6 +194,14 @@ int run(const std::vector<std::string>& args) {
         }
     }
     if (haveText == !program.empty()) usage("name a program or give --text/--prompt");
+    // The pictures' folder is there before the run, not found wanting at its first picture.
+    if (!pngDir.empty()) {
+        std::error_code ec;
+        if (fs::exists(pngDir, ec) && !fs::is_directory(pngDir, ec))
+            usage("--png takes a folder, not the file " + lesson::QuotedArgument(pngDir));
+        if (fs::create_directories(pngDir, ec); ec)
+            usage("cannot make the folder " + lesson::QuotedArgument(pngDir) + ": " + ec.message());
+    }
 
     rt::HeadlessRuntime::Options options;
     options.keys = rt::HeadlessRuntime::splitKeys(keys);

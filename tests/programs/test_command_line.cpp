@@ -67,6 +67,11 @@ TEST(CommandLine, HelpSaysWhatTheProgramIsAndItsKeys) {
             EXPECT_EQ(a.err, "") << name;
             EXPECT_EQ(a.out.rfind(std::string("usage: ") + name + " ", 0), 0u) << name << ": " << a.out;
             const bool lesson = std::string(name) != "replay";
+            // The usage line names every option, as the man page does.
+            if (lesson) {
+                EXPECT_EQ(a.out.substr(0, a.out.find('\n')),
+                          std::string("usage: ") + name + " [-h | --help | --version]");
+            }
             for (const char* said : lesson ? kLessonKeys : kReplayKeys) {
                 if (!said) continue;
                 EXPECT_NE(a.out.find(said), std::string::npos) << name << " says nothing of " << said;
@@ -87,15 +92,24 @@ TEST(CommandLine, VersionIsTheProjectsOne) {
 }
 
 TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
+    const fs::path scratch = fs::path(::testing::TempDir()) / ("usage_" + std::to_string(::getpid()));
+    fs::create_directories(scratch / "folder");
+    std::ofstream(scratch / "file") << "1 Enter\n";
+    const std::string folder = (scratch / "folder").string(), file = (scratch / "file").string();
     struct Case {
         const char* name;
-        const char* args;
+        std::string args;
+        const char* says = "";  // what the line says besides the usage
     } cases[] = {
-        {"kestrel", "--bogus"},
+        {"kestrel", "--bogus", "unknown argument \"--bogus\""},
         {"plover", "extra"},
-        {"tern", "--help --version"},
+        // Each option known, but only one at a time.
+        {"tern", "--help --version", "one option at a time, not \"--help\" and \"--version\""},
+        {"kestrel", "-h --help", "one option at a time"},
+        {"kestrel", "--version --version", "one option at a time"},
+        {"kestrel", "--help --version --bogus", "unknown argument \"--bogus\""},
         {"grebe", "-v"},
-        {"kestrel", "--version x"},
+        {"kestrel", "--version x", "unknown argument \"x\""},
         {"kestrel", "--"},
         {"replay", "--bogus"},
         {"replay", "kestrel --seed"},
@@ -114,6 +128,11 @@ TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
         {"replay", "--version garbage"},
         {"replay", "--help x"},
         {"replay", "kestrel --help"},
+        // Refused before the run: keys that are no file, pictures where a file is.
+        {"replay", "kestrel --keys-file " + folder, "--keys-file takes a file, not the folder"},
+        {"replay", "kestrel --keys-file " + folder + "/none", "cannot read the keys file"},
+        {"replay", "kestrel --keys-file " + file + " --png " + file, "--png takes a folder, not the file"},
+        {"replay", "kestrel --png " + file + "/below", "cannot make the folder"},
     };
     for (const Case& c : cases) {
         const Answer a = run((binDir() / c.name).string() + " " + c.args);
@@ -122,7 +141,13 @@ TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
         EXPECT_EQ(a.out, "") << what;
         EXPECT_EQ(lines(a.err), 1) << what << ": " << a.err;
         EXPECT_NE(a.err.find(std::string("usage: ") + c.name), std::string::npos) << what << ": " << a.err;
+        EXPECT_NE(a.err.find(c.says), std::string::npos) << what << ": " << a.err;
     }
+    // The file the pictures were refused for is as it was, and no picture was made.
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "1 Enter\n");
+    EXPECT_TRUE(fs::is_empty(scratch / "folder"));
+    fs::remove_all(scratch);
 }
 
 TEST(CommandLine, AnUnknownArgumentIsQuotedShortAndAsValidText) {
