@@ -278,11 +278,12 @@ private:
 
     void placedText(Text t) {
         // The origin's "0" erased and drawn again elsewhere has moved, unless
-        // it stepped a little off a line of meaning now through its place.
+        // it stepped off a line of meaning now through its place: a little,
+        // or to the same place above the x axis, never rightwards.
         if (t.kind == Text::Kind::scale && t.text == "0" && zeroErased_) {
             const float dx = t.box.x0 - zeroErased_->x0, dy = t.box.y0 - zeroErased_->y0;
             const float d = std::hypot(dx, dy);
-            const bool offMeaning = d <= rr::kReferenceReach && meaningIn(*zeroErased_);
+            const bool offMeaning = dx <= 0 && d <= 2 * rr::kReferenceReach && meaningIn(*zeroErased_);
             if ((std::fabs(dx) >= 1 || std::fabs(dy) >= 1) && !offMeaning)
                 report({5, "the origin's \"0\"", "moved", d, t.box});
             zeroErased_.reset();
