@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` (or `cpack`) in the build folder makes one Debian package of
 # what `cmake --install` installs: the commands, their menu entries, icons,
-# metainfo and man pages, and the package's copyright and changelog.
+# metainfo and man pages, the package's copyright and changelog, and the
+# teacher's guide.
 
 # Whoever builds a package for others to install names themselves here.
 set(LESSON_PACKAGE_MAINTAINER "Linear-function tutorials developers <linearfunctions@users.noreply.github.com>"
@@ -10,7 +11,6 @@ set(LESSON_PACKAGE_MAINTAINER "Linear-function tutorials developers <linearfunct
 # and their packages); the libraries' packages are computed from the programs.
 set(LESSON_FONT_PACKAGES fonts-ipaexfont-gothic fonts-liberation2)
 
-set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${LESSON_PACKAGE_NAME})
 string(SUBSTRING ${LESSON_RELEASE_DATE} 0 4 RELEASE_YEAR)
 execute_process(COMMAND date -u -R -d "${LESSON_RELEASE_DATE} 00:00"
                 OUTPUT_VARIABLE RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -21,7 +21,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
                    DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog VERBATIM)
 add_custom_target(package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${doc_dir})
+        DESTINATION ${LESSON_DOC_DIR})
 
 set(commands)
 foreach(program ${LESSON_PROGRAMS})

@@ -6,7 +6,8 @@
 namespace lesson {
 
 const ProgramInfo& GrebeProgram() {
-    static constexpr ProgramInfo row{"grebe", "Grebe", N_("finding a line's equation"), &Make<Grebe>};
+    static constexpr ProgramInfo row{"grebe", "Grebe", N_("finding a line's equation"), &Make<Grebe>,
+                                     &Outline<Grebe>};
     return row;
 }
 

@@ -7,7 +7,7 @@ namespace lesson {
 
 const ProgramInfo& KestrelProgram() {
     static constexpr ProgramInfo row{"kestrel", "Kestrel", N_("linear functions, the main course"),
-                                     &Make<Kestrel>};
+                                     &Make<Kestrel>, &Outline<Kestrel>};
     return row;
 }
 

@@ -6,7 +6,8 @@
 namespace lesson {
 
 const ProgramInfo& PloverProgram() {
-    static constexpr ProgramInfo row{"plover", "Plover", N_("linear functions put to use"), &Make<Plover>};
+    static constexpr ProgramInfo row{"plover", "Plover", N_("linear functions put to use"), &Make<Plover>,
+                                     &Outline<Plover>};
     return row;
 }
 

@@ -8,22 +8,55 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "lesson/lesson.h"
 
 namespace lesson {
+
+// A chapter as the main menu offers it, read from the program's tables.
+struct ChapterOutline {
+    int item = 0;                        // its number on the main menu
+    std::vector<std::string_view> goal;  // none when it has no goal screen
+    std::string_view choices;            // its sub-menu's choice line
+    int topics = 0;
+};
+
+// What a program's main menu offers: every item's text from item 1 (the
+// last is the exit) and the chapters the items open.
+struct MenuOutline {
+    std::vector<std::string_view> items;
+    std::vector<ChapterOutline> chapters;
+};
 
 struct ProgramInfo {
     std::string_view name;     // the executable's name and replay's argument
     std::string_view title;    // the window's title
     std::string_view subject;  // what it teaches, for --help
     std::unique_ptr<Lesson> (*make)(rt::Runtime& runtime);
+    MenuOutline (*outline)();  // for the teacher's guide
 };
 
 // A row's make: the program P on the runtime.
 template <class P>
 std::unique_ptr<Lesson> Make(rt::Runtime& runtime) {
     return std::make_unique<P>(runtime);
+}
+
+// A row's outline: P's main menu and chapters.
+template <class P>
+MenuOutline Outline() {
+    MenuOutline out;
+    for (std::size_t i = 0; i < P::kMainMenu.items.size(); ++i) {
+        const MenuItem<P>& item = P::kMainMenu.items[i];
+        out.items.push_back(item.text);
+        if (item.chapter)
+            out.chapters.push_back({.item = static_cast<int>(i) + 1,
+                                    .goal = item.chapter->goal,
+                                    .choices = item.chapter->choices,
+                                    .topics = static_cast<int>(item.chapter->topics.size())});
+    }
+    return out;
 }
 
 // Each program's row.

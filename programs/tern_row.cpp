@@ -6,7 +6,8 @@
 namespace lesson {
 
 const ProgramInfo& TernProgram() {
-    static constexpr ProgramInfo row{"tern", "Tern", N_("equations in two unknowns as lines"), &Make<Tern>};
+    static constexpr ProgramInfo row{"tern", "Tern", N_("equations in two unknowns as lines"), &Make<Tern>,
+                                     &Outline<Tern>};
     return row;
 }
 

@@ -32,9 +32,12 @@ skipped=
 "$CMAKE" --install "$BUILD" --prefix "$P" >"$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; fail "cmake --install failed"; }
 
 # The tree holds exactly these files: no libraries, headers, test programs
-# or developer's tools.
+# or developer's tools. The teacher's guide is its page and the pictures the
+# build made for it.
 printf '%s\n' "share/doc/$PACKAGE/copyright" "share/doc/$PACKAGE/changelog.gz" \
-    "share/locale/ja/LC_MESSAGES/$PACKAGE.mo" >"$WORK/expected"
+    "share/locale/ja/LC_MESSAGES/$PACKAGE.mo" "share/doc/$PACKAGE/guide/index.html" \
+    "share/doc-base/$PACKAGE-guide" >"$WORK/expected"
+(cd "$BUILD/share/doc/guide" && ls ./*.png) | sed "s|^\./|share/doc/$PACKAGE/guide/|" >>"$WORK/expected"
 programs=
 while [ $# -ge 2 ]; do
     programs="$programs $1"
@@ -48,6 +51,12 @@ done
 sort -o "$WORK/expected" "$WORK/expected"
 (cd "$P" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$WORK/installed"
 diff "$WORK/expected" "$WORK/installed" >"$WORK/tree.diff" || { cat "$WORK/tree.diff"; fail "the installed tree differs (< missing, > unexpected)"; }
+
+# The guide shows from the installed files: every picture it names is there.
+guide=$P/share/doc/$PACKAGE/guide
+for picture in $(grep -o 'src="[^"]*"' "$guide/index.html" | sed 's/^src="//; s/"$//'); do
+    [ -s "$guide/$picture" ] || fail "the installed guide names $picture, which is not installed"
+done
 
 for f in "$P"/bin/*; do
     [ -x "$f" ] || fail "$f is not executable"

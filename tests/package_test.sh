@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build (into a scratch folder, leaving
 # the build's own files alone) and checks it as a distribution would: the
-# control fields, the exact file list, lintian with no error and no
-# hardening tag, the messages in Japanese under a Japanese locale, then each
-# program extracted from it started under a virtual X server, its window
+# control fields, the exact file list (the teacher's guide's page and
+# pictures among them), lintian with no error and no hardening tag, the
+# messages in Japanese under a Japanese locale, then each program
+# extracted from it started under a virtual X server, its window
 # found by title and by the class its desktop entry names, and ended from
 # its main menu.
 #
@@ -65,7 +66,10 @@ for p in libc6 libsdl2-2.0-0 libcairo2; do need_package "$p" "a library the prog
 # Exactly these files, under /usr, all root's.
 {
     printf '%s\n' "usr/share/doc/$PACKAGE/copyright" "usr/share/doc/$PACKAGE/changelog.gz" \
-        "usr/share/locale/ja/LC_MESSAGES/$PACKAGE.mo"
+        "usr/share/locale/ja/LC_MESSAGES/$PACKAGE.mo" "usr/share/doc/$PACKAGE/guide/index.html" \
+        "usr/share/doc-base/$PACKAGE-guide"
+    # The teacher's guide's pictures, as the build made them.
+    (cd "$BUILD/share/doc/guide" && ls ./*.png) | sed "s|^\./|usr/share/doc/$PACKAGE/guide/|"
     for prog in $(printf '%s\n' "$@" | sed -n '1~2p' | grep -vx -- --); do
         id=$PREFIX_ID.$prog
         printf '%s\n' "usr/bin/$COMMAND_PREFIX$prog" "usr/share/man/man1/$COMMAND_PREFIX$prog.1.gz" \

@@ -24,7 +24,7 @@ files=$(git ls-files 2>/dev/null) || { echo "SKIP: not a git checkout"; exit 77;
 comment_for() {
     case $1 in
     *.cpp | *.cc | *.h | *.hpp | *.h.in | *.cpp.in) echo '// %s' ;;
-    *.xml | *.xml.in | *.svg | *.svg.in) echo '<!-- %s -->' ;;
+    *.xml | *.xml.in | *.svg | *.svg.in | *.html | *.html.in) echo '<!-- %s -->' ;;
     *.[1-8] | *.[1-8].in) echo '.\\" %s' ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | .clang-format | */.clang-format | *.in)
         echo '# %s'

@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the teacher's guide from its Japanese prose and the programs' own
+// tables, so that its lists of chapters and topics cannot drift from what the
+// menus offer: each program's chapters as its main menu names them, their
+// goals, their topics as the sub-menu line shows them, and which topics make
+// fresh problems. A topic makes fresh problems when, run headless, it draws
+// random numbers. Also lists the pictures replay is to make (one of each main
+// menu, one topic of each chapter), for the build to make them.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "programs/programs.h"
+#include "runtime/headless.h"
+#include "runtime/text.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: guide TEMPLATE HTML PICTURE_LIST [--command-prefix P] [--menu-name PROGRAM=NAME]...\n";
+
+// Picture keys: any key at a step wait, never a number (a number at the
+// next-step prompt would draw a new problem or leave the topic).
+constexpr int kPictureSteps = 40;
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+// ASCII and full-width blanks off both ends.
+std::string trimmed(std::string_view text) {
+    std::string s(text);
+    for (;;) {
+        if (s.starts_with(' '))
+            s.erase(0, 1);
+        else if (s.starts_with("　"))
+            s.erase(0, 3);
+        else if (s.ends_with(' '))
+            s.pop_back();
+        else if (s.ends_with("　"))
+            s.resize(s.size() - 3);
+        else
+            return s;
+    }
+}
+
+// The circled numbers ① .. ⑳ a sub-menu line numbers its items with.
+bool circled(const std::string& ch) {
+    return ch.size() == 3 && static_cast<unsigned char>(ch[0]) == 0xE2 &&
+           static_cast<unsigned char>(ch[1]) == 0x91 && static_cast<unsigned char>(ch[2]) >= 0xA0 &&
+           static_cast<unsigned char>(ch[2]) <= 0xB3;
+}
+
+// A text as the status line shows it: without its blanks, each half-width
+// character in its full-width glyph.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (const std::string& ch : rt::chars(text))
+        if (ch != " ") out += lesson::Engine::ToFullWidthChar(ch);
+    return out;
+}
+
+// A sub-menu line read into the text before its first item and its items,
+// each with its circled number, as the line shows them.
+struct ChoiceLine {
+    std::string heading;
+    std::vector<std::string> numbers, items;
+};
+
+ChoiceLine readChoices(std::string_view line) {
+    ChoiceLine out;
+    std::string current;
+    bool inItem = false;
+    auto close = [&] {
+        if (inItem)
+            out.items.push_back(shown(trimmed(current)));
+        else
+            out.heading = shown(trimmed(current));
+        current.clear();
+    };
+    for (const std::string& ch : rt::chars(line)) {
+        if (circled(ch)) {
+            close();
+            out.numbers.push_back(ch);
+            inItem = true;
+        } else {
+            current += ch;
+        }
+    }
+    close();
+    return out;
+}
+
+// Counts the random draws of the one topic a run enters.
+class DrawCounter : public rt::HeadlessRuntime {
+public:
+    using HeadlessRuntime::HeadlessRuntime;
+    float rnd() override {
+        if (entered_ == 1) ++draws;
+        return HeadlessRuntime::rnd();
+    }
+    // Any topic after the first ends the count: the first returned to its sub-menu.
+    void topicEntered(int, int) override { ++entered_; }
+    int draws = 0;
+
+private:
+    int entered_ = 0;
+};
+
+std::string steps(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += " a";
+    return out;
+}
+
+// Whether topic `topic` of the chapter at main-menu item `chapter` draws random
+// numbers: entered, stepped through, asked for a new problem, stepped again.
+bool makesFreshProblems(const lesson::ProgramInfo& program, int chapter, int topic) {
+    rt::HeadlessRuntime::Options options;
+    options.scale = 1;
+    options.keys =
+        rt::HeadlessRuntime::splitKeys(std::to_string(chapter) + " Enter " + std::to_string(topic) +
+                                       " Enter" + steps(80) + " 2 Enter" + steps(80) + " 1 Enter");
+    DrawCounter runtime(options);
+    const auto lessons = program.make(runtime);
+    lessons->OverrideSeed(1);
+    if (lessons->Run() != 0)
+        throw std::runtime_error(std::string(program.name) + " ended in its error handler");
+    return runtime.draws > 0;
+}
+
+struct Options {
+    std::string templatePath, htmlPath, picturesPath, commandPrefix;
+    std::map<std::string, std::string> menuNames;
+};
+
+struct Topic {
+    std::string number, text;
+    bool fresh = false;
+};
+
+struct Chapter {
+    lesson::ChapterOutline outline;
+    std::string title;
+    ChoiceLine line;
+    std::vector<Topic> topics;
+    int pictured = 1;  // the topic its picture shows
+};
+
+std::string pictureName(std::string_view program, int chapter) {
+    return std::string(program) + "-" + std::to_string(chapter) + ".png";
+}
+
+// Reads the program's tables and runs its topics.
+std::vector<Chapter> chaptersOf(const lesson::ProgramInfo& program) {
+    const lesson::MenuOutline menu = program.outline();
+    std::vector<Chapter> out;
+    for (const lesson::ChapterOutline& c : menu.chapters) {
+        Chapter chapter{
+            .outline = c, .title = std::string(menu.items[c.item - 1]), .line = readChoices(c.choices)};
+        // The item after the last topic leads back to the main menu.
+        if (static_cast<int>(chapter.line.items.size()) != c.topics + 1)
+            throw std::runtime_error(std::string(program.name) + " chapter " + std::to_string(c.item) + ": " +
+                                     std::to_string(chapter.line.items.size()) + " items on its line for " +
+                                     std::to_string(c.topics) + " topics");
+        for (int t = 1; t <= c.topics; ++t)
+            chapter.topics.push_back({chapter.line.numbers[t - 1], chapter.line.items[t - 1],
+                                      makesFreshProblems(program, c.item, t)});
+        // A practice screen shows most of what a chapter asks of the pupil.
+        for (int t = c.topics; t >= 1; --t)
+            if (chapter.topics[t - 1].fresh) chapter.pictured = t;
+        out.push_back(std::move(chapter));
+    }
+    return out;
+}
+
+std::string freshMark() { return " <span class=\"fresh\">毎回新しい問題</span>"; }
+
+// A program's main menu and its chapters, where the template marks them.
+std::string menuSection(const lesson::ProgramInfo& program, const std::vector<Chapter>& chapters) {
+    const lesson::MenuOutline menu = program.outline();
+    const std::string name(program.name);
+    std::ostringstream html;
+    html << "<figure class=\"menu\"><a href=\"" << name << "-menu.png\"><img src=\"" << name
+         << "-menu.png\" width=\"683\" height=\"384\" alt=\"" << program.title
+         << "のメインメニュー\"></a><figcaption>" << program.title
+         << "のメインメニュー</figcaption></figure>\n";
+    html << "<p>メインメニューで章の番号を入力し、Enter を押すと、その章が始まります。「"
+         << escaped(trimmed(menu.items.back())) << "」でプログラムを終了します。</p>\n";
+    for (const Chapter& c : chapters) {
+        const std::string id = name + "-" + std::to_string(c.outline.item);
+        html << "<section class=\"chapter\" id=\"" << id << "\">\n";
+        html << "<h4>" << escaped(c.title) << "</h4>\n";
+        if (!c.outline.goal.empty()) {
+            html << "<p class=\"goal\"><span class=\"label\">めあて</span>";
+            for (std::size_t g = 0; g < c.outline.goal.size(); ++g)
+                html << (g ? "<br>" : "") << "<span class=\"line\">" << escaped(c.outline.goal[g])
+                     << "</span>";
+            html << "</p>\n";
+        }
+        const Topic& pictured = c.topics[c.pictured - 1];
+        const std::string picture = pictureName(name, c.outline.item);
+        html << "<figure><a href=\"" << picture << "\"><img src=\"" << picture
+             << "\" width=\"683\" height=\"384\" loading=\"lazy\" alt=\"" << escaped(c.title) << "の"
+             << pictured.number << escaped(pictured.text) << "の画面\"></a><figcaption>" << pictured.number
+             << escaped(pictured.text) << "の画面</figcaption></figure>\n";
+        if (!c.line.heading.empty())
+            html << "<p class=\"heading\">選択の行は見出し「" << escaped(c.line.heading)
+                 << "」に続けて項目を示します。</p>\n";
+        html << "<ul class=\"topics\">\n";
+        for (std::size_t t = 0; t < c.topics.size(); ++t) {
+            const Topic& topic = c.topics[t];
+            html << "<li id=\"" << id << "-" << t + 1 << "\"><span class=\"number\">" << topic.number
+                 << "</span>" << escaped(topic.text) << (topic.fresh ? freshMark() : "") << "</li>\n";
+        }
+        html << "<li class=\"back\"><span class=\"number\">" << c.line.numbers.back() << "</span>"
+             << escaped(c.line.items.back()) << " <span class=\"note\">メインメニューに戻る</span></li>\n";
+        html << "</ul>\n</section>\n";
+    }
+    return html.str();
+}
+
+// Every topic that makes fresh problems, program by program.
+std::string freshSection(
+    const std::vector<std::pair<const lesson::ProgramInfo*, std::vector<Chapter>>>& all) {
+    std::ostringstream html;
+    html << "<table class=\"fresh-list\">\n<tr><th>プログラム</th><th>章</th><th>項目</th></tr>\n";
+    for (const auto& [program, chapters] : all)
+        for (const Chapter& c : chapters)
+            for (const Topic& t : c.topics)
+                if (t.fresh)
+                    html << "<tr><td>" << program->title << "</td><td>" << escaped(c.title) << "</td><td>"
+                         << t.number << escaped(t.text) << "</td></tr>\n";
+    html << "</table>\n";
+    return html.str();
+}
+
+// How each program is started: its menu entry and its command.
+std::string startSection(const Options& options) {
+    std::ostringstream html;
+    html << "<table "
+            "class=\"start\">\n<tr><th>プログラム</th><th>メニューでの名前</th><th>コマンド</th></tr>\n";
+    for (const lesson::ProgramInfo& p : lesson::Programs()) {
+        const auto name = options.menuNames.find(std::string(p.name));
+        if (name == options.menuNames.end())
+            throw std::runtime_error("no --menu-name for " + std::string(p.name));
+        html << "<tr><td>" << p.title << "</td><td>" << escaped(name->second) << "</td><td><code>"
+             << escaped(options.commandPrefix) << p.name << "</code></td></tr>\n";
+    }
+    html << "</table>\n";
+    return html.str();
+}
+
+// The template with each mark "<!-- guide:WHAT -->" replaced by its section;
+// every program's menu must have its mark, once.
+std::string filled(std::string text, const std::map<std::string, std::string>& sections) {
+    for (const auto& [what, section] : sections) {
+        const std::string mark = "<!-- guide:" + what + " -->";
+        const std::size_t at = text.find(mark);
+        if (at == std::string::npos || text.find(mark, at + 1) != std::string::npos)
+            throw std::runtime_error("the template needs the mark " + mark + " once");
+        text.replace(at, mark.size(), section);
+    }
+    if (const std::size_t left = text.find("<!-- guide:"); left != std::string::npos)
+        throw std::runtime_error("the template has a mark no section fills: " + text.substr(left, 40));
+    return text;
+}
+
+int run(const Options& options) {
+    std::ifstream in(options.templatePath);
+    if (!in) throw std::runtime_error("cannot read " + options.templatePath);
+    std::stringstream text;
+    text << in.rdbuf();
+
+    std::vector<std::pair<const lesson::ProgramInfo*, std::vector<Chapter>>> all;
+    std::map<std::string, std::string> sections;
+    std::ofstream pictures(options.picturesPath);
+    for (const lesson::ProgramInfo& p : lesson::Programs()) {
+        all.emplace_back(&p, chaptersOf(p));
+        sections["menu " + std::string(p.name)] = menuSection(p, all.back().second);
+        // A picture a line: its file, the program, the keys to it from the start.
+        pictures << p.name << "-menu.png " << p.name << "\n";
+        for (const Chapter& c : all.back().second)
+            pictures << pictureName(p.name, c.outline.item) << " " << p.name << " " << c.outline.item
+                     << " Enter " << c.pictured << " Enter" << steps(kPictureSteps) << "\n";
+    }
+    sections["fresh"] = freshSection(all);
+    sections["start"] = startSection(options);
+    std::ofstream out(options.htmlPath);
+    out << filled(text.str(), sections);
+    if (!out.flush() || !pictures.flush()) throw std::runtime_error("cannot write the guide");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if ((args[i] == "--command-prefix" || args[i] == "--menu-name") && i + 1 < args.size()) {
+            const std::string& value = args[++i];
+            if (args[i - 1] == "--command-prefix") {
+                options.commandPrefix = value;
+            } else if (const std::size_t eq = value.find('='); eq != std::string::npos) {
+                options.menuNames[value.substr(0, eq)] = value.substr(eq + 1);
+            } else {
+                std::cerr << kUsage;
+                return 2;
+            }
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.size() != 3) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    options.templatePath = files[0];
+    options.htmlPath = files[1];
+    options.picturesPath = files[2];
+    try {
+        return run(options);
+    } catch (const std::exception& e) {
+        std::cerr << "guide: " << e.what() << "\n";
+        return 1;
+    }
+}
