@@ -18,21 +18,34 @@ struct Places {
 };
 
 // The eight places round a point, gap away from it, the nearest to where the
-// label was asked for first.
+// label was asked for first; then those beside, over and under it slid a
+// little along their side, as a label beside a crowded point reads too.
 void round(Places& places, Point p, float gap) {
     const UnitBox& ink = places.ink;
     const float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0, d = gap * 0.7f;
-    const Point corners[] = {
-        {p.x - w / 2, p.y - gap - h}, {p.x + d, p.y - d - h}, {p.x + gap, p.y - h / 2}, {p.x + d, p.y + d},
-        {p.x - w / 2, p.y + gap},     {p.x - d - w, p.y + d}, {p.x - gap - w, p.y - h / 2},
-        {p.x - d - w, p.y - d - h},
-    };
     const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
-    std::vector<Point> order(std::begin(corners), std::end(corners));
-    std::stable_sort(order.begin(), order.end(), [&](const Point& a, const Point& b) {
-        return std::hypot(a.x + w / 2 - cx, a.y + h / 2 - cy) < std::hypot(b.x + w / 2 - cx, b.y + h / 2 - cy);
-    });
-    for (const Point& c : order) places.topLeft(c.x, c.y);
+    auto nearestFirst = [&](std::vector<Point> corners) {
+        std::stable_sort(corners.begin(), corners.end(), [&](const Point& a, const Point& b) {
+            return std::hypot(a.x + w / 2 - cx, a.y + h / 2 - cy) < std::hypot(b.x + w / 2 - cx, b.y + h / 2 - cy);
+        });
+        for (const Point& c : corners) places.topLeft(c.x, c.y);
+    };
+    nearestFirst({{p.x - w / 2, p.y - gap - h},
+                  {p.x + d, p.y - d - h},
+                  {p.x + gap, p.y - h / 2},
+                  {p.x + d, p.y + d},
+                  {p.x - w / 2, p.y + gap},
+                  {p.x - d - w, p.y + d},
+                  {p.x - gap - w, p.y - h / 2},
+                  {p.x - d - w, p.y - d - h}});
+    std::vector<Point> slid;
+    for (float k : {0.25f, -0.25f, 0.5f, -0.5f}) {
+        slid.push_back({p.x + gap, p.y - h / 2 + k * h});
+        slid.push_back({p.x - gap - w, p.y - h / 2 + k * h});
+        slid.push_back({p.x - w / 2 + k * w, p.y - gap - h});
+        slid.push_back({p.x - w / 2 + k * w, p.y + gap});
+    }
+    nearestFirst(std::move(slid));
 }
 
 // Offsets on a grid of 4 units from `from` to `to` units away, nearest first.

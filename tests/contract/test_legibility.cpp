@@ -637,6 +637,9 @@ public:
             return;
         }
         ownDot_ = nullptr;
+        // A text erased a glyph at a time is one erase (as the Reader sees it).
+        const bool glyphErase = r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page;
+        if (!glyphErase) glyphErase_.reset();
         switch (r.kind) {
             case TraceRecord::Kind::cls:
                 clear();
@@ -808,7 +811,11 @@ private:
         if (b.empty()) return;
         const Rect box{b.x0, b.y0, b.x1, b.y1};
         if (g.colour == ink::page) {
-            cover(box.grown(1));
+            constexpr float kSideBySide = 24;  // as the Reader joins them
+            Rect e = box.grown(1);
+            if (glyphErase_ && glyphErase_->grown(kSideBySide).meets(e)) e.add(*glyphErase_);
+            glyphErase_ = e;
+            cover(e);
             return;
         }
         const bool scale = isScaleNumber(g);
@@ -964,6 +971,7 @@ private:
     bool lines_;
     std::vector<Item> items_;       // lines, marks and texts
     std::vector<Item> labels_;      // labels and scale numbers
+    std::optional<Rect> glyphErase_;  // the glyphs erased one after another so far
     const Item* ownDot_ = nullptr;  // the dot drawn just before, a point's own
     std::vector<TraceRecord> label_;
     std::vector<Finding> findings_;
