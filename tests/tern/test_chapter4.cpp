@@ -103,15 +103,15 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
     EXPECT_EQ(run.place("6"), "1015 135 0");
     EXPECT_EQ(run.place("-2"), "881 345 0");
     EXPECT_EQ(run.place("-4"), "1017 465 0");
-    // Labels: the script l 10 above l's upper end (a step right, apart from the axis letter "y"), m 40
-    // left of m's lower end.
+    // Labels: the script l 10 above l's upper end (a step right, apart from the axis letter "y"), m 32
+    // left of m's lower end, right of the y axis as that end is.
     EXPECT_FALSE(
         trace
             .glyphs(
                 {.text = "l", .colour = ink::text, .face = "MT Extra", .near = Near{1044, 90, 1.5f, 1.5f}})
             .empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "m", .colour = ink::text, .near = Near{1000, 555, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "m", .colour = ink::text, .near = Near{1008, 555, 1.5f, 1.5f}}).empty());
     // l's triangle: run in 7 above the axis, rise in 3; m's: the rise down,
     // its run value below the axis, its run arrow again in colour 5. The
     // values stand 4 off their arrows.
@@ -133,12 +133,13 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
         trace
             .segments(Stroke{.from = At(1005, 345), .to = At(1005, 485), .colour = ink::emphasis, .width = 4})
             .empty());
-    // The origin's "0" steps down off l's run arrow head; m's run value
-    // stands under the "-2" line, as far from "-2" and "0" as numbers keep apart.
+    // The origin's "0" steps down off l's run arrow head to below-left of the
+    // origin; m's run value stands under its run arrow, as far from the "0"
+    // as before and still apart from "-2".
     EXPECT_FALSE(
-        trace.glyphs({.text = "0", .colour = ink::text, .near = Near{971, 357, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "0", .colour = ink::text, .near = Near{967, 357, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{944, 369, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{940, 369, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "4", .colour = ink::emphasis, .near = Near{1005 + 35, 399, 1.5f, 1.5f}})
             .empty());
