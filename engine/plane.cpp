@@ -94,8 +94,9 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
             const std::string text = numberText(k);
             if (!text.empty()) {
                 const Num top = y - size / 2 - 4;
-                ScaleNumber(text, YScaleLeft(f, top, rt::klen(text)), top,
-                            OnPlane(o.x, y, {.kind = rt::Anchor::Kind::tick, .at = {o.x, y}, .across = false}));
+                ScaleNumber(
+                    text, YScaleLeft(f, top, rt::klen(text)), top,
+                    OnPlane(o.x, y, {.kind = rt::Anchor::Kind::tick, .at = {o.x, y}, .across = false}));
             }
         });
     }
@@ -116,7 +117,8 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
         // The origin's "0" is the plane's reference: it stays where it is,
         // a point drawn on it or not, unless a line of meaning is drawn
         // through it.
-        rt::HaloScope ground(Rt(), rt::Placing::reference, OnPlane(o.x, o.y, {.kind = rt::Anchor::Kind::origin, .at = o}));
+        rt::HaloScope ground(Rt(), rt::Placing::reference,
+                             OnPlane(o.x, o.y, {.kind = rt::Anchor::Kind::origin, .at = o}));
         Rt().symbol("0", o.x - size - kScaleGap, o.y + kScaleGap, 2, 1, ink::text);
     }
     {
@@ -154,8 +156,9 @@ void Engine::LabelAxisScales(const PlaneFrame& plane, Num xPerStep, Num yPerStep
             y = tick.y - size / 2;
             x = YScaleLeft(plane, y, c);
         }
-        rt::HaloScope ground(Rt(), rt::Placing::yielding,
-                             OnPlane(tick.x, tick.y, {.kind = rt::Anchor::Kind::tick, .at = tick, .across = onX}));
+        rt::HaloScope ground(
+            Rt(), rt::Placing::yielding,
+            OnPlane(tick.x, tick.y, {.kind = rt::Anchor::Kind::tick, .at = tick, .across = onX}));
         Rt().symbol(digits, x, y, 2, 1, ink::text);
         if (tenth != 0) Rt().symbol(".", x + size * rt::klen(intText) - 6, y + 4, 2, 1, ink::text);
     };
@@ -220,8 +223,9 @@ Point Engine::PlotPoint(const PlaneFrame& plane, Num x, Num y, const Dot& dot) {
     const Point at = plane.ToScreen(x, y, perStep(dot.xPerStep), perStep(dot.yPerStep));
     Rt().disc(at.x, at.y, dot.radius, dot.colour);
     {
-        rt::HaloScope halo(Rt(), rt::Placing::movable,
-                           OnPlane(at.x, at.y, {.kind = rt::Anchor::Kind::point, .at = at, .radius = dot.radius}));
+        rt::HaloScope halo(
+            Rt(), rt::Placing::movable,
+            OnPlane(at.x, at.y, {.kind = rt::Anchor::Kind::point, .at = at, .radius = dot.radius}));
         DrawMathText({dot.label, {at.x - 20 + dot.labelDx, at.y - 40 + dot.labelDy}, dot.colour});
     }
     return at;
@@ -260,9 +264,9 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
 
     if (!end) return std::nullopt;
     {
-        rt::HaloScope halo(
-            Rt(), rt::Placing::movable,
-            OnPlane(end->end.x, end->end.y, {.kind = rt::Anchor::Kind::lineEnd, .at = end->end, .from = end->before}));
+        rt::HaloScope halo(Rt(), rt::Placing::movable,
+                           OnPlane(end->end.x, end->end.y,
+                                   {.kind = rt::Anchor::Kind::lineEnd, .at = end->end, .from = end->before}));
         DrawMathText({g.label, {labelAt.x + g.labelDx, labelAt.y + g.labelDy}, g.colour});
     }
     return labelAt;

@@ -708,9 +708,8 @@ void Canvas::uncover(double x0, double y0, double x1, double y1) {
     const double k = scale_;
     auto covered = [&](double cx, double cy) { return cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1; };
     nearRegion_.valid = false;
-    std::erase_if(grounds_, [&](const Ground& g) {
-        return covered((g.x0 + g.x1) / (2 * k), (g.y0 + g.y1) / (2 * k));
-    });
+    std::erase_if(grounds_,
+                  [&](const Ground& g) { return covered((g.x0 + g.x1) / (2 * k), (g.y0 + g.y1) / (2 * k)); });
     std::erase_if(
         marks_, [&](const Mark& m) { return covered((m.box.x0 + m.box.x1) / 2, (m.box.y0 + m.box.y1) / 2); });
     ownDot_ = -1;
@@ -733,12 +732,14 @@ void Canvas::addMark(const UnitBox& box, bool text, bool dot) {
 void Canvas::take(int label, long col, long row, std::uint32_t colour) {
     if (label <= 0) return;
     if (taken_.empty() || taken_.back().label != label) {
-        auto it = std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
+        auto it =
+            std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
         if (it == taken_.end()) it = taken_.insert(taken_.end(), Taken{label, {}});
         // The one taken into last comes first next time.
         std::rotate(it, it + 1, taken_.end());
     }
-    taken_.back().pixels.push_back({static_cast<std::size_t>(row) * pixelWidth() + col, colour | 0xFF000000u});
+    taken_.back().pixels.push_back(
+        {static_cast<std::size_t>(row) * pixelWidth() + col, colour | 0xFF000000u});
 }
 
 void Canvas::liftLabel(int label) {
@@ -747,7 +748,8 @@ void Canvas::liftLabel(int label) {
     std::erase_if(grounds_, [&](const Ground& g) { return g.label == label; });
     std::erase_if(marks_, [&](const Mark& m) { return m.label == label; });
     ownDot_ = -1;
-    const auto it = std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
+    const auto it =
+        std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
     if (it == taken_.end()) return;
     const Taken taken = std::move(*it);
     taken_.erase(it);
@@ -783,7 +785,8 @@ bool Canvas::labelStands(int label) const {
            std::any_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == label; });
 }
 
-bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place, bool ownDotAside) const {
+bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
+                    bool ownDotAside) const {
     // Its ink widened as far as its ground: what it meets there, a pupil
     // reads as one with it.
     const float m = kGroundMargin;

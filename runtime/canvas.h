@@ -109,7 +109,8 @@ public:
     // again (in another colour, say); another label is never, even of the
     // same extent ("①" and "②"). Which places to ask about is the label's
     // anchor's (label_places.h).
-    bool freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place, bool ownDotAside = true) const;
+    bool freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
+                bool ownDotAside = true) const;
     // The number of the label laid last, and whether a label still stands.
     int lastLabel() const { return labels_; }
     bool labelStands(int label) const;

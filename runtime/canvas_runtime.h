@@ -118,7 +118,8 @@ private:
     };
     std::vector<Placed> placed_;
     // The first free place among those around the anchor (label_places.h).
-    Offset place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops, bool ownDotAside) const;
+    Offset place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
+                 bool ownDotAside) const;
     // Draws a label's operations at an offset, on its ground; returns the
     // canvas's number for it.
     int drawLabel(const std::vector<Held>& ops, Offset at);

@@ -26,7 +26,8 @@ void round(Places& places, Point p, float gap) {
     const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
     auto nearestFirst = [&](std::vector<Point> corners) {
         std::stable_sort(corners.begin(), corners.end(), [&](const Point& a, const Point& b) {
-            return std::hypot(a.x + w / 2 - cx, a.y + h / 2 - cy) < std::hypot(b.x + w / 2 - cx, b.y + h / 2 - cy);
+            return std::hypot(a.x + w / 2 - cx, a.y + h / 2 - cy) <
+                   std::hypot(b.x + w / 2 - cx, b.y + h / 2 - cy);
         });
         for (const Point& c : corners) places.topLeft(c.x, c.y);
     };
@@ -64,17 +65,17 @@ std::vector<Offset> within(int from, int to) {
     return out;
 }
 
-// The lesson's place nudged a little, nearest first: up to 12 units, which
+// The lesson's place nudged a little, nearest first: up to 16 units, which
 // still reads as the place it chose.
 void nudged(Places& places) {
-    static const std::vector<Offset> steps = within(0, 12);
+    static const std::vector<Offset> steps = within(0, 16);
     places.list.insert(places.list.end(), steps.begin(), steps.end());
 }
 
 // Last, on a crowded plane: farther from the lesson's place, up to 120
 // units, nearest first; the sides of the axes still hold.
 void fartherOff(Places& places) {
-    static const std::vector<Offset> steps = within(12, 120);
+    static const std::vector<Offset> steps = within(16, 120);
     places.list.insert(places.list.end(), steps.begin(), steps.end());
 }
 
@@ -94,14 +95,11 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
             for (float gap : {a.radius + 4, a.radius + 14, a.radius + 26, a.radius + 40, a.radius + 56})
                 round(places, a.at, gap);
             break;
-        case Anchor::Kind::lineEnd: {
-            // Round the end, then round places back along the line.
-            const Point u = unit(a.from, a.at);
+        case Anchor::Kind::lineEnd:
+            // The lesson puts a line's label beside its end already: nudged,
+            // then farther off, nearest first.
             nudged(places);
-            for (float back : {0.0f, 40.0f, 80.0f})
-                for (float gap : {8.0f, 20.0f}) round(places, {a.at.x - u.x * back, a.at.y - u.y * back}, gap);
             break;
-        }
         case Anchor::Kind::arrow: {
             // Beside the arrow's middle on the side asked: along it, then
             // farther off it.
@@ -141,7 +139,8 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
             const float mirror = a.across ? 2 * a.at.y - ink.y1 - ink.y0 : 2 * a.at.x - ink.x1 - ink.x0;
             for (bool across : {false, true})
                 for (float off : {0.0f, 6.0f, 12.0f, 18.0f, 24.0f})
-                    for (float along : {0.0f, -4.0f, 4.0f, -8.0f, 8.0f, -12.0f, 12.0f, -16.0f, 16.0f}) {
+                    for (float along : {0.0f, -4.0f, 4.0f, -8.0f, 8.0f, -12.0f, 12.0f, -16.0f, 16.0f, -20.0f,
+                                        20.0f, -24.0f, 24.0f, -28.0f, 28.0f, -32.0f, 32.0f}) {
                         if (!across && off == 0 && along == 0) continue;
                         const float out = across ? mirror - away * off : away * off;
                         if (a.across)
@@ -173,7 +172,9 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
 }
 
 bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
-    if (!a.onPlane) return true;
+    // A line's label names the whole line, which may cross an axis: it has
+    // no side to keep.
+    if (!a.onPlane || a.kind == Anchor::Kind::lineEnd) return true;
     const UnitBox t{asked.x0 + at.dx, asked.y0 + at.dy, asked.x1 + at.dx, asked.y1 + at.dy};
     const Point o = a.origin;
     if (a.kind == Anchor::Kind::origin) return t.x1 <= o.x - 2;

@@ -969,10 +969,10 @@ private:
     }
 
     bool lines_;
-    std::vector<Item> items_;       // lines, marks and texts
-    std::vector<Item> labels_;      // labels and scale numbers
+    std::vector<Item> items_;         // lines, marks and texts
+    std::vector<Item> labels_;        // labels and scale numbers
     std::optional<Rect> glyphErase_;  // the glyphs erased one after another so far
-    const Item* ownDot_ = nullptr;  // the dot drawn just before, a point's own
+    const Item* ownDot_ = nullptr;    // the dot drawn just before, a point's own
     std::vector<TraceRecord> label_;
     std::vector<Finding> findings_;
     std::set<std::string> seen_;
