@@ -132,22 +132,30 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
             break;
         }
         case Anchor::Kind::tick: {
-            // Under (or beside) its tick, a little along the axis or off it;
-            // then across the axis.
+            // Under (or beside) its tick, a little along the axis or off it,
+            // nearest first; then the same across the axis.
             const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
             const float away = (a.across ? cy - a.at.y : cx - a.at.x) < 0 ? -1.0f : 1.0f;
             const float mirror = a.across ? 2 * a.at.y - ink.y1 - ink.y0 : 2 * a.at.x - ink.x1 - ink.x0;
-            for (bool across : {false, true})
-                for (float off : {0.0f, 6.0f, 12.0f, 18.0f, 24.0f})
-                    for (float along : {0.0f, -4.0f, 4.0f, -8.0f, 8.0f, -12.0f, 12.0f, -16.0f, 16.0f, -20.0f,
-                                        20.0f, -24.0f, 24.0f, -28.0f, 28.0f, -32.0f, 32.0f}) {
-                        if (!across && off == 0 && along == 0) continue;
-                        const float out = across ? mirror - away * off : away * off;
-                        if (a.across)
-                            places.offset(along, out);
-                        else
-                            places.offset(out, along);
-                    }
+            for (bool across : {false, true}) {
+                struct Step {
+                    float along, off;
+                };
+                std::vector<Step> steps;
+                for (float off = 0; off <= 24; off += 2)
+                    for (float along = -32; along <= 32; along += 2)
+                        if (across || off != 0 || along != 0) steps.push_back({along, off});
+                std::stable_sort(steps.begin(), steps.end(), [](const Step& p, const Step& q) {
+                    return p.along * p.along + p.off * p.off < q.along * q.along + q.off * q.off;
+                });
+                for (const Step& st : steps) {
+                    const float out = across ? mirror - away * st.off : away * st.off;
+                    if (a.across)
+                        places.offset(st.along, out);
+                    else
+                        places.offset(out, st.along);
+                }
+            }
             break;
         }
         case Anchor::Kind::origin:
