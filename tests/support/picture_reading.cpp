@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <set>
-#include <span>
 #include <sstream>
 #include <unordered_map>
 
@@ -272,8 +271,13 @@ struct PictureReader::Screen {
     std::vector<Text> texts;
     std::vector<Line> lines;
     std::vector<Spot> spots;
-    std::vector<rt::UnitBox> erases;  // in order; a line drawn before one is cut by it
-    std::vector<PixelBox> bars;       // fractions' bars
+    // Erases by a box so far, and for each pixel the number of the last
+    // that covered it: a line drawn before that is cut there.
+    int erased = 0;
+    std::vector<int> erasedAt =
+        std::vector<int>(static_cast<std::size_t>(Picture::kWidth) * Picture::kHeight, 0);
+    bool erasedAny = false;
+    std::vector<PixelBox> bars;  // fractions' bars
     std::optional<PixelBox> lastBar;
     // A label being read: its records.
     bool halo = false;
@@ -284,7 +288,9 @@ struct PictureReader::Screen {
         texts.clear();
         lines.clear();
         spots.clear();
-        erases.clear();
+        if (erasedAny) std::fill(erasedAt.begin(), erasedAt.end(), 0);
+        erasedAny = false;
+        erased = 0;
         bars.clear();
         lastBar.reset();
     }
@@ -303,7 +309,8 @@ struct PictureReader::Screen {
         if (r.kind == TraceRecord::Kind::key || r.kind == TraceRecord::Kind::other ||
             r.kind == TraceRecord::Kind::end || r.kind == TraceRecord::Kind::error)
             return;
-        drewSinceWait = true;
+        // The status line's prompt, redrawn at every wait, changes no screen this reads.
+        drewSinceWait = drewSinceWait || r.kind == TraceRecord::Kind::cls || !inStatusBand(r);
         if (halo) {
             held.push_back(r);
             return;
@@ -326,6 +333,20 @@ struct PictureReader::Screen {
                 break;
             default:
                 break;
+        }
+    }
+
+    static bool inStatusBand(const TraceRecord& r) {
+        const float top = rr::kStatusTop - rr::kStacked - 8;
+        switch (r.kind) {
+            case TraceRecord::Kind::glyph:
+                return r.glyph.y >= top;
+            case TraceRecord::Kind::segment:
+                return std::min(r.segment.y1, r.segment.y2) >= top;
+            case TraceRecord::Kind::dot:
+                return r.dot.y - std::fabs(r.dot.r) >= top;
+            default:
+                return false;
         }
     }
 
@@ -375,7 +396,7 @@ struct PictureReader::Screen {
         for (const auto& p : parts) t.text += p.second;
         if (scaleOnly && !parts.empty()) t.kind = Text::Kind::scale;
         if (axisLetter && parts.size() == 1) t.kind = Text::Kind::axisLetter;
-        t.drawn = static_cast<int>(erases.size());
+        t.drawn = erased;
         texts.push_back(std::move(t));
     }
 
@@ -407,7 +428,7 @@ struct PictureReader::Screen {
                  : isUnit(g.text) ? Text::Kind::unit
                                   : Text::Kind::text;
         minusesOf(r, scale, t.minuses);
-        t.drawn = static_cast<int>(erases.size());
+        t.drawn = erased;
         texts.push_back(std::move(t));
     }
 
@@ -425,7 +446,7 @@ struct PictureReader::Screen {
                                           std::array{box.x1 - h, box.y0 + h, box.x1 - h, box.y1 - h},
                                           std::array{box.x1 - h, box.y1 - h, box.x0 + h, box.y1 - h},
                                           std::array{box.x0 + h, box.y1 - h, box.x0 + h, box.y0 + h}})
-                lines.push_back({{{ax, ay}, {bx, by}}, h, static_cast<int>(erases.size()), false, s.colour});
+                lines.push_back({{{ax, ay}, {bx, by}}, h, erased, false, s.colour});
             return;
         }
         if (s.width == 4 && s.y1 == s.y2 && std::fabs(s.x2 - s.x1) > 24) {
@@ -452,18 +473,18 @@ struct PictureReader::Screen {
             t.x = std::min(s.x1, s.x2), t.y = s.y1;
             t.ink = inkOf(r, scale);
             t.minuses.push_back(t.ink);
-            t.drawn = static_cast<int>(erases.size());
+            t.drawn = erased;
             texts.push_back(std::move(t));
             return;
         }
         // A piece of a graph drawn on from the last.
-        if (!lines.empty() && !lines.back().dots && lines.back().drawn == static_cast<int>(erases.size()) &&
+        if (!lines.empty() && !lines.back().dots && lines.back().drawn == erased &&
             lines.back().colour == s.colour && std::fabs(lines.back().half - h) < 0.01f &&
             distance(lines.back().points.back().x, lines.back().points.back().y, s.x1, s.y1) < 0.01f) {
             lines.back().points.push_back({s.x2, s.y2});
             return;
         }
-        lines.push_back({{{s.x1, s.y1}, {s.x2, s.y2}}, h, static_cast<int>(erases.size()), false, s.colour});
+        lines.push_back({{{s.x1, s.y1}, {s.x2, s.y2}}, h, erased, false, s.colour});
     }
 
     void addDot(const TraceRecord& r) {
@@ -477,14 +498,13 @@ struct PictureReader::Screen {
         if (whole && std::fabs(d.r) <= 2) {
             // A pen dot: a piece of a graph, drawn on from the last.
             const float half = reach;
-            if (!lines.empty() && lines.back().dots &&
-                lines.back().drawn == static_cast<int>(erases.size()) && lines.back().colour == d.colour &&
-                std::fabs(lines.back().half - half) < 0.01f &&
+            if (!lines.empty() && lines.back().dots && lines.back().drawn == erased &&
+                lines.back().colour == d.colour && std::fabs(lines.back().half - half) < 0.01f &&
                 distance(lines.back().points.back().x, lines.back().points.back().y, d.x, d.y) <= 3) {
                 lines.back().points.push_back({d.x, d.y});
                 return;
             }
-            lines.push_back({{{d.x, d.y}}, half, static_cast<int>(erases.size()), true, d.colour});
+            lines.push_back({{{d.x, d.y}}, half, erased, true, d.colour});
             return;
         }
         if (d.filled || std::fabs(d.r) <= 12) {
@@ -493,7 +513,7 @@ struct PictureReader::Screen {
         }
         // A circle or an arc: a line along it.
         const float a0 = whole ? 0 : 6.2831853f * d.start, a1 = whole ? 6.2831853f : 6.2831853f * d.end;
-        Line l{{}, std::max(1, d.width) / 2.0f, static_cast<int>(erases.size()), false, d.colour};
+        Line l{{}, std::max(1, d.width) / 2.0f, erased, false, d.colour};
         const int n = std::max(8, static_cast<int>(std::fabs(d.r) * (a1 - a0) / 2));
         for (int i = 0; i <= n; ++i) {
             const float a = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(n);
@@ -519,7 +539,7 @@ struct PictureReader::Screen {
             if (box.x1 - box.x0 <= 30 && box.y1 - box.y0 <= 30) spots.push_back({{}, false});
             return;
         }
-        Line l{{}, std::max(1, p.width) / 2.0f, static_cast<int>(erases.size()), false, p.colour};
+        Line l{{}, std::max(1, p.width) / 2.0f, erased, false, p.colour};
         for (const auto& v : p.points) l.points.push_back({v.x, v.y});
         lines.push_back(std::move(l));
     }
@@ -537,7 +557,27 @@ struct PictureReader::Screen {
             const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
             return cx >= r.x0 && cx <= r.x1 && cy >= r.y0 && cy <= r.y1;
         });
-        if (cutsLines) erases.push_back(r);
+        if (!cutsLines) return;
+        // A line wholly under the erase is gone.
+        std::erase_if(lines, [&](const Line& l) {
+            return std::all_of(l.points.begin(), l.points.end(), [&](const rt::Point& q) {
+                return q.x >= r.x0 && q.x <= r.x1 && q.y >= r.y0 && q.y <= r.y1;
+            });
+        });
+        std::erase_if(spots, [&](const Spot& d) {
+            const PixelBox b = d.ink.box();
+            const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
+            return cx >= r.x0 && cx <= r.x1 && cy >= r.y0 && cy <= r.y1;
+        });
+        ++erased;
+        erasedAny = true;
+        const int x0 = std::max(0, static_cast<int>(std::floor(r.x0)) - 1),
+                  x1 = std::min(Picture::kWidth, static_cast<int>(std::ceil(r.x1)) + 2);
+        const int y0 = std::max(0, static_cast<int>(std::floor(r.y0)) - 1),
+                  y1 = std::min(Picture::kHeight, static_cast<int>(std::ceil(r.y1)) + 2);
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(erasedAt.begin() + static_cast<std::ptrdiff_t>(y) * Picture::kWidth + x0,
+                        std::max(0, x1 - x0), erased);
     }
 };
 
@@ -581,6 +621,7 @@ public:
             for (const PixelSet& m : t.minuses) alone(t, m);
             if (t.kind != Text::Kind::text) clipped(t, seen[i]);
             if (t.kind == Text::Kind::label) highlight(i, seen);
+            if (t.kind == Text::Kind::axisLetter || t.kind == Text::Kind::unit) crossed(t, seen[i]);
         }
         origin(seen);
         band(seen);
@@ -671,9 +712,13 @@ private:
             for (int gap = 0; gap < std::min(best, reach); ++gap) {
                 const int x = m.x0 - 1 - gap;
                 if (!foreign(x, y, t) || inBar(x, y, m)) continue;
-                // A line's ink, not a text's stroke.
+                // A line's ink along the row, not a text's stroke nor an
+                // upright line's, which inks the rows above and below too.
+                auto along = [&](int px) {
+                    return p_.ink(px, y) && !textInk_.has(px, y) && !(p_.ink(px, y - 4) && p_.ink(px, y + 4));
+                };
                 bool run = true;
-                for (int k = 0; k < kAlong && run; ++k) run = p_.ink(x - k, y) && !textInk_.has(x - k, y);
+                for (int k = 0; k < kAlong && run; ++k) run = along(x - k);
                 if (run) best = std::min(best, gap);
                 break;
             }
@@ -692,6 +737,16 @@ private:
             outside += x < 0 || y < 0 || x >= Picture::kWidth || y >= Picture::kHeight;
         });
         if (v.missing >= 3 || outside > 0) report(6, name(t), "clipped", v.missing, t.ink.extent());
+    }
+
+    // R5: no grid line or graph runs across an axis letter or a unit (its
+    // own axis may reach it): line ink no text owns, within its ink.
+    void crossed(const Text& t, const Seen& v) {
+        int across = 0;
+        for (int y = v.ink.y0 + 1; y < v.ink.y1 - 1; ++y)
+            for (int x = v.ink.x0 + 1; x < v.ink.x1 - 1; ++x)
+                across += p_.ink(x, y) && !textInk_.has(x, y) && p_.line(x, y) == Mark::givesWay;
+        if (across >= 3) report(5, name(t), "a line across it", across, v.ink);
     }
 
     // R5: a label that redraws a text in another colour stands exactly on it.
@@ -790,6 +845,7 @@ private:
             int x, y;
             State state;
         };
+        if (l.points.size() < 2) return;
         std::vector<Sample> samples;
         auto sample = [&](float x, float y, float nx, float ny) {
             const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
@@ -799,8 +855,7 @@ private:
                 return;
             }
             State st = hole;
-            for (const rt::UnitBox& e : std::span(s_.erases).subspan(static_cast<std::size_t>(l.drawn)))
-                if (x >= e.x0 - 1 && x <= e.x1 + 1 && y >= e.y0 - 1 && y <= e.y1 + 1) st = gone;
+            if (s_.erasedAt[static_cast<std::size_t>(py) * Picture::kWidth + px] > l.drawn) st = gone;
             if (st != gone) {
                 if (textInk_.has(px, py)) {
                     st = text;
@@ -812,7 +867,6 @@ private:
             }
             samples.push_back({px, py, st});
         };
-        if (l.points.size() == 1) return;
         for (std::size_t i = 0; i + 1 < l.points.size(); ++i) {
             const rt::Point a = l.points[i], b = l.points[i + 1];
             const float len = distance(a.x, a.y, b.x, b.y);
