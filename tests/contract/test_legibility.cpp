@@ -26,10 +26,11 @@
 // text, a dot or an arrow head (reported as rule 0); a breach of it fails the
 // test unless it is one of the few accepted exceptions below.
 //
-// The picture's breaches are counted per rule; a walk fails when it finds
-// more than contract/legibility_accepted.txt accepts today for its program,
-// chapter, rule and block of seeds, each group there with its reason. The
-// walks run a chapter and a block of ten seeds each, side by side.
+// The picture's breaches (each once a run: its rule, what it names and
+// where) are counted per rule; a walk fails when it finds more than
+// contract/legibility_accepted.txt accepts today for its program, chapter,
+// rule and block of seeds, each group there with its reason. The walks run a
+// chapter and a block of five seeds each, side by side.
 //
 // LEGIBILITY_SEEDS sets how many seeds each random topic runs (fewer under a
 // sanitizer); LEGIBILITY_REPORT=1 prints each walk's counts per rule, and
@@ -568,7 +569,7 @@ bool accepted(const std::string& program, const Finding& f) {
 // ---- Accepted today ---------------------------------------------------------------------
 
 // The seeds a walk runs: a block of them, numbered from 0.
-constexpr int kSeedsPerBlock = 10, kBlocks = 4;
+constexpr int kSeedsPerBlock = 5, kBlocks = 8;
 constexpr int kRules = 8;
 
 // What contract/legibility_accepted.txt accepts: per program, chapter and
@@ -692,9 +693,10 @@ TEST_P(Legibility, EveryScreenReads) {
         const auto opened = w.run({.keys = chapter + std::to_string(item) + " Enter Space"});
         if (afterEntry(std::to_string(item)) == none || opened->count(w.heading) > 1) continue;
         const std::string keys = topicKeys(w.chapter, item, 6);
-        // A topic that draws the same with another seed is not random.
+        // A topic whose first problem draws the same with another seed is not random.
+        const std::string once = topicKeys(w.chapter, item, 1);
         const bool random =
-            w.run({.keys = keys, .seed = 1})->trace.str() != w.run({.keys = keys, .seed = 2})->trace.str();
+            w.run({.keys = once, .seed = 1})->trace.str() != w.run({.keys = once, .seed = 2})->trace.str();
         for (int seed = first; seed <= (random ? last : std::min(last, 1)); ++seed) {
             ++runs;
             PictureReader picture(kPictureScale);

@@ -170,7 +170,7 @@ PixelSet inkOf(const TraceRecord& r, int scale) {
     std::string key = std::to_string(scale) + " " + r.line;
     if (const auto it = cache.find(key); it != cache.end()) return it->second;
     PixelSet ink = drawnInk(r, scale);
-    if (cache.size() > 200000) cache.clear();
+    if (cache.size() > 20000) cache.clear();
     cache.emplace(std::move(key), ink);
     return ink;
 }
