@@ -126,38 +126,27 @@ int minusRow(Sketch& s) {
     return static_cast<int>((b.y0 + b.y1) / 2);
 }
 
+// A lesson's text, then a label whose ink starts gap columns after the
+// text's ink ends; the blank columns the picture shows between them.
+int labelAfter(Sketch& s, const std::string& text, const std::string& label, int gap) {
+    const rt::UnitBox row = s.inkOf(text, 400);
+    s.text(text, 400, false);
+    const int end = static_cast<int>(std::ceil(row.x1));
+    s.text(label, s.startingAt(label, end + gap), true);
+    return s.blankColumns(end, row.y0, row.y1);
+}
+
 const Calibration kCalibrations[] = {
     {"LabelSixAfterARowsText",
      6,
-     [](Sketch& s) {
-         // Plover's "12cm" then A's "-2" 6 pixels on: "12cm-2".
-         const rt::UnitBox row = s.inkOf("12cm", 400);
-         s.text("12cm", 400, false);
-         const int end = static_cast<int>(std::ceil(row.x1));
-         s.text("-2", s.startingAt("-2", end + 6), true);
-         return s.blankColumns(end, row.y0, row.y1);
-     },
+     // Plover's "12cm" then A's "-2" 6 pixels on: "12cm-2".
+     [](Sketch& s) { return labelAfter(s, "12cm", "-2", 6); },
      {{1, "\"12cm\""}}},
-    {"LabelTwelveAfterARowsText",
-     12,
-     [](Sketch& s) {
-         const rt::UnitBox row = s.inkOf("12cm", 400);
-         s.text("12cm", 400, false);
-         const int end = static_cast<int>(std::ceil(row.x1));
-         s.text("-2", s.startingAt("-2", end + 12), true);
-         return s.blankColumns(end, row.y0, row.y1);
-     },
-     {}},
+    {"LabelTwelveAfterARowsText", 12, [](Sketch& s) { return labelAfter(s, "12cm", "-2", 12); }, {}},
     {"MinusThreeBesideZero",
      3,
-     [](Sketch& s) {
-         // "0" then "-1" 3 pixels on reads "0-1", a pupil's "-10" when set the other way.
-         const rt::UnitBox zero = s.inkOf("0", 400);
-         s.text("0", 400, false);
-         const int end = static_cast<int>(std::ceil(zero.x1));
-         s.text("-1", s.startingAt("-1", end + 3), true);
-         return s.blankColumns(end, zero.y0, zero.y1);
-     },
+     // "0" then "-1" 3 pixels on reads "0-1", a pupil's "-10" when set the other way.
+     [](Sketch& s) { return labelAfter(s, "0", "-1", 3); },
      {{1, "\"0\""}, {2, "ink"}}},
     {"StackedThreeApart",
      3,
