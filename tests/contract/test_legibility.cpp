@@ -296,9 +296,13 @@ private:
 
     // An item drawn after the labels: what it does to each it meets.
     void against(const Item& n) {
+        // Only a minus and a line across one meet that way: a graph's
+        // thousands of pen dots skip the screen's items.
+        const bool minus = isMinus(n), line = across(n);
         for (const Item& o : items_) {
-            if (isMinus(n) && across(o) && lineMeets(o, n.box.grown(kMinusClear))) report(n, "a line", o.box);
-            if (across(n) && isMinus(o) && lineMeets(n, o.box.grown(kMinusClear))) report(o, "a line", n.box);
+            if (!minus && !line) break;
+            if (minus && across(o) && lineMeets(o, n.box.grown(kMinusClear))) report(n, "a line", o.box);
+            if (line && isMinus(o) && lineMeets(n, o.box.grown(kMinusClear))) report(o, "a line", n.box);
         }
         for (const Item& o : labels_) {
             const Rect ground = o.box.grown(o.kind == Item::Kind::label ? kMargin : 0);

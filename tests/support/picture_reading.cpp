@@ -800,10 +800,12 @@ private:
                         for (int x = b.x0; x < b.x1 && !below; ++x) below = p_.line(x, y) == Mark::meaning;
                     if (!below) report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
                 }
+                // Under a dot: the dot's ink over the "0"'s own (a corner's
+                // touch, a pixel or two of the box filter, still reads).
                 for (const Spot& d : s_.spots) {
-                    bool under = false;
-                    d.ink.each([&](int x, int y) { under = under || t.ink.has(x, y); });
-                    if (d.dot && under) report(5, "the origin's \"0\"", "under a dot", 0, b);
+                    int under = 0;
+                    d.ink.each([&](int x, int y) { under += t.ink.has(x, y); });
+                    if (d.dot && under >= 3) report(5, "the origin's \"0\"", "under a dot", under, b);
                 }
             }
             // R7: a label's ink on both sides of an axis, within the axis's reach.
