@@ -175,7 +175,8 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
                 round(places, {(ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2}, gap + std::max(w, h) / 2);
             break;
     }
-    if (a.kind != Anchor::Kind::origin) fartherOff(places);
+    // The origin's "0" and a scale number stay by their own place: no farther.
+    if (a.kind != Anchor::Kind::origin && a.kind != Anchor::Kind::tick) fartherOff(places);
     return places.list;
 }
 

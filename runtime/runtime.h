@@ -45,10 +45,10 @@ struct FatalError : std::runtime_error {
     std::string local;
 };
 
-// Where a label goes: where it is asked to; to the nearest place where it
-// meets nothing already there; where asked, stepping aside for a point; or
-// where asked, stepping a little aside, still by what it names, for a line
-// of meaning drawn through it later (the origin's "0" under a slope arrow).
+// Where a label goes: where it is asked to; to the first place around its
+// anchor where it meets nothing already there; where asked, stepping aside
+// for a point; or where asked, stepping aside by what it names for a line of
+// meaning drawn through it later (the origin's "0" under a slope arrow).
 enum class Placing { fixed, movable, yielding, reference };
 
 // What a label names, so that it is placed among the places around that
@@ -161,9 +161,9 @@ public:
     // ground cleared of lines (those drawn before it and after it), so that
     // it stays readable across grid lines and graphs. A movable label that
     // would meet a text, a point or another label already there is drawn at
-    // the nearest place where it meets none; a yielding one (a scale number)
-    // steps aside so when a point is drawn over it later. Pairs may nest; the
-    // outermost decides how the label is placed.
+    // the first place around its anchor where it meets none; a yielding one
+    // (a scale number) steps aside so when a point is drawn over it later.
+    // Pairs may nest; the outermost decides how the label is placed.
     virtual void beginHalo(Placing /*placing*/ = Placing::fixed, const Anchor& /*anchor*/ = {}) {}
     virtual void endHalo() {}
     // A place movable labels keep clear of until it is cleared, as of a
