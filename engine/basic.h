@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "runtime/palette.h"
+#include "runtime/runtime.h"
 
 namespace lesson {
 
@@ -120,6 +121,8 @@ struct Point {
 
     friend Point operator+(Point p, Point d) { return {p.x + d.x, p.y + d.y}; }
     friend bool operator==(const Point&, const Point&) = default;
+    // The same place, as the runtime takes it (a label's anchor).
+    operator rt::Point() const { return {x, y}; }
 };
 
 // A coordinate plane to draw: its top-left corner ((0, 0) takes the usual

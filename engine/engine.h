@@ -152,11 +152,16 @@ public:
     // returns that end (before the label's shift), none when nothing was
     // drawn inside the plane.
     std::optional<Point> DrawGraph(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
+    // Where a drawn line ends, and a point of it some way back: what its
+    // label names.
+    struct LineEnd {
+        Point end, before;
+    };
     // The dots of y = f(x) inside the plane's height; returns the last one.
-    std::optional<Point> TraceCurve(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
-    // The line x = c (c in grid steps) over the plane's height; returns where
-    // its label goes.
-    Point DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour);
+    std::optional<LineEnd> TraceCurve(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
+    // The line x = c (c in grid steps) over the plane's height; returns its
+    // top, by which its label goes.
+    LineEnd DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour);
     // Figures.
     // Returns where the paper lies, its origin at the bottom-left corner.
     PlaneFrame DrawGrid(const GridPaper& paper);
@@ -211,9 +216,13 @@ public:
     // placed there gets a halo, so that the plane's lines leave it readable.
     // Labels of points and graphs get one wherever they stand.
     bool InsidePlane(Num x, Num y) const;
+    // The anchor of a label that names something at (x, y): anchor as given,
+    // on the plane whose box holds (x, y), if one does, so that the label
+    // keeps its side of that plane's axes.
+    rt::Anchor OnPlane(Num x, Num y, rt::Anchor anchor) const;
     // How far the scale numbers stand from the axes, in units.
     static constexpr Num kScaleGap = 4;
-    void ScaleNumber(const std::string& text, Num x, Num y);
+    void ScaleNumber(const std::string& text, Num x, Num y, const rt::Anchor& tick);
     static Num YScaleLeft(const PlaneFrame& f, Num top, int chars);
     // An erase that covers a plane's whole box takes the plane off the screen.
     void ErasedBox(Num x1, Num y1, Num x2, Num y2);
@@ -223,6 +232,7 @@ private:
     struct PlanesOnScreen {
         struct Box {
             Num left, top, right, bottom;
+            Point origin;
         };
         // Each drawn plane's box: DrawAxes adds it, ErasedBox takes it away
         // when its screen is cleared; InsidePlane reads them.

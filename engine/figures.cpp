@@ -251,7 +251,10 @@ IncreaseArrows Engine::DrawIncreaseArrows(Point from, Point to, Num step, bool r
 Point Engine::LabelRun(Point start, Point end, const std::string& text) {
     const Point at{(start.x + end.x) / 2 - 14, end.y < start.y ? start.y - 44 : start.y};
     std::optional<rt::HaloScope> halo;
-    if (InsidePlane(at.x, at.y)) halo.emplace(Rt(), rt::Placing::movable);
+    if (InsidePlane(at.x, at.y))
+        halo.emplace(
+            Rt(), rt::Placing::movable,
+            OnPlane(at.x, at.y, {.kind = rt::Anchor::Kind::arrow, .at = {end.x, start.y}, .from = start}));
     DrawMathText({text, at, ink::heading});
     return at;
 }
@@ -259,7 +262,10 @@ Point Engine::LabelRun(Point start, Point end, const std::string& text) {
 Point Engine::LabelRise(Point start, Point end, const std::string& text) {
     const Point at{end.x, (start.y + end.y) / 2 - 16};
     std::optional<rt::HaloScope> halo;
-    if (InsidePlane(at.x, at.y)) halo.emplace(Rt(), rt::Placing::movable);
+    if (InsidePlane(at.x, at.y))
+        halo.emplace(
+            Rt(), rt::Placing::movable,
+            OnPlane(at.x, at.y, {.kind = rt::Anchor::Kind::arrow, .at = end, .from = {end.x, start.y}}));
     DrawMathText({text, at, ink::emphasis});
     return at;
 }

@@ -55,7 +55,7 @@ PlaneFrame Engine::PlaceAxes(const Plane& p) {
 PlaneFrame Engine::DrawAxes(const Plane& p) {
     rt::StyleScope pen(Rt());
     const PlaneFrame f = PlaceAxes(p);
-    planes_.boxes.push_back({f.left, f.top, f.right, f.bottom});
+    planes_.boxes.push_back({f.left, f.top, f.right, f.bottom, f.origin});
     const Num size = f.scaleSize;
     const Point o = f.origin;
     const GridRange& r = f.steps;
@@ -82,7 +82,9 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
             const Num x = o.x + f.step * k;
             Rt().segment(x, f.top, x, f.bottom, ink::blue);
             const std::string text = numberText(k);
-            if (!text.empty()) ScaleNumber(text, x - size * rt::klen(text) / 2, o.y + kScaleGap);
+            if (!text.empty())
+                ScaleNumber(text, x - size * rt::klen(text) / 2, o.y + kScaleGap,
+                            OnPlane(x, o.y, {.kind = rt::Anchor::Kind::tick, .at = {x, o.y}}));
         });
         countedLoop(r.yFrom, r.yTo, 1, [&](Num k) {
             if (!multipleOf5(k)) return;
@@ -92,7 +94,9 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
             const std::string text = numberText(k);
             if (!text.empty()) {
                 const Num top = y - size / 2 - 4;
-                ScaleNumber(text, YScaleLeft(f, top, rt::klen(text)), top);
+                ScaleNumber(
+                    text, YScaleLeft(f, top, rt::klen(text)), top,
+                    OnPlane(o.x, y, {.kind = rt::Anchor::Kind::tick, .at = {o.x, y}, .across = false}));
             }
         });
     }
@@ -113,7 +117,8 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
         // The origin's "0" is the plane's reference: it stays where it is,
         // a point drawn on it or not, unless a line of meaning is drawn
         // through it.
-        rt::HaloScope ground(Rt(), rt::Placing::reference);
+        rt::HaloScope ground(Rt(), rt::Placing::reference,
+                             OnPlane(o.x, o.y, {.kind = rt::Anchor::Kind::origin, .at = o}));
         Rt().symbol("0", o.x - size - kScaleGap, o.y + kScaleGap, 2, 1, ink::text);
     }
     {
@@ -141,14 +146,19 @@ void Engine::LabelAxisScales(const PlaneFrame& plane, Num xPerStep, Num yPerStep
         if (tenth != 0) digits += bareNumber(tenth);
         const int c = rt::klen(digits);
         Num x, y;
+        Point tick;
         if (onX) {
-            x = o.x + plane.step * k - size * c / 2;
+            tick = {o.x + plane.step * k, o.y};
+            x = tick.x - size * c / 2;
             y = o.y + kScaleGap;
         } else {
-            y = o.y - plane.step * k - size / 2;
+            tick = {o.x, o.y - plane.step * k};
+            y = tick.y - size / 2;
             x = YScaleLeft(plane, y, c);
         }
-        rt::HaloScope ground(Rt(), rt::Placing::yielding);
+        rt::HaloScope ground(
+            Rt(), rt::Placing::yielding,
+            OnPlane(tick.x, tick.y, {.kind = rt::Anchor::Kind::tick, .at = tick, .across = onX}));
         Rt().symbol(digits, x, y, 2, 1, ink::text);
         if (tenth != 0) Rt().symbol(".", x + size * rt::klen(intText) - 6, y + 4, 2, 1, ink::text);
     };
@@ -167,6 +177,17 @@ bool Engine::InsidePlane(Num x, Num y) const {
     for (const auto& b : planes_.boxes)
         if (b.left <= x && x < b.right && b.top <= y && y < b.bottom) return true;
     return false;
+}
+
+rt::Anchor Engine::OnPlane(Num x, Num y, rt::Anchor anchor) const {
+    // The plane drawn last, where planes overlap: the one the lesson draws on.
+    for (auto b = planes_.boxes.rbegin(); b != planes_.boxes.rend(); ++b)
+        if (b->left <= x && x <= b->right && b->top <= y && y <= b->bottom) {
+            anchor.onPlane = true;
+            anchor.origin = b->origin;
+            break;
+        }
+    return anchor;
 }
 
 void Engine::ErasedBox(Num x1, Num y1, Num x2, Num y2) {
@@ -191,8 +212,8 @@ Num Engine::YScaleLeft(const PlaneFrame& f, Num top, int chars) {
 
 // A scale number stands on a ground of its own, clear of the axis it labels,
 // so that no grid line or graph runs through its sign or digits.
-void Engine::ScaleNumber(const std::string& text, Num x, Num y) {
-    rt::HaloScope ground(Rt(), rt::Placing::yielding);
+void Engine::ScaleNumber(const std::string& text, Num x, Num y, const rt::Anchor& tick) {
+    rt::HaloScope ground(Rt(), rt::Placing::yielding, tick);
     Rt().symbol(text, x, y, 2, 1, ink::text);
 }
 
@@ -202,7 +223,9 @@ Point Engine::PlotPoint(const PlaneFrame& plane, Num x, Num y, const Dot& dot) {
     const Point at = plane.ToScreen(x, y, perStep(dot.xPerStep), perStep(dot.yPerStep));
     Rt().disc(at.x, at.y, dot.radius, dot.colour);
     {
-        rt::HaloScope halo(Rt(), rt::Placing::movable);
+        rt::HaloScope halo(
+            Rt(), rt::Placing::movable,
+            OnPlane(at.x, at.y, {.kind = rt::Anchor::Kind::point, .at = at, .radius = dot.radius}));
         DrawMathText({dot.label, {at.x - 20 + dot.labelDx, at.y - 40 + dot.labelDy}, dot.colour});
     }
     return at;
@@ -213,13 +236,16 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
     Graph g = graph;
     const GraphSpan over{span.xFrom, span.xTo, perStep(span.xPerStep), perStep(span.yPerStep)};
 
-    std::optional<Point> end;
+    std::optional<LineEnd> end;
+    // The label of a line x = c stands right of its top.
+    Point labelAt{};
     if (g.kind == Curve::General && g.b == 0) {
         // 0x + 0y = c is no line at all: nothing is drawn.
         if (g.a != 0) {
             Num c = g.c / g.a;
             if (c == 0) c = 0;
             end = DrawVerticalLine(plane, c, g.colour);
+            labelAt = {end->end.x + 10, end->end.y};
         }
     } else {
         if (g.kind == Curve::General) {
@@ -233,16 +259,21 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
         }
         // A graph with no dot inside the plane has no end to label.
         end = TraceCurve(plane, g, over);
+        if (end) labelAt = end->end;
     }
 
-    if (end) {
-        rt::HaloScope halo(Rt(), rt::Placing::movable);
-        DrawMathText({g.label, {end->x + g.labelDx, end->y + g.labelDy}, g.colour});
+    if (!end) return std::nullopt;
+    {
+        rt::HaloScope halo(Rt(), rt::Placing::movable,
+                           OnPlane(end->end.x, end->end.y,
+                                   {.kind = rt::Anchor::Kind::lineEnd, .at = end->end, .from = end->before}));
+        DrawMathText({g.label, {labelAt.x + g.labelDx, labelAt.y + g.labelDy}, g.colour});
     }
-    return end;
+    return labelAt;
 }
 
-std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g, const GraphSpan& span) {
+std::optional<Engine::LineEnd> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g,
+                                                  const GraphSpan& span) {
     constexpr int kSteps = 5000;
     const bool awayFromZero = g.kind == Curve::Inverse || g.kind == Curve::Parabola;
     const Num a = g.a, b = g.b;
@@ -257,27 +288,38 @@ std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g,
     Num y = f(x);
     const Colour colour = g.colour;
     rt::LineRoleScope graph(Rt(), rt::LineRole::givesWay);
-    std::optional<Point> last;
+    // The dots drawn, to find one some way back from the end.
+    std::vector<Point> drawn;
     for (int i = 0; i <= kSteps; ++i) {
         const Point s = plane.ToScreen(x, y, span.xPerStep, span.yPerStep);
         if (plane.top <= s.y && s.y <= plane.bottom) {
             Rt().disc(s.x, s.y, 1, colour);
-            last = s;
+            drawn.push_back(s);
         }
         x += step;
         if (awayFromZero && x == 0) x += step;
         y = f(x);
     }
-    return last;
+    if (drawn.empty()) return std::nullopt;
+    constexpr float kBack = 30;
+    const Point end = drawn.back();
+    Point before = drawn.front();
+    for (auto p = drawn.rbegin(); p != drawn.rend(); ++p)
+        if (std::hypot(p->x - end.x, p->y - end.y) >= kBack) {
+            before = *p;
+            break;
+        }
+    return LineEnd{end, before};
 }
 
-Point Engine::DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour) {
+Engine::LineEnd Engine::DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour) {
     rt::StyleScope pen(Rt(), 5);
     rt::LineRoleScope graph(Rt(), rt::LineRole::givesWay);
     const Num x = plane.origin.x + plane.step * c;
     const Num top = plane.origin.y - plane.step * plane.steps.yTo;
-    Rt().segment(x, plane.origin.y - plane.step * plane.steps.yFrom, x, top, colour);
-    return {x + 10, top};
+    const Num bottom = plane.origin.y - plane.step * plane.steps.yFrom;
+    Rt().segment(x, bottom, x, top, colour);
+    return {{x, top}, {x, bottom}};
 }
 
 }  // namespace lesson

@@ -93,7 +93,8 @@ Point Lesson::DrawWith(Point (Engine::*routine)(const PenText&), Num x, Num y, C
     if (screenTextLog) screenTextLog->push_back({std::string(text), x, y, colour});
     const PenText at{.text = text, .at = {x, y}, .colour = colour};
     if (engine_.InsidePlane(x, y)) {
-        rt::HaloScope halo(engine_.Rt(), movable ? rt::Placing::movable : rt::Placing::fixed);
+        rt::HaloScope halo(engine_.Rt(), movable ? rt::Placing::movable : rt::Placing::fixed,
+                           engine_.OnPlane(x, y, {}));
         return (engine_.*routine)(at);
     }
     return (engine_.*routine)(at);

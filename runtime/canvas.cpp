@@ -465,6 +465,7 @@ void Canvas::clear() {
     }
     lineTop_ = lineBottom_ = 0;
     grounds_.clear();
+    taken_.clear();
     nearRegion_.valid = false;
     marks_.clear();
     ownDot_ = -1;
@@ -505,16 +506,20 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
                          std::max(drawn.y1, static_cast<int>(row) + 1)};
             });
         if (!line) offLines(true, width, pathOn);
+        const Rgb& rgb = paletteColour(colour_);
+        const std::uint32_t lineColour = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
         if (clipped)
             // Where the grounds stopped it, the line is as if cleared: what
             // is left beside them is measured as a cleared line's rest.
             shapePixels(width, false, pathOn, [&](long row, long from, long to) {
-                for (const PixelRect& g : grounds_) {
+                for (const Ground& g : grounds_) {
                     if (row < g.y0 || row >= g.y1) continue;
                     const long a = std::max<long>(from, g.x0), b = std::min<long>(to, g.x1);
                     for (long col = a; col < b; ++col)
-                        if (layer[row * layerSt + col] == kNoLine)
+                        if (layer[row * layerSt + col] == kNoLine) {
                             layer[row * layerSt + col] = kClearedGivingWay;
+                            take(g.label, col, row, lineColour);
+                        }
                     if (a < b) reachLines(row, a, b);
                 }
             });
@@ -523,7 +528,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         // it) can leave a sliver of a line that gives way: that goes too.
         if ((clipped || (line && role == LineRole::meaning)) && !drawn.empty()) {
             const int near = static_cast<int>(kSliver) * scale_;
-            for (const PixelRect& g : grounds_)
+            for (const Ground& g : std::vector<Ground>(grounds_))
                 if (g.x0 - near < drawn.x1 && drawn.x0 < g.x1 + near && g.y0 - near < drawn.y1 &&
                     drawn.y0 < g.y1 + near)
                     trimSlivers(g);
@@ -737,7 +742,7 @@ void Canvas::offLines(bool stroked, double width, Path pathOn) {
     // What it covered may cut a line beside a ground off from the rest of it.
     if (!box.empty()) {
         const int near = static_cast<int>(kSliver) * scale_;
-        for (const PixelRect& g : grounds_)
+        for (const Ground& g : std::vector<Ground>(grounds_))
             if (g.x0 - near < box.x1 && box.x0 < g.x1 + near && g.y0 - near < box.y1 && box.y0 < g.y1 + near)
                 trimSlivers(g);
     }
@@ -767,9 +772,8 @@ void Canvas::uncover(double x0, double y0, double x1, double y1) {
     const double k = scale_;
     auto covered = [&](double cx, double cy) { return cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1; };
     nearRegion_.valid = false;
-    std::erase_if(grounds_, [&](const PixelRect& g) {
-        return covered((g.x0 + g.x1) / (2 * k), (g.y0 + g.y1) / (2 * k));
-    });
+    std::erase_if(grounds_,
+                  [&](const Ground& g) { return covered((g.x0 + g.x1) / (2 * k), (g.y0 + g.y1) / (2 * k)); });
     std::erase_if(
         marks_, [&](const Mark& m) { return covered((m.box.x0 + m.box.x1) / 2, (m.box.y0 + m.box.y1) / 2); });
     ownDot_ = -1;
@@ -789,13 +793,64 @@ void Canvas::addMark(const UnitBox& box, bool text, bool dot) {
     if (dot) ownDot_ = static_cast<int>(marks_.size()) - 1;
 }
 
+void Canvas::take(int label, long col, long row, std::uint32_t colour) {
+    if (label <= 0) return;
+    if (taken_.empty() || taken_.back().label != label) {
+        auto it =
+            std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
+        if (it == taken_.end()) it = taken_.insert(taken_.end(), Taken{label, {}});
+        // The one taken into last comes first next time.
+        std::rotate(it, it + 1, taken_.end());
+    }
+    taken_.back().pixels.push_back(
+        {static_cast<std::size_t>(row) * pixelWidth() + col, colour | 0xFF000000u});
+}
+
+void Canvas::liftLabel(int label) {
+    lastFill_ = {};
+    nearRegion_.valid = false;
+    std::erase_if(grounds_, [&](const Ground& g) { return g.label == label; });
+    std::erase_if(marks_, [&](const Mark& m) { return m.label == label; });
+    ownDot_ = -1;
+    const auto it =
+        std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
+    if (it == taken_.end()) return;
+    const Taken taken = std::move(*it);
+    taken_.erase(it);
+    cairo_surface_flush(surface_);
+    cairo_surface_flush(layer_);
+    cairo_surface_flush(beneath_);
+    std::uint8_t* data = cairo_image_surface_get_data(surface_);
+    std::uint8_t* layer = cairo_image_surface_get_data(layer_);
+    std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
+    const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_), pw = pixelWidth();
+    for (const auto& [index, colour] : taken.pixels) {
+        const long row = static_cast<long>(index / pw), col = static_cast<long>(index % pw);
+        std::uint8_t& kind = layer[row * layerSt + col];
+        if (kind != kClearedGivingWay) continue;
+        if (std::any_of(grounds_.begin(), grounds_.end(), [&](const Ground& g) {
+                return col >= g.x0 && col < g.x1 && row >= g.y0 && row < g.y1;
+            }))
+            continue;
+        std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
+        beneath[row * layerSt + col] = paletteNumber(pixel);
+        pixel = colour;
+        kind = kGivingWay;
+        reachLines(row, col, col + 1);
+        damagePixels(col, row, col + 1, row + 1);
+    }
+    cairo_surface_mark_dirty(layer_);
+    cairo_surface_mark_dirty(beneath_);
+    cairo_surface_mark_dirty(surface_);
+}
+
 bool Canvas::labelStands(int label) const {
     return label > 0 &&
            std::any_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == label; });
 }
 
-Offset Canvas::freePlace(const UnitBox& ink, std::span<const UnitBox> parts, bool ownDotAside,
-                         float within) const {
+bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
+                    bool ownDotAside) const {
     // Its ink widened as far as its ground: what it meets there, a pupil
     // reads as one with it.
     const float m = kGroundMargin;
@@ -857,31 +912,7 @@ Offset Canvas::freePlace(const UnitBox& ink, std::span<const UnitBox> parts, boo
         constexpr float kOff = reading::kMinusClear;
         return !meaningWithin({at.x0 - kOff, at.y0 - kOff, at.x1 + kOff, at.y1 + kOff});
     };
-    if (free(0, 0)) return {};
-    // The nearest free place on a grid of 4 units, within 120: the first
-    // free one in order of distance, and of across then down among equals.
-    constexpr int kStep = 4, kReach = 30;
-    struct Step {
-        int i, j;
-    };
-    static const std::vector<Step> order = [] {
-        std::vector<Step> steps;
-        for (int i = -kReach; i <= kReach; ++i)
-            for (int j = -kReach; j <= kReach; ++j)
-                if (i != 0 || j != 0) steps.push_back({i, j});
-        std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
-            return a.i * a.i + a.j * a.j < b.i * b.i + b.j * b.j;
-        });
-        return steps;
-    }();
-    const float farthest = within / kStep;
-    for (const Step& s : order) {
-        // In order of distance: the first beyond reach ends the search.
-        if (static_cast<float>(s.i * s.i + s.j * s.j) > farthest * farthest) break;
-        if (free(static_cast<float>(s.i * kStep), static_cast<float>(s.j * kStep)))
-            return {static_cast<float>(s.i * kStep), static_cast<float>(s.j * kStep)};
-    }
-    return {};
+    return free(place.dx, place.dy);
 }
 
 template <class Path>
@@ -1343,7 +1374,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     // thousands of dots, so the grounds near a region around a dot are kept
     // for the next dots while they stay within it and the grounds stay as
     // they are. A ground there that a dot does not reach changes nothing.
-    std::span<const PixelRect> near;
+    std::span<const Ground> near;
     if (givesWay && !grounds_.empty() && !spans.empty()) {
         const SpanBox& box = boxOf(spans);
         const long x0 = box.x0 + ox, x1 = box.x1 + ox, y0 = box.y0 + oy, y1 = box.y1 + oy;
@@ -1352,7 +1383,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
             constexpr long kAround = 64;
             r = {true, x0 - kAround, y0 - kAround, x1 + kAround, y1 + kAround};
             nearGrounds_.clear();
-            for (const PixelRect& g : grounds_)
+            for (const Ground& g : grounds_)
                 if (g.x0 < r.x1 && r.x0 < g.x1 && g.y0 < r.y1 && r.y0 < g.y1) nearGrounds_.push_back(g);
         }
         near = nearGrounds_;
@@ -1403,11 +1434,14 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
             } else {
                 for (long col = from; col < to; ++col) {
                     // A line's pen dot leaves the labels' grounds alone.
-                    const bool onGround = std::any_of(near.begin(), near.end(), [&](const PixelRect& g) {
+                    const auto ground = std::find_if(near.begin(), near.end(), [&](const Ground& g) {
                         return col >= g.x0 && col < g.x1 && row >= g.y0 && row < g.y1;
                     });
-                    if (onGround) {
-                        if (kinds[col] == kNoLine) kinds[col] = kClearedGivingWay;
+                    if (ground != near.end()) {
+                        if (kinds[col] == kNoLine) {
+                            kinds[col] = kClearedGivingWay;
+                            take(ground->label, col, row, pixel);
+                        }
                         continue;
                     }
                     becomeLine(target + col, kinds + col, under + col, role);
@@ -1432,7 +1466,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     // A pen dot the grounds cut leaves no sliver beside them; one that ends
     // farther off than a sliver reaches cannot leave one.
     const long reach = kSliver * scale_;
-    for (const PixelRect& g : nearGrounds_)
+    for (const Ground& g : std::vector<Ground>(nearGrounds_))
         if (g.x0 - reach < bx1 && bx0 < g.x1 + reach && g.y0 - reach < by1 && by0 < g.y1 + reach)
             trimSlivers(g);
 }
@@ -1582,21 +1616,25 @@ void Canvas::clearGround(PixelRect box) {
         std::uint8_t* kinds = layer + row * layerSt;
         for (long col = x0; col < x1; ++col) {
             if (kinds[col] < 128) continue;
+            if (kinds[col] != kGivingWayOverMeaning) take(labels_, col, row, target[col]);
             const Rgb& under = paletteColour(beneath[row * layerSt + col]);
             target[col] = 0xFF000000u | (under.r << 16) | (under.g << 8) | under.b;
             kinds[col] = kinds[col] == kGivingWayOverMeaning ? kMeaningLine : kClearedGivingWay;
         }
     }
-    trimSlivers({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)});
+    Ground ground;
+    static_cast<PixelRect&>(ground) = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                                       static_cast<int>(y1)};
+    ground.label = labels_;
+    trimSlivers(ground);
     cairo_surface_mark_dirty(layer_);
     cairo_surface_mark_dirty(surface_);
     damagePixels(x0, y0, x1, y1);
     nearRegion_.valid = false;
-    grounds_.push_back(
-        {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)});
+    grounds_.push_back(ground);
 }
 
-void Canvas::trimSlivers(const PixelRect& ground) {
+void Canvas::trimSlivers(const Ground& ground) {
     const long pw = pixelWidth(), ph = pixelHeight();
     const long x0 = ground.x0, y0 = ground.y0, x1 = ground.x1, y1 = ground.y1;
     cairo_surface_flush(surface_);
@@ -1611,8 +1649,9 @@ void Canvas::trimSlivers(const PixelRect& ground) {
     auto clearAt = [&](long col, long row) {
         std::uint8_t& kind = layer[row * layerSt + col];
         const Rgb& under = paletteColour(beneath[row * layerSt + col]);
-        reinterpret_cast<std::uint32_t*>(data + row * st)[col] =
-            0xFF000000u | (under.r << 16) | (under.g << 8) | under.b;
+        std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
+        if (kind != kGivingWayOverMeaning) take(ground.label, col, row, pixel);
+        pixel = 0xFF000000u | (under.r << 16) | (under.g << 8) | under.b;
         kind = kind == kGivingWayOverMeaning ? kMeaningLine : kClearedGivingWay;
     };
     // From (col, row), the inner neighbour cleared, outward by (dc, dr).

@@ -124,21 +124,23 @@ public:
     // a line of either role, or a line a ground cleared there.
     enum class LineMark { none, meaning, givesWay, clearedMeaning, clearedGivesWay };
     LineMark lineAt(int px, int py);
-    // Where a label whose ink has the box ink meets no text, point, arrow
-    // head or other label on the screen (the point drawn just before it, its
-    // own, aside, though not from its minus) and stays on the page above the
-    // status band: no offset when it does as it is, else the nearest such
-    // place within reach (on a grid of 4 units, 120 across and down, or
-    // nearer than within), else none.
-    // A lesson's text already there whose box is one of parts' is the label's
-    // own, drawn again (in another colour, say); another label is never, even
-    // of the same extent ("①" and "②").
-    static constexpr float kAnyReach = 1e9f;
-    Offset freePlace(const UnitBox& ink, std::span<const UnitBox> parts, bool ownDotAside = true,
-                     float within = kAnyReach) const;
+    // Whether a label whose ink has the box ink, moved by place, meets no
+    // text, point, arrow head or other label on the screen (the point drawn
+    // just before it, its own, aside, though not from its minus), no line of
+    // meaning, and stays on the page above the status band. A lesson's text
+    // already there whose box is one of parts' is the label's own, drawn
+    // again (in another colour, say); another label is never, even of the
+    // same extent ("①" and "②"). Which places to ask about is the label's
+    // anchor's (label_places.h).
+    bool freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
+                bool ownDotAside = true) const;
     // The number of the label laid last, and whether a label still stands.
     int lastLabel() const { return labels_; }
     bool labelStands(int label) const;
+    // A label taken off to stand elsewhere (its ink already erased): its
+    // grounds go, and the lines they cleared or stopped are drawn again
+    // where no other label's ground stands, so no hole is left behind.
+    void liftLabel(int label);
     // A place labels keep clear of, as of a text or point drawn later.
     void keepClear(const UnitBox& box) { marks_.push_back({box, false, true}); }
     // The top and bottom of the band the status line and its prompts use.
@@ -163,6 +165,11 @@ public:
     PixelRect takeDamage();
 
 private:
+    // A label's ground, in canvas pixels, with the number of the label that
+    // laid it.
+    struct Ground : PixelRect {
+        int label = 0;
+    };
     struct StampKey {
         void* face;
         unsigned long index;
@@ -227,7 +234,7 @@ private:
     // Clears what is left of a line that gives way, cut across its width,
     // beside the ground (canvas pixels): a sliver would read as a stroke of
     // the label.
-    void trimSlivers(const PixelRect& ground);
+    void trimSlivers(const Ground& ground);
     // The minuses of the label whose ground is being laid, as their ink.
     std::vector<UnitBox> minusInk_;
     // Whether a line of meaning lies within the box (logical units).
@@ -287,9 +294,18 @@ private:
     void offLines(bool stroked, double width, Path pathOn);
     bool drawingLabel_ = false;
     // The grounds of the labels on the screen, in canvas pixels.
-    std::vector<PixelRect> grounds_;
+    std::vector<Ground> grounds_;
     // fill()'s: the grounds that meet the region (canvas pixels), while valid.
-    std::vector<PixelRect> nearGrounds_;
+    std::vector<Ground> nearGrounds_;
+    // What the grounds took from the lines, by label: each pixel (its index
+    // in the picture) with the colour the line gave it, cleared or stopped
+    // there, so that a label that moves gives its lines back whole.
+    struct Taken {
+        int label = 0;
+        std::vector<std::pair<std::size_t, std::uint32_t>> pixels;
+    };
+    std::vector<Taken> taken_;
+    void take(int label, long col, long row, std::uint32_t colour);
     struct NearRegion {
         bool valid = false;
         long x0 = 0, y0 = 0, x1 = 0, y1 = 0;

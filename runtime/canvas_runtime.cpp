@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/canvas_runtime.h"
 
+#include "runtime/label_places.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -181,8 +183,16 @@ std::ostream* CanvasRuntime::traceOp() { return trace_; }
 
 // A label shows in the trace only around the operations it holds: "halo on"
 // before the first, "halo off" after the last.
-void CanvasRuntime::beginHalo(Placing placing) {
-    if (haloDepth_++ == 0) placing_ = placing;
+void CanvasRuntime::beginHalo(Placing placing, const Anchor& anchor) {
+    if (haloDepth_++ == 0) placing_ = placing, anchor_ = anchor;
+}
+
+Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
+                            bool ownDotAside) const {
+    std::vector<UnitBox> parts;
+    for (const Held& op : ops)
+        if (!op.box.empty()) parts.push_back(op.box);
+    return firstFreePlace(anchor, ink, [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); });
 }
 
 void CanvasRuntime::endHalo() {
@@ -217,24 +227,28 @@ void CanvasRuntime::endHalo() {
         if (again != placed_.end()) {
             at = again->at;
         } else {
-            at = canvas_.freePlace(ink, parts);
-            drawLabel(ops, at);
-            placed_.push_back({ops, at, canvas_.lastLabel(), ink});
+            at = place(anchor_, ink, ops, true);
+            placed_.push_back({ops, at, drawLabel(ops, at), ink, anchor_});
             return;
         }
     }
-    drawLabel(ops, at);
-    if (placing_ == Placing::yielding && !ink.empty()) yielding_.push_back({ops, at, ink});
-    if (placing_ == Placing::reference && !ink.empty())
-        placed_.push_back({ops, at, canvas_.lastLabel(), ink, reading::kReferenceReach});
+    const int label = drawLabel(ops, at);
+    if (placing_ == Placing::yielding && !ink.empty()) yielding_.push_back({ops, at, ink, anchor_, label});
+    if (placing_ == Placing::reference && !ink.empty()) placed_.push_back({ops, at, label, ink, anchor_});
 }
 
-void CanvasRuntime::drawLabel(const std::vector<Held>& ops, Offset at) {
+int CanvasRuntime::drawLabel(const std::vector<Held>& ops, Offset at) {
     if (trace_) *trace_ << "halo on\n";
     canvas_.beginHalo();
     for (const Held& op : ops) op.draw(at.dx, at.dy, -1);
     canvas_.endHalo();
     if (trace_) *trace_ << "halo off\n";
+    return canvas_.lastLabel();
+}
+
+void CanvasRuntime::liftLabel(const std::vector<Held>& ops, Offset at, int label) {
+    for (const Held& op : ops) op.draw(at.dx, at.dy, kBackground);
+    canvas_.liftLabel(label);
 }
 
 // A point drawn over a yielding label (a scale number under a point on the
@@ -250,14 +264,11 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
         moving.push_back(y);
         return true;
     });
-    for (const Yielding& y : moving)
-        for (const Held& op : y.ops) op.draw(y.at.dx, y.at.dy, kBackground);
+    for (const Yielding& y : moving) liftLabel(y.ops, y.at, y.label);
     drawPoint();
     for (Yielding& y : moving) {
-        std::vector<UnitBox> parts;
-        for (const Held& op : y.ops) parts.push_back(op.box);
-        y.at = canvas_.freePlace(y.ink, parts, false);
-        drawLabel(y.ops, y.at);
+        y.at = place(y.anchor, y.ink, y.ops, false);
+        y.label = drawLabel(y.ops, y.at);
         yielding_.push_back(y);
     }
 }
@@ -307,25 +318,16 @@ void CanvasRuntime::makeWayForLine(float x1, float y1, float x2, float y2, float
         yielding.push_back(y);
         return true;
     });
-    for (const Placed* p : moving)
-        for (const Held& op : p->ops) op.draw(p->at.dx, p->at.dy, kBackground);
-    for (const Yielding& y : yielding)
-        for (const Held& op : y.ops) op.draw(y.at.dx, y.at.dy, kBackground);
+    for (const Placed* p : moving) liftLabel(p->ops, p->at, p->label);
+    for (const Yielding& y : yielding) liftLabel(y.ops, y.at, y.label);
     drawLine();
-    auto partsOf = [](const std::vector<Held>& ops) {
-        std::vector<UnitBox> parts;
-        for (const Held& op : ops)
-            if (!op.box.empty()) parts.push_back(op.box);
-        return parts;
-    };
     for (Placed* p : moving) {
-        p->at = canvas_.freePlace(p->ink, partsOf(p->ops), false, p->reach);
-        drawLabel(p->ops, p->at);
-        p->label = canvas_.lastLabel();
+        p->at = place(p->anchor, p->ink, p->ops, false);
+        p->label = drawLabel(p->ops, p->at);
     }
     for (Yielding& y : yielding) {
-        y.at = canvas_.freePlace(y.ink, partsOf(y.ops), false);
-        drawLabel(y.ops, y.at);
+        y.at = place(y.anchor, y.ink, y.ops, false);
+        y.label = drawLabel(y.ops, y.at);
         yielding_.push_back(y);
     }
 }

@@ -49,7 +49,7 @@ public:
     void connect(Colour colour, std::span<const Point> points) override;
     void connectFilled(Colour outline, Colour fill, std::span<const Point> points) override;
     void cls() override;
-    void beginHalo(Placing placing = Placing::fixed) override;
+    void beginHalo(Placing placing = Placing::fixed, const Anchor& anchor = {}) override;
     void endHalo() override;
     void keepClear(float x0, float y0, float x1, float y1) override { canvas_.keepClear({x0, y0, x1, y1}); }
 
@@ -86,6 +86,7 @@ private:
     std::ostream* trace_ = nullptr;
     int haloDepth_ = 0;
     Placing placing_ = Placing::fixed;
+    Anchor anchor_;  // what the open label names
     // The open label's operations, drawn (and traced) where it is placed once
     // it closes; each is handed the offset of that place, and a colour to
     // draw in instead of its own (-1: its own).
@@ -100,6 +101,8 @@ private:
         std::vector<Held> ops;
         Offset at;
         UnitBox ink;  // where they were asked for
+        Anchor anchor;
+        int label = 0;  // the canvas's number for it
     };
     std::vector<Yielding> yielding_;
     // The movable and reference labels on the screen, by the boxes they were
@@ -109,13 +112,20 @@ private:
     struct Placed {
         std::vector<Held> ops;
         Offset at;
-        int label = 0;                    // the canvas's number for it
-        UnitBox ink;                      // where it was asked for
-        float reach = Canvas::kAnyReach;  // how far it may step aside
+        int label = 0;  // the canvas's number for it
+        UnitBox ink;    // where it was asked for
+        Anchor anchor;
     };
     std::vector<Placed> placed_;
-    // Draws a label's operations at an offset, on its ground.
-    void drawLabel(const std::vector<Held>& ops, Offset at);
+    // The first free place among those around the anchor (label_places.h).
+    Offset place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
+                 bool ownDotAside) const;
+    // Draws a label's operations at an offset, on its ground; returns the
+    // canvas's number for it.
+    int drawLabel(const std::vector<Held>& ops, Offset at);
+    // Erases a label that is to stand elsewhere, and gives back the lines its
+    // ground cleared.
+    void liftLabel(const std::vector<Held>& ops, Offset at, int label);
     // Steps the yielding labels a point of that box would meet aside.
     void makeWayFor(const UnitBox& point, const std::function<void()>& drawPoint);
     // Steps the movable labels a line of meaning drawn through them aside.

@@ -45,11 +45,32 @@ struct FatalError : std::runtime_error {
     std::string local;
 };
 
-// Where a label goes: where it is asked to; to the nearest place where it
-// meets nothing already there; where asked, stepping aside for a point; or
-// where asked, stepping a little aside, still by what it names, for a line
-// of meaning drawn through it later (the origin's "0" under a slope arrow).
+// Where a label goes: where it is asked to; to the first place around its
+// anchor where it meets nothing already there; where asked, stepping aside
+// for a point; or where asked, stepping aside by what it names for a line of
+// meaning drawn through it later (the origin's "0" under a slope arrow).
 enum class Placing { fixed, movable, yielding, reference };
+
+// What a label names, so that it is placed among the places around that
+// (runtime/label_places.h), never at whatever place is free. A label with
+// no anchor of its own is anchored where it is asked for.
+struct Anchor {
+    enum class Kind {
+        asked,    // where it is asked for, or a little about it
+        point,    // a dot at `at`, `radius` across
+        lineEnd,  // the end `at` of a line that comes from `from`
+        arrow,    // an arrow from `from` to `at`: beside its middle, on the side asked
+        tick,     // a tick at `at` on an axis, across (`across`) or upright
+        origin,   // a plane's origin at `at`: below-left of it, else above-left
+    };
+    Kind kind = Kind::asked;
+    Point at{}, from{};
+    float radius = 0;
+    bool across = true;
+    // The plane the label stands in: it keeps its anchor's side of both axes.
+    bool onPlane = false;
+    Point origin{};
+};
 
 // What a line means to the pupil. A grid line or a graph's line may give way
 // to a label's ground; any other line (an axis, an arrow, a bar, an arc, an
@@ -140,10 +161,10 @@ public:
     // ground cleared of lines (those drawn before it and after it), so that
     // it stays readable across grid lines and graphs. A movable label that
     // would meet a text, a point or another label already there is drawn at
-    // the nearest place where it meets none; a yielding one (a scale number)
-    // steps aside so when a point is drawn over it later. Pairs may nest; the
-    // outermost decides how the label is placed.
-    virtual void beginHalo(Placing /*placing*/ = Placing::fixed) {}
+    // the first place around its anchor where it meets none; a yielding one
+    // (a scale number) steps aside so when a point is drawn over it later.
+    // Pairs may nest; the outermost decides how the label is placed.
+    virtual void beginHalo(Placing /*placing*/ = Placing::fixed, const Anchor& /*anchor*/ = {}) {}
     virtual void endHalo() {}
     // A place movable labels keep clear of until it is cleared, as of a
     // point drawn later; it draws nothing.
@@ -221,7 +242,9 @@ private:
 // Brackets operations drawn with a halo.
 class HaloScope {
 public:
-    explicit HaloScope(Runtime& r, Placing placing = Placing::fixed) : r_(r) { r_.beginHalo(placing); }
+    explicit HaloScope(Runtime& r, Placing placing = Placing::fixed, const Anchor& anchor = {}) : r_(r) {
+        r_.beginHalo(placing, anchor);
+    }
     ~HaloScope() { r_.endHalo(); }
     HaloScope(const HaloScope&) = delete;
     HaloScope& operator=(const HaloScope&) = delete;

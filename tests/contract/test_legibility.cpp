@@ -1,48 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every topic screen of the four programs, and their random topics over many
 // seeds, read as a pupil reads them: each screen, as each key wait begins, is
-// measured in the picture (its ink and its line layer) against the reading
-// rules of runtime/reading_rules.h:
+// measured in the picture a pupil sees (tests/support/picture_reading.h: the
+// shown area at the window's scale, box-filtered to a pixel a unit, every
+// pixel not the page's white ink) against the reading rules of
+// runtime/reading_rules.h, every distance counted in the picture's pixels:
 //   R1 numbers read apart: a label or scale number that holds a number keeps
-//      10 units across from another text on its line, 4 from one stacked;
-//   R2 a minus stands alone: no ink of anything else within 4 units to its
-//      left, above and below, and no line within 2 units of its height for 8
-//      units to its left;
-//   R3 no slivers: where a ground clears a line it clears its whole width;
-//   R4 meaning is never cleared: no ground clears a line other than a grid
-//      line or a graph's line, and no such line runs through a label;
-//   R5 references stay put: the origin's "0" does not move (but a little,
-//      off a line of meaning drawn through it), a highlight that redraws a
-//      text stands on it, no line crosses an axis letter or unit;
+//      10 pixels across from another text's ink on its line, 4 from one stacked;
+//   R2 a minus stands alone: no ink of anything else within 4 pixels to its
+//      left, above and below, and no line along its height ending within 8
+//      pixels on its left;
+//   R3 no slivers: no piece of a line that gives way shorter than 12 pixels
+//      left beside a label;
+//   R4 meaning is never cleared: no line of meaning has a hole;
+//   R5 references stay put: the origin's "0" stands below-left of where the
+//      axes cross (above-left over a line of meaning), never right of the y
+//      axis nor under a dot; a highlight stands exactly on the text it
+//      recolours; no line crosses an axis letter or a unit;
 //   R6 the status band is the status line's: no lesson text reaches into it
-//      or within 4 units above it.
+//      or within 4 pixels above it; no label, scale number, axis letter or
+//      unit is clipped;
+//   R7 a label stays on its side of the axes: its ink does not straddle one;
+//   R8 what is drawn stays drawn: no line has a hole where no label stands.
 // The trace's boxes are read too: no label or scale number may meet another
-// text, a dot or an arrow head (reported as rule 0). A breach fails the test
-// unless it is one of the few accepted exceptions below, each with its reason.
+// text, a dot or an arrow head (reported as rule 0); a breach of it fails the
+// test unless it is one of the few accepted exceptions below.
+//
+// The picture's breaches (each once a run: its rule, what it names and
+// where) are counted per rule; a walk fails when it finds more than
+// contract/legibility_accepted.txt accepts today for its program, chapter,
+// rule and block of seeds, each group there with its reason. The walks run a
+// chapter and a block of five seeds each, side by side.
 //
 // LEGIBILITY_SEEDS sets how many seeds each random topic runs (fewer under a
-// sanitizer); LEGIBILITY_REPORT=1 prints the breaches found per rule, those
-// accepted among them.
+// sanitizer); LEGIBILITY_REPORT=1 prints each walk's counts per rule, and
+// LEGIBILITY_BREACHES=FILE appends every breach found to FILE, one a line,
+// with its screen: program, chapter, topic, seed and the key waits before it
+// (the keys are the walk's: see topicKeys).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "grebe_fixture.h"
 #include "kestrel_fixture.h"
+#include "picture_reading.h"
 #include "plover_fixture.h"
 #include "runtime/canvas.h"
-#include "runtime/reading_rules.h"
 #include "tern_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -56,16 +73,12 @@
 namespace lesson::testing {
 namespace {
 
-namespace rr = rt::reading;
-
 struct Rect {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     Rect grown(float m) const { return {x0 - m, y0 - m, x1 + m, y1 + m}; }
     bool meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     bool holds(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-    float w() const { return x1 - x0; }
-    float h() const { return y1 - y0; }
     void add(const Rect& o) {
         if (o.empty()) return;
         if (empty()) {
@@ -82,474 +95,6 @@ std::string boxText(const Rect& r) {
     s << "(" << r.x0 << "," << r.y0 << ")-(" << r.x1 << "," << r.y1 << ")";
     return s.str();
 }
-
-rt::UnitBox inkOf(const std::string& text, float x, float y, const Glyph& g) {
-    static rt::Canvas canvas(1);
-    return canvas.textInk(text, x, y, g.h, g.v, rt::TextStyle{g.face, g.size, g.bold, g.italic});
-}
-Rect rectOf(const rt::UnitBox& b) { return {b.x0, b.y0, b.x1, b.y1}; }
-
-// ---- What a screen holds ----------------------------------------------------------------
-
-// A text as a pupil reads it: a label (what one halo held), a scale number,
-// an axis letter, a unit or the lesson's own text.
-struct Text {
-    enum class Kind { label, scale, axisLetter, unit, text } kind = Kind::text;
-    Rect box;
-    std::string text;
-    Colour colour = ink::text;
-    std::vector<Rect> minuses;
-    bool number() const { return text.find_first_of("0123456789") != std::string::npos; }
-    bool placed() const { return kind == Kind::label || kind == Kind::scale; }
-};
-
-bool isScaleNumber(const Glyph& g) {
-    return g.h == 2 && g.v == 1 && (g.size == 26 || g.size == 30) &&
-           g.text.find_first_not_of("-.0123456789") == std::string::npos;
-}
-bool isAxisLetter(const Glyph& g) {
-    return g.bold && ((g.text == "x" && g.face == "Times New Roman" && g.h == 3 && g.v == 2) ||
-                      (g.text == "y" && g.h == 2 && g.v == 1 && (g.size == 26 || g.size == 30)));
-}
-bool isUnit(const std::string& t) {
-    static const std::set<std::string> units{"km", "cm", "cm²", "m", "分", "時", "℃", "L", "g", "円", "秒"};
-    return units.contains(t);
-}
-
-// The minuses of a glyph's text, each as its ink box.
-void minusesOf(const Glyph& g, std::vector<Rect>& out) {
-    float pen = g.x;
-    for (std::size_t i = 0; i < g.text.size();) {
-        const auto lead = static_cast<unsigned char>(g.text[i]);
-        const std::size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
-        const std::string ch = g.text.substr(i, n);
-        const float cell = static_cast<float>(n == 1 ? g.size / 2 : g.size) * static_cast<float>(g.h);
-        if (ch == "-" || ch == "−" || ch == "－") {
-            const Rect r = rectOf(inkOf(ch, pen, g.y, g));
-            if (!r.empty()) out.push_back(r);
-        }
-        pen += cell;
-        i += n;
-    }
-}
-
-// A breach: the rule, what breaks it, against what, how near.
-struct Breach {
-    int rule = 0;
-    std::string subject, other;
-    float distance = 0;
-    Rect at;
-    int waits = 0;
-    Rect otherAt{};     // where the other text stands, for R1
-    std::string where;  // the boxes that meet, for rule 0
-    std::string key() const { return std::to_string(rule) + "|" + subject + "|" + other; }
-};
-
-// The screen as the trace has drawn it so far, and the picture it measures.
-class Reader {
-public:
-    // Reads the trace up to the wait, then the picture.
-    void atWait(rt::Canvas& canvas, std::string_view trace) {
-        ++waits_;
-        if (trace.size() > read_) {
-            const std::string chunk(trace.substr(read_));
-            const std::size_t last = chunk.rfind('\n');
-            if (last != std::string::npos) {
-                read_ += last + 1;
-                for (const auto& r : Trace(chunk.substr(0, last + 1)).records()) add(r);
-            }
-        }
-        measure(canvas);
-    }
-    const std::vector<Breach>& breaches() const { return breaches_; }
-
-private:
-    void add(const TraceRecord& r) {
-        lastErase_ = std::exchange(erase_, std::nullopt);
-        if (r.line == "halo on") {
-            halo_ = true;
-            held_ = {};
-            held_.kind = Text::Kind::label;
-            scaleOnly_ = true;
-            axisLetter_ = false;
-            return;
-        }
-        if (r.line == "halo off") {
-            halo_ = false;
-            if (!held_.box.empty()) {
-                if (scaleOnly_) held_.kind = Text::Kind::scale;
-                if (axisLetter_) held_.kind = Text::Kind::axisLetter;
-                placedText(held_);
-            }
-            return;
-        }
-        switch (r.kind) {
-            case TraceRecord::Kind::cls:
-                texts_.clear();
-                bars_.clear();
-                lastBar_.reset();
-                zeroErased_.reset();
-                break;
-            case TraceRecord::Kind::glyph:
-                addGlyph(r.glyph);
-                break;
-            case TraceRecord::Kind::segment:
-                addSegment(r.segment);
-                break;
-            default:
-                break;
-        }
-    }
-
-    void addGlyph(const Glyph& g) {
-        const Rect box = rectOf(inkOf(g.text, g.x, g.y, g));
-        if (box.empty()) return;
-        if (g.colour == ink::page) {
-            if (g.text == "0" && isScaleNumber(g)) zeroErased_ = box;
-            erased(box.grown(1));
-            return;
-        }
-        // A fraction's denominator, set just under the bar drawn before it:
-        // that bar is the fraction's.
-        if (lastBar_ && g.h == 4 && g.v == 2 && g.x >= lastBar_->x0 && g.x <= lastBar_->x1 &&
-            g.y - lastBar_->y0 >= 0 && g.y - lastBar_->y0 <= 24)
-            bars_.push_back(*lastBar_);
-        lastBar_.reset();
-        if (halo_) {
-            scaleOnly_ = scaleOnly_ && isScaleNumber(g);
-            axisLetter_ = held_.text.empty() && isAxisLetter(g);
-            held_.box.add(box);
-            held_.text += g.text;
-            held_.colour = g.colour;
-            minusesOf(g, held_.minuses);
-            return;
-        }
-        Text t;
-        t.box = box;
-        t.text = g.text;
-        t.colour = g.colour;
-        t.kind = isAxisLetter(g)  ? Text::Kind::axisLetter
-                 : isUnit(g.text) ? Text::Kind::unit
-                                  : Text::Kind::text;
-        minusesOf(g, t.minuses);
-        texts_.push_back(t);
-    }
-
-    void addSegment(const Segment& s) {
-        const float h = std::max(1, s.width) / 2.0f;
-        const Rect box{std::min(s.x1, s.x2) - h, std::min(s.y1, s.y2) - h, std::max(s.x1, s.x2) + h,
-                       std::max(s.y1, s.y2) + h};
-        if (s.colour == ink::page || s.kind == 2) {
-            erased(box);
-            return;
-        }
-        if (s.kind == 0 && s.width == 4 && s.y1 == s.y2 && std::fabs(s.x2 - s.x1) > 24) lastBar_ = box;
-        // The upright of a plus, drawn just after its bar: that bar is no minus.
-        if (s.kind == 0 && s.width >= 3 && s.x1 == s.x2 && std::fabs(s.y2 - s.y1) <= 24) {
-            plusOver(box);
-            return;
-        }
-        // A maths text's minus is drawn as a stroke.
-        const bool minus = s.kind == 0 && s.width >= 3 && s.y1 == s.y2 && std::fabs(s.x2 - s.x1) <= 24;
-        if (!minus) return;
-        if (halo_) {
-            held_.box.add(box);
-            held_.text = held_.text.empty() ? "-" : held_.text;
-            held_.minuses.push_back(box);
-            scaleOnly_ = false;
-            return;
-        }
-        texts_.push_back({Text::Kind::text, box, "-", s.colour, {box}});
-    }
-
-    void plusOver(const Rect& upright) {
-        auto crosses = [&](const Rect& m) { return upright.holds((m.x0 + m.x1) / 2, (m.y0 + m.y1) / 2); };
-        if (halo_) {
-            if (!held_.minuses.empty() && crosses(held_.minuses.back())) held_.minuses.pop_back();
-            return;
-        }
-        if (texts_.empty()) return;
-        Text& t = texts_.back();
-        if (t.text != "-" || t.minuses.size() != 1 || !crosses(t.minuses.front())) return;
-        t.text = "+";
-        t.minuses.clear();
-        t.box.add(upright);
-    }
-
-    void placedText(Text t) {
-        // The origin's "0" erased and drawn again elsewhere has moved, unless
-        // it stepped a little off a line of meaning now through its place.
-        if (t.kind == Text::Kind::scale && t.text == "0" && zeroErased_) {
-            const float dx = t.box.x0 - zeroErased_->x0, dy = t.box.y0 - zeroErased_->y0;
-            const float d = std::hypot(dx, dy);
-            const bool offMeaning = d <= rr::kReferenceReach && meaningIn(*zeroErased_);
-            if ((std::fabs(dx) >= 1 || std::fabs(dy) >= 1) && !offMeaning)
-                report({5, "the origin's \"0\"", "moved", d, t.box});
-            zeroErased_.reset();
-        }
-        texts_.push_back(std::move(t));
-    }
-
-    // A label drawn in pieces (a minus stroke, then its digits; a glyph at a
-    // time) is erased piece by piece: erases one after another, side by
-    // side, are one.
-    void erased(const Rect& box) {
-        constexpr float kSideBySide = 24;  // wider than any gap between a text's glyphs ("," and "1")
-        Rect e = box;
-        if (lastErase_ && lastErase_->grown(kSideBySide).meets(box)) e.add(*lastErase_);
-        erase_ = e;
-        cover(e);
-    }
-
-    // An erase or a fill takes what it covers off the screen.
-    void cover(const Rect& r) {
-        std::erase_if(texts_, [&](const Text& t) {
-            return r.holds((t.box.x0 + t.box.x1) / 2, (t.box.y0 + t.box.y1) / 2);
-        });
-        std::erase_if(bars_, [&](const Rect& b) { return r.holds((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2); });
-    }
-
-    static std::string name(const Text& t) {
-        static const char* kinds[] = {"label", "scale number", "axis letter", "unit", "text"};
-        return std::string(kinds[static_cast<int>(t.kind)]) + " \"" + t.text + "\"";
-    }
-    static bool sameText(const Text& a, const Text& b) {
-        return a.text == b.text && std::fabs(a.box.x0 - b.box.x0) < 2 && std::fabs(a.box.y0 - b.box.y0) < 2;
-    }
-
-    void report(Breach b) {
-        b.waits = waits_;
-        if (seen_.insert(b.key() + boxText(b.at)).second) breaches_.push_back(b);
-    }
-
-    // ---- The rules, measured -----------------------------------------------------------
-
-    void measure(rt::Canvas& canvas) {
-        canvas_ = &canvas;
-        for (const Text& t : texts_) {
-            if (t.placed() && t.number()) apart(t);
-            for (const Rect& m : t.minuses) alone(t, m);
-            if (t.placed()) {
-                slivers(t);
-                meaning(t);
-            }
-            if (t.kind == Text::Kind::axisLetter || t.kind == Text::Kind::unit) crossed(t);
-            if (t.kind == Text::Kind::label) highlight(t);
-        }
-        band();
-    }
-
-    // R1.
-    void apart(const Text& s) {
-        for (const Text& o : texts_) {
-            if (&o == &s || sameText(o, s)) continue;
-            const float overlap = std::min(s.box.y1, o.box.y1) - std::max(s.box.y0, o.box.y0);
-            const float across = std::max(o.box.x0 - s.box.x1, s.box.x0 - o.box.x1);
-            if (overlap > rr::kSameLineOverlap * std::min(s.box.h(), o.box.h())) {
-                if (across < rr::kApart) report({1, name(s), name(o), across, s.box, 0, o.box});
-            } else if (across < 0) {
-                const float down = std::max(o.box.y0 - s.box.y1, s.box.y0 - o.box.y1);
-                if (down < rr::kStacked) report({1, name(s), name(o), down, s.box, 0, o.box});
-            }
-        }
-    }
-
-    rt::Canvas::LineMark lineAt(int x, int y) const { return canvas_->lineAt(x, y); }
-    bool meaningIn(const Rect& r) const {
-        for (int y = static_cast<int>(r.y0); y < static_cast<int>(r.y1); ++y)
-            for (int x = static_cast<int>(r.x0); x < static_cast<int>(r.x1); ++x)
-                if (lineAt(x, y) == rt::Canvas::LineMark::meaning) return true;
-        return false;
-    }
-    bool isLine(int x, int y) const {
-        const auto m = lineAt(x, y);
-        return m == rt::Canvas::LineMark::meaning || m == rt::Canvas::LineMark::givesWay;
-    }
-    std::uint32_t pixel(int x, int y) const {
-        if (x < 0 || y < 0 || x >= canvas_->pixelWidth() || y >= canvas_->pixelHeight()) return 0xFFFFFF;
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            canvas_->pixels() + static_cast<std::size_t>(y) * canvas_->stride());
-        return row[x] & 0xFFFFFF;
-    }
-    // The colour most pixels of the box have: the page the text stands on.
-    std::uint32_t pageOf(const Rect& r) const {
-        std::map<std::uint32_t, int> n;
-        for (int y = static_cast<int>(r.y0); y < static_cast<int>(r.y1); ++y)
-            for (int x = static_cast<int>(r.x0); x < static_cast<int>(r.x1); ++x) ++n[pixel(x, y)];
-        std::uint32_t best = 0xFFFFFF;
-        int most = -1;
-        for (auto [c, k] : n)
-            if (k > most) best = c, most = k;
-        return best;
-    }
-    static float gap(const Rect& r, float x, float y) {
-        const float dx = std::max({r.x0 - (x + 1), 0.0f, x - r.x1}),
-                    dy = std::max({r.y0 - (y + 1), 0.0f, y - r.y1});
-        return std::hypot(dx, dy);
-    }
-
-    // R2: a placed text's minus meets no ink of anything else; no text's
-    // minus has a line running in line with it on its left.
-    void alone(const Text& t, const Rect& m) {
-        const float c = rr::kMinusClear;
-        if (t.placed()) {
-            const Rect zone{m.x0 - c, m.y0 - c, m.x1, m.y1 + c};
-            const std::uint32_t page = pageOf(m.grown(12));
-            float nearest = c;
-            for (int y = static_cast<int>(std::floor(zone.y0)); y < static_cast<int>(std::ceil(zone.y1)); ++y)
-                for (int x = static_cast<int>(std::floor(zone.x0)); x < static_cast<int>(std::ceil(zone.x1));
-                     ++x) {
-                    if (m.holds(x + 0.5f, y + 0.5f)) continue;
-                    const bool own = t.box.holds(x + 0.5f, y + 0.5f);
-                    if (isLine(x, y) || (!own && pixel(x, y) != page))
-                        nearest = std::min(nearest, gap(m, x, y));
-                }
-            if (nearest < c) report({2, "the minus of " + name(t), "ink", nearest, m});
-        }
-        // In line: a line that runs along the minus's height towards it,
-        // not one that only crosses that height, nor the bar of the fraction
-        // the minus follows: set under the minus's ink, it reads as the
-        // fraction's, the minus as the sign after it.
-        auto fractionBar = [&](int x, int y) {
-            return std::any_of(bars_.begin(), bars_.end(), [&](const Rect& b) {
-                return b.y0 >= m.y1 && b.grown(1).holds(x + 0.5f, y + 0.5f);
-            });
-        };
-        const float cy0 = m.y0 - rr::kMinusLineHeight, cy1 = m.y1 + rr::kMinusLineHeight;
-        const int from = static_cast<int>(std::floor(m.x0 - rr::kMinusInLine)), to = static_cast<int>(m.x0);
-        constexpr int kAlong = 6;
-        for (int y = static_cast<int>(std::floor(cy0)); y < static_cast<int>(std::ceil(cy1)); ++y) {
-            int run = 0;
-            for (int x = from; x < to; ++x) {
-                run = isLine(x, y) && !t.box.holds(x + 0.5f, y + 0.5f) && !fractionBar(x, y) ? run + 1 : 0;
-                if (run >= kAlong) {
-                    report({2, "the minus of " + name(t), "a line in line", m.x0 - x - 1, m});
-                    return;
-                }
-            }
-        }
-    }
-
-    // R3: along each edge of a placed text's ground, a line the ground
-    // cleared beside it goes on for at least its width, or is gone.
-    void slivers(const Text& t) {
-        const int g = rt::Canvas::kGroundMargin;
-        const int x0 = static_cast<int>(std::floor(t.box.x0)) - g,
-                  x1 = static_cast<int>(std::ceil(t.box.x1)) + g;
-        const int y0 = static_cast<int>(std::floor(t.box.y0)) - g,
-                  y1 = static_cast<int>(std::ceil(t.box.y1)) + g;
-        using M = rt::Canvas::LineMark;
-        // A line of meaning is never cleared: only one that gives way leaves a sliver.
-        auto cleared = [&](int x, int y) { return lineAt(x, y) == M::clearedGivesWay; };
-        auto givesWay = [&](int x, int y) { return lineAt(x, y) == M::givesWay; };
-        constexpr int kSliver = 3;
-        // The piece of line beside the edge at (x, y), outward by (dx, dy):
-        // a sliver when it lies wholly within kSliver of the edge. A line
-        // that goes on beyond that (a slanting graph leaving the ground, a
-        // line crossing at a corner) is a line, not its rest.
-        auto edge = [&](int x, int y, int dx, int dy) {
-            if (!givesWay(x, y) || !cleared(x - dx, y - dy)) return;
-            const int ex = dx != 0 ? x : 0, ey = dy != 0 ? y : 0;
-            auto depth = [&](int px, int py) { return dx != 0 ? (px - ex) * dx : (py - ey) * dy; };
-            auto lateral = [&](int px, int py) {
-                const int along = dx != 0 ? py : px, lo = dx != 0 ? y0 : x0, hi = dx != 0 ? y1 : x1;
-                return along < lo - kSliver || along >= hi + kSliver;
-            };
-            std::set<std::pair<int, int>> seen{{x, y}};
-            std::vector<std::pair<int, int>> todo{{x, y}};
-            int deepest = 0;
-            while (!todo.empty() && seen.size() < 4000) {
-                const auto [px, py] = todo.back();
-                todo.pop_back();
-                deepest = std::max(deepest, depth(px, py) + 1);
-                if (deepest >= kSliver || lateral(px, py)) return;
-                for (int ny = py - 1; ny <= py + 1; ++ny)
-                    for (int nx = px - 1; nx <= px + 1; ++nx)
-                        if (depth(nx, ny) >= 0 && givesWay(nx, ny) && seen.insert({nx, ny}).second)
-                            todo.push_back({nx, ny});
-            }
-            report({3, name(t), "a sliver of a line", static_cast<float>(deepest), t.box});
-        };
-        for (int y = y0; y < y1; ++y) {
-            edge(x1, y, 1, 0);
-            edge(x0 - 1, y, -1, 0);
-        }
-        for (int x = x0; x < x1; ++x) {
-            edge(x, y1, 0, 1);
-            edge(x, y0 - 1, 0, -1);
-        }
-    }
-
-    // R4: no meaning line cleared by a placed text's ground, nor through it.
-    void meaning(const Text& t) {
-        const Rect g = t.box.grown(rt::Canvas::kGroundMargin);
-        bool cleared = false, through = false;
-        for (int y = static_cast<int>(g.y0); y < static_cast<int>(g.y1); ++y)
-            for (int x = static_cast<int>(g.x0); x < static_cast<int>(g.x1); ++x) {
-                const auto m = lineAt(x, y);
-                cleared = cleared || m == rt::Canvas::LineMark::clearedMeaning;
-                through = through || (m == rt::Canvas::LineMark::meaning && t.box.holds(x + 0.5f, y + 0.5f));
-            }
-        if (cleared) report({4, name(t), "a meaning line cleared", 0, t.box});
-        if (through) report({4, name(t), "a meaning line through it", 0, t.box});
-    }
-
-    // R5: an axis letter or a unit crossed by a grid line or a graph (its
-    // own axis may reach it).
-    void crossed(const Text& t) {
-        for (int y = static_cast<int>(t.box.y0); y < static_cast<int>(t.box.y1); ++y)
-            for (int x = static_cast<int>(t.box.x0); x < static_cast<int>(t.box.x1); ++x)
-                if (lineAt(x, y) == rt::Canvas::LineMark::givesWay) {
-                    report({5, name(t), "a line across it", 0, t.box});
-                    return;
-                }
-    }
-    // R5: a label that redraws a text in another colour stands on it.
-    void highlight(const Text& t) {
-        for (const Text& o : texts_) {
-            if (o.text != t.text || o.colour == t.colour || &o == &t) continue;
-            const float dx = t.box.x0 - o.box.x0, dy = t.box.y0 - o.box.y0;
-            if (std::fabs(t.box.w() - o.box.w()) > 2 || std::fabs(t.box.h() - o.box.h()) > 2) continue;
-            const float d = std::hypot(dx, dy);
-            if (d >= 1 && d < 40) report({5, name(t), "the " + name(o) + " it redraws, moved", d, t.box});
-        }
-    }
-
-    // R6: the texts that reach into the band or near it, as one row: a
-    // pupil reads a line of text, not its glyphs. What stands mostly in the
-    // band is the status line's own, or a prompt the band shows.
-    void band() {
-        Rect row;
-        std::vector<const Text*> in;
-        for (const Text& t : texts_) {
-            if (t.box.y0 >= rr::kStatusTop - 1 || t.box.y1 <= rr::kStatusTop - rr::kStacked) continue;
-            if ((t.box.y0 + t.box.y1) / 2 >= rr::kStatusTop) continue;
-            in.push_back(&t);
-            row.add(t.box);
-        }
-        if (in.empty()) return;
-        std::sort(in.begin(), in.end(), [](const Text* a, const Text* b) { return a->box.x0 < b->box.x0; });
-        std::string text;
-        for (const Text* t : in) text += t->text;
-        Text line = *in.front();
-        line.text = text;
-        line.box = row;
-        report({6, name(line), "the status band", rr::kStatusTop - row.y1, row});
-    }
-
-    std::size_t read_ = 0;
-    int waits_ = 0;
-    std::vector<Text> texts_;
-    std::vector<Rect> bars_;  // fractions' bars
-    std::optional<Rect> lastBar_;
-    bool halo_ = false, scaleOnly_ = true, axisLetter_ = false;
-    Text held_;
-    std::optional<Rect> zeroErased_;
-    std::optional<Rect> erase_, lastErase_;  // the erase the last record made, and the one before
-    rt::Canvas* canvas_ = nullptr;
-    std::vector<Breach> breaches_;
-    std::set<std::string> seen_;
-};
 
 // ---- Boxes that meet, read from the trace -----------------------------------------------
 // No label may meet another text or a dot, no scale number a dot or another
@@ -636,6 +181,9 @@ public:
             return;
         }
         ownDot_ = nullptr;
+        // A text erased a glyph at a time is one erase.
+        const bool glyphErase = r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page;
+        if (!glyphErase) glyphErase_.reset();
         switch (r.kind) {
             case TraceRecord::Kind::cls:
                 clear();
@@ -751,9 +299,13 @@ private:
 
     // An item drawn after the labels: what it does to each it meets.
     void against(const Item& n) {
+        // Only a minus and a line across one meet that way: a graph's
+        // thousands of pen dots skip the screen's items.
+        const bool minus = isMinus(n), line = across(n);
         for (const Item& o : items_) {
-            if (isMinus(n) && across(o) && lineMeets(o, n.box.grown(kMinusClear))) report(n, "a line", o.box);
-            if (across(n) && isMinus(o) && lineMeets(n, o.box.grown(kMinusClear))) report(o, "a line", n.box);
+            if (!minus && !line) break;
+            if (minus && across(o) && lineMeets(o, n.box.grown(kMinusClear))) report(n, "a line", o.box);
+            if (line && isMinus(o) && lineMeets(n, o.box.grown(kMinusClear))) report(o, "a line", n.box);
         }
         for (const Item& o : labels_) {
             const Rect ground = o.box.grown(o.kind == Item::Kind::label ? kMargin : 0);
@@ -807,7 +359,13 @@ private:
         if (b.empty()) return;
         const Rect box{b.x0, b.y0, b.x1, b.y1};
         if (g.colour == ink::page) {
-            cover(box.grown(1));
+            // Glyphs erased one after another, side by side (wider than any
+            // gap between a text's glyphs), are one erase.
+            constexpr float kSideBySide = 24;
+            Rect e = box.grown(1);
+            if (glyphErase_ && glyphErase_->grown(kSideBySide).meets(e)) e.add(*glyphErase_);
+            glyphErase_ = e;
+            cover(e);
             return;
         }
         const bool scale = isScaleNumber(g);
@@ -961,9 +519,10 @@ private:
     }
 
     bool lines_;
-    std::vector<Item> items_;       // lines, marks and texts
-    std::vector<Item> labels_;      // labels and scale numbers
-    const Item* ownDot_ = nullptr;  // the dot drawn just before, a point's own
+    std::vector<Item> items_;         // lines, marks and texts
+    std::vector<Item> labels_;        // labels and scale numbers
+    std::optional<Rect> glyphErase_;  // the glyphs erased one after another so far
+    const Item* ownDot_ = nullptr;    // the dot drawn just before, a point's own
     std::vector<TraceRecord> label_;
     std::vector<Finding> findings_;
     std::set<std::string> seen_;
@@ -1021,27 +580,49 @@ bool accepted(const std::string& program, const Finding& f) {
 
 }  // namespace boxes
 
-// ---- The accepted exceptions ------------------------------------------------------------
+// ---- Accepted today ---------------------------------------------------------------------
 
-struct Exception {
-    const char* program;
-    int chapter, topic;  // 0: any
-    int rule;
-    const char* subject;  // as a breach names it, a part of it
-    const char* reason;
+// The seeds a walk runs: a block of them, numbered from 0.
+constexpr int kSeedsPerBlock = 5, kBlocks = 8;
+constexpr int kRules = 8;
+
+// What contract/legibility_accepted.txt accepts: per program, chapter and
+// rule, a count per block of seeds, and the group's reason.
+struct Accepted {
+    std::array<int, kBlocks> counts{};
+    std::string reason;
 };
+using AcceptedKey = std::tuple<std::string, int, int>;  // program, chapter, rule
 
-const Exception kAccepted[] = {
-    {"", 0, 0, -1, "", ""},
-};
-
-bool accepted(const std::string& program, int chapter, int topic, const Breach& b) {
-    for (const Exception& e : kAccepted)
-        if (program == e.program && (e.chapter == 0 || e.chapter == chapter) &&
-            (e.topic == 0 || e.topic == topic) && e.rule == b.rule &&
-            b.subject.find(e.subject) != std::string::npos)
-            return true;
-    return false;
+const std::map<AcceptedKey, Accepted>& acceptedToday() {
+    static const std::map<AcceptedKey, Accepted> table = [] {
+        std::map<AcceptedKey, Accepted> t;
+        std::map<std::string, std::string> reasons;
+        std::ifstream in(LEGIBILITY_ACCEPTED);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream s(line);
+            std::string first;
+            s >> first;
+            if (first == "reason") {
+                std::string tag, why;
+                s >> tag;
+                std::getline(s, why);
+                reasons[tag] = why;
+                continue;
+            }
+            int chapter = 0;
+            std::string rule;
+            Accepted a;
+            s >> chapter >> rule;
+            for (int& n : a.counts) s >> n;
+            s >> a.reason;
+            a.reason = reasons.contains(a.reason) ? a.reason + ":" + reasons[a.reason] : a.reason;
+            t[{first, chapter, std::atoi(rule.c_str() + 1)}] = a;
+        }
+        return t;
+    }();
+    return table;
 }
 
 // ---- The walk ---------------------------------------------------------------------------
@@ -1051,6 +632,7 @@ struct Walk {
     int chapter;
     std::unique_ptr<RecordedRun> (*run)(const RunOptions&);
     const char* heading;  // the main menu's, drawn again when a choice leads back to it
+    int block;            // of seeds; topics that are not random are walked with the first
 };
 
 template <class P>
@@ -1074,49 +656,38 @@ int seedsToWalk() {
 #ifdef LEGIBILITY_SANITIZED
     return 4;
 #else
-    return 40;
+    return kSeedsPerBlock * kBlocks;
 #endif
 }
 
-// Counts per rule over the whole walk, for the report.
-struct Counts {
-    std::array<int, 7> found{}, accepted{};
+// The picture a window of the default size shows.
+constexpr int kPictureScale = 2;
+
+class Legibility : public ::testing::TestWithParam<Walk> {};
+
+// A breach with the screen it stands on.
+struct Found {
+    PictureBreach breach;
+    int topic, seed;
 };
-Counts& counts() {
-    static Counts c;
-    return c;
+
+std::string screenOf(const Walk& w, const Found& f) {
+    std::ostringstream s;
+    s << w.program << " " << w.chapter << "-" << f.topic << " seed " << f.seed << " wait " << f.breach.waits;
+    return s.str();
 }
-
-class Legibility : public ::testing::TestWithParam<Walk> {
-protected:
-    static void TearDownTestSuite() {
-        if (!std::getenv("LEGIBILITY_REPORT")) return;
-        const Counts& c = counts();
-        std::cout << "legibility: breaches per rule (accepted among them)\n";
-        for (int r = 0; r <= 6; ++r)
-            std::cout << "  " << (r == 0 ? "boxes meeting" : "R" + std::to_string(r)) << ": " << c.found[r]
-                      << " (" << c.accepted[r] << ")\n";
-    }
-};
-
-// A run measured at every wait, and its trace's boxes that meet (as rule 0).
-std::vector<Breach> measured(const Walk& w, RunOptions o) {
-    Reader reader;
-    // The run's trace is read as it grows.
-    o.atWait = [&reader](rt::HeadlessRuntime& r) {
-        reader.atWait(r.canvas(), static_cast<std::ostringstream*>(r.trace())->view());
-    };
-    const auto run = w.run(o);
-    std::vector<Breach> out = reader.breaches();
-    for (const boxes::Finding& f : boxes::illegible(run->records(), false))
-        if (!boxes::accepted(w.program, f))
-            out.push_back({0, f.label, "meets " + f.other, 0, {}, f.waits, {}, f.where});
-    return out;
+std::string told(const Walk& w, const Found& f) {
+    const PictureBreach& b = f.breach;
+    std::ostringstream s;
+    s << screenOf(w, f) << ": R" << b.rule << " " << b.subject << " / " << b.other << ", " << b.distance
+      << " px, at (" << b.at.x0 << "," << b.at.y0 << ")-(" << b.at.x1 << "," << b.at.y1 << ")";
+    return s.str();
 }
 
 TEST_P(Legibility, EveryScreenReads) {
     const Walk& w = GetParam();
-    const int seeds = seedsToWalk();
+    const int first = w.block * kSeedsPerBlock + 1,
+              last = std::min(seedsToWalk(), first + kSeedsPerBlock - 1);
     const std::string chapter = std::to_string(w.chapter) + " Enter ";
     // What the chapter's menu draws after a number that names no topic.
     auto afterEntry = [&](const std::string& typed) {
@@ -1124,41 +695,76 @@ TEST_P(Legibility, EveryScreenReads) {
         return t.substr(t.rfind("key Enter"));
     };
     const std::string none = afterEntry("0");
-    int runs = 0, found = 0;
+    // Walks side by side append to the one file: a line a write.
+    int log = -1;
+    if (const char* path = std::getenv("LEGIBILITY_BREACHES"))
+        log = ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+    int runs = 0;
+    std::array<std::vector<Found>, kRules + 1> found;
     std::set<std::string> reported;
     for (int item = 1; item <= 9; ++item) {
         // A number that names no topic, and the chapter's own exit, are no topic.
         const auto opened = w.run({.keys = chapter + std::to_string(item) + " Enter Space"});
         if (afterEntry(std::to_string(item)) == none || opened->count(w.heading) > 1) continue;
         const std::string keys = topicKeys(w.chapter, item, 6);
-        // A topic that draws the same with another seed is not random.
+        // A topic whose first problem draws the same with another seed is not random.
+        const std::string once = topicKeys(w.chapter, item, 1);
         const bool random =
-            w.run({.keys = keys, .seed = 1})->trace.str() != w.run({.keys = keys, .seed = 2})->trace.str();
-        for (int seed = 1; seed <= (random ? seeds : 1); ++seed) {
+            w.run({.keys = once, .seed = 1})->trace.str() != w.run({.keys = once, .seed = 2})->trace.str();
+        for (int seed = first; seed <= (random ? last : std::min(last, 1)); ++seed) {
             ++runs;
-            for (const Breach& b : measured(w, {.keys = keys, .seed = seed})) {
-                ++counts().found[b.rule];
-                if (accepted(w.program, w.chapter, item, b)) {
-                    ++counts().accepted[b.rule];
-                    continue;
+            PictureReader picture(kPictureScale);
+            RunOptions o{.keys = keys, .seed = seed, .scale = kPictureScale};
+            // The run's trace is read as it grows.
+            o.atWait = [&picture](rt::HeadlessRuntime& r) {
+                picture.atWait(r.canvas(), static_cast<std::ostringstream*>(r.trace())->view());
+            };
+            const auto run = w.run(o);
+            for (const PictureBreach& b : picture.breaches()) {
+                const Found f{b, item, seed};
+                if (log >= 0) {
+                    const std::string line = told(w, f) + "\n";
+                    if (::write(log, line.data(), line.size()) < 0) log = -1;
                 }
-                ++found;
-                if (reported.insert(std::to_string(item) + b.key()).second)
-                    ADD_FAILURE() << w.program << " chapter " << w.chapter << " topic " << item << " seed "
-                                  << seed << " after " << b.waits << " waits: R" << b.rule << " " << b.subject
-                                  << " / " << b.other << ", " << b.distance << " units, at " << boxText(b.at)
-                                  << (b.otherAt.empty() ? "" : ", the other at " + boxText(b.otherAt))
-                                  << (b.where.empty() ? "" : ", boxes " + b.where);
+                found[static_cast<std::size_t>(b.rule)].push_back(f);
+            }
+            for (const boxes::Finding& f : boxes::illegible(run->records(), false)) {
+                if (boxes::accepted(w.program, f)) continue;
+                if (reported.insert(std::to_string(item) + f.label + "|" + f.other).second)
+                    ADD_FAILURE() << w.program << " " << w.chapter << "-" << item << " seed " << seed
+                                  << " wait " << f.waits << ": boxes meeting, " << f.label << " / " << f.other
+                                  << ", boxes " << f.where;
             }
         }
     }
-    std::cout << w.program << " chapter " << w.chapter << ": " << runs << " runs, " << found << " breaches\n";
+    if (log >= 0) ::close(log);
+    std::ostringstream counts;
+    for (int rule = 1; rule <= kRules; ++rule) {
+        const auto& all = found[static_cast<std::size_t>(rule)];
+        const int n = static_cast<int>(all.size());
+        const auto it = acceptedToday().find({w.program, w.chapter, rule});
+        const int accepted =
+            it == acceptedToday().end() ? 0 : it->second.counts[static_cast<std::size_t>(w.block)];
+        counts << " R" << rule << " " << n;
+        if (n <= accepted) continue;
+        std::ostringstream examples;
+        for (std::size_t i = 0; i < std::min<std::size_t>(all.size(), 5); ++i)
+            examples << "\n  " << told(w, all[i]);
+        ADD_FAILURE() << w.program << " chapter " << w.chapter << " seeds " << first << "-" << last << ": "
+                      << n << " breaches of R" << rule << " in the picture, " << accepted << " accepted today"
+                      << (it == acceptedToday().end() ? "" : " (" + it->second.reason + ")")
+                      << "; among them:" << examples.str();
+    }
+    if (std::getenv("LEGIBILITY_REPORT"))
+        std::cout << "legibility: " << w.program << " " << w.chapter << " seeds " << first << "-" << last
+                  << ", " << runs << " runs, breaches per rule:" << counts.str() << "\n";
 }
 
 std::vector<Walk> walks() {
     std::vector<Walk> out;
     auto add = [&](const char* program, std::initializer_list<int> chapters, auto run, const char* heading) {
-        for (int c : chapters) out.push_back({program, c, run, heading});
+        for (int c : chapters)
+            for (int b = 0; b < kBlocks; ++b) out.push_back({program, c, run, heading, b});
     };
     add("kestrel", {1, 2, 3, 4, 5, 6, 7}, &runOf<Kestrel>, "＜Kestrel　メニュー＞");
     add("plover", {1, 2, 3, 4, 5, 6}, &runOf<Plover>, "＜Plover　メニュー＞");
@@ -1169,8 +775,10 @@ std::vector<Walk> walks() {
 
 INSTANTIATE_TEST_SUITE_P(AllTopics, Legibility, ::testing::ValuesIn(walks()),
                          [](const ::testing::TestParamInfo<Walk>& i) {
+                             const int first = i.param.block * kSeedsPerBlock + 1;
                              return std::string(i.param.program) + "_chapter" +
-                                    std::to_string(i.param.chapter);
+                                    std::to_string(i.param.chapter) + "_seeds" + std::to_string(first) +
+                                    "to" + std::to_string(first + kSeedsPerBlock - 1);
                          });
 
 }  // namespace

@@ -84,11 +84,11 @@ GrebeBody chosenIn(void (Grebe::*topic)(), P problem) {
 
 struct IntegerCase {
     int a, b;
-    const char* rise;    // the row at (40,180)
-    const char* slope;   // the row at (40,250)
-    const char* answer;  // the row at (40,330)
-    int labelDown = 0;   // the point's label moved down off what it would meet
-    int labelRight = 0;  // and right
+    const char* rise;      // the row at (40,180)
+    const char* slope;     // the row at (40,250)
+    const char* answer;    // the row at (40,330)
+    float labelDown = 0;   // the point's label moved down off what it would meet
+    float labelRight = 0;  // and right
 };
 
 class IntegerGraphTexts : public ::testing::TestWithParam<IntegerCase> {};
@@ -114,8 +114,8 @@ TEST_P(IntegerGraphTexts, RowsPointsAndArrows) {
     // The label 182 left of and 40 above the dot, left of the y axis.
     const auto labels = run.records().glyphs({.text = "(", .colour = ink::answer});
     ASSERT_FALSE(labels.empty());
-    EXPECT_EQ(labels.front().x, 740 + c.labelRight);
-    EXPECT_EQ(labels.front().y, static_cast<int>(dotY - 40) + c.labelDown);
+    EXPECT_NEAR(labels.front().x, 740 + c.labelRight, 0.5f);
+    EXPECT_NEAR(labels.front().y, static_cast<int>(dotY - 40) + c.labelDown, 0.5f);
     // Run arrow in colour 7, rise arrow in colour 3, both at pen width 4.
     const auto y = [](float v) { return static_cast<float>(static_cast<int>(v)); };
     const Trace trace(lines);
@@ -139,10 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
     ChosenNumbers, IntegerGraphTexts,
     ::testing::Values(IntegerCase{1, -2, "右へ1進むと、上へ1進むから ", "傾きは、ﾀ1/1ﾀ=1", "答　y=x-2"},
                       IntegerCase{-1, 3, "右へ1進むと、下へ1進むから ", "傾きは、ﾀ-1/1ﾀ=-1", "答　y=-x+3"},
-                      // (0,-1)'s label would meet the scale numbers -10 and 10 and the
-                      // origin's 0: it stands below them.
+                      // (0,-1)'s label would cross the x axis its point is under and meet
+                      // the scale numbers -10 and 10 and the origin's 0: it stands below
+                      // them, beside its point.
                       IntegerCase{-3, -1, "右へ1進むと、下へ3進むから ", "傾きは、ﾀ-3/1ﾀ=-3", "答　y=-3x-1",
-                                  32, 0},
+                                  46.4f, 20.6f},
                       IntegerCase{3, 3, "右へ1進むと、上へ3進むから ", "傾きは、ﾀ3/1ﾀ=3", "答　y=3x+3"},
                       IntegerCase{2, 1, "右へ1進むと、上へ2進むから ", "傾きは、ﾀ2/1ﾀ=2", "答　y=2x+1"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
@@ -152,10 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
 struct FractionCase {
     int n, d, b;
     const char* rise;
-    const char* slope;   // at (40,270)
-    const char* answer;  // at (40,360)
-    int labelDown = 0;   // the point's label moved down off what it would meet
-    int labelRight = 0;  // and right
+    const char* slope;     // at (40,270)
+    const char* answer;    // at (40,360)
+    float labelDown = 0;   // the point's label moved down off what it would meet
+    float labelRight = 0;  // and right
 };
 
 class FractionGraphTexts : public ::testing::TestWithParam<FractionCase> {};
@@ -184,27 +185,30 @@ TEST_P(FractionGraphTexts, RowsAndPoints) {
                      .empty());
     const auto labels = run.records().glyphs({.text = "(", .colour = ink::answer});
     ASSERT_FALSE(labels.empty());
-    EXPECT_EQ(labels.front().x, 740 + c.labelRight);
-    EXPECT_EQ(labels.front().y, 290 - 40 * c.b + c.labelDown);
+    EXPECT_NEAR(labels.front().x, 740 + c.labelRight, 0.5f);
+    EXPECT_NEAR(labels.front().y, 290 - 40 * c.b + c.labelDown, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ChosenNumbers, FractionGraphTexts,
-    ::testing::Values(
-        FractionCase{-3, 4, 2, "右へ4進むと、下へ3進むから ", "傾きは、ﾀ-3/4ﾀ=-ﾀ3/4ﾀ", "答　y=-ﾀ3/4ﾀx+2"},
-        // (0,-1)'s label would meet the scale numbers -10 and 10 and the
-        // origin's 0: it stands below them.
-        FractionCase{2, 3, -1, "右へ3進むと、上へ2進むから ", "傾きは、ﾀ2/3ﾀ", "答　y=ﾀ2/3ﾀx-1", 32, 0},
-        FractionCase{-5, 2, 3, "右へ2進むと、下へ5進むから ", "傾きは、ﾀ-5/2ﾀ=-ﾀ5/2ﾀ", "答　y=-ﾀ5/2ﾀx+3"},
-        FractionCase{1, 4, -3, "右へ4進むと、上へ1進むから ", "傾きは、ﾀ1/4ﾀ", "答　y=ﾀ1/4ﾀx-3"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(ChosenNumbers, FractionGraphTexts,
+                         ::testing::Values(FractionCase{-3, 4, 2, "右へ4進むと、下へ3進むから ",
+                                                        "傾きは、ﾀ-3/4ﾀ=-ﾀ3/4ﾀ", "答　y=-ﾀ3/4ﾀx+2"},
+                                           // (0,-1)'s label would cross the x axis its point is under and
+                                           // meet the scale numbers -10 and 10 and the origin's 0: it stands
+                                           // below them, beside its point.
+                                           FractionCase{2, 3, -1, "右へ3進むと、上へ2進むから ",
+                                                        "傾きは、ﾀ2/3ﾀ", "答　y=ﾀ2/3ﾀx-1", 46.4f, 20.6f},
+                                           FractionCase{-5, 2, 3, "右へ2進むと、下へ5進むから ",
+                                                        "傾きは、ﾀ-5/2ﾀ=-ﾀ5/2ﾀ", "答　y=-ﾀ5/2ﾀx+3"},
+                                           FractionCase{1, 4, -3, "右へ4進むと、上へ1進むから ",
+                                                        "傾きは、ﾀ1/4ﾀ", "答　y=ﾀ1/4ﾀx-3"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- Examples 2-1 and 2-2: chosen numbers ------------------------------------------------
 
 struct PointCase {
     int a, b, x1;
     std::vector<std::pair<const char*, const char*>> places;  // text, "x y colour"
-    int labelDown = 0;  // the intercept's label moved down off what it would meet
+    float labelDown = 0;  // the intercept's label moved down off what it would meet
 };
 
 class SlopeAndPointTexts : public ::testing::TestWithParam<PointCase> {};
@@ -312,7 +316,7 @@ TEST_P(InterceptAndPointTexts, RowsOfTheWorkedSolution) {
     const auto labels = run.records().glyphs({.text = num(std::abs(c.b)), .colour = ink::answer});
     ASSERT_FALSE(labels.empty());
     const Glyph& label = labels.front();
-    EXPECT_EQ(label.y, 360 - 20 * c.b + c.labelDown);
+    EXPECT_NEAR(label.y, 360 - 20 * c.b + c.labelDown, 0.5f);
     if (c.b > 0) {
         EXPECT_EQ(label.x, 1016);
     }
@@ -329,9 +333,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2a=7-3=4", "40 450 0"},
                    {"a=ﾀ4/2ﾀ=2", "40 520 3"},
                    {"切片が3だから、求める一次関数の式を", "40 200 0"}}},
-        // The intercept's label 40 down, under the point (2,0)'s label, which it
+        // The intercept's label 44 down, under the point (2,0)'s label, which it
         // would run into across.
-        PointCase{1, -2, 2, {{"0=2a-2", "40 400 0"}, {"2a=2", "40 450 0"}, {"a=ﾀ2/2ﾀ=1", "40 520 3"}}, 40},
+        PointCase{1, -2, 2, {{"0=2a-2", "40 400 0"}, {"2a=2", "40 450 0"}, {"a=ﾀ2/2ﾀ=1", "40 520 3"}}, 44.4f},
         PointCase{
             -1, 2, 4, {{"-2=4a+2", "40 400 0"}, {"4a=-2-2=-4", "40 450 0"}, {"a=ﾀ-4/4ﾀ=-1", "40 520 3"}}},
         PointCase{

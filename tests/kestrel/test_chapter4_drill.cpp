@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kestrel_fixture.h"
+#include "runtime/canvas.h"
 
 namespace lesson::testing {
 namespace {
@@ -167,18 +168,20 @@ TEST(QuadrantPointDrill, EveryProblemFollowsItsDrawsOverManySeeds) {
 // ---- The letters of the mirrored points read apart ----------------------------------------
 
 // Every point the drill can draw, in quadrant 1 so that A to D are its
-// mirrors: each letter (its glyph's ink about 4 to 41 under its top, 24
-// across) keeps off every dot, off the x axis, and 10 across or 4 stacked
-// from the y axis's "5" and "-5".
+// mirrors: each letter keeps off every dot, off the x axis, and 10 across or
+// 4 stacked from the y axis's "5" and "-5", ink to ink.
 TEST(QuadrantPointDrill, LettersKeepOffTheAxisTheDotsAndTheFives) {
     struct Box {
         float x0, y0, x1, y1;
     };
     auto meets = [](const Box& a, const Box& b, float across, float stacked) {
+        // On one line when their heights overlap by more than a third, as
+        // the reading rules count it.
         const float overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+        const float sameLine = rt::reading::kSameLineOverlap * std::min(a.y1 - a.y0, b.y1 - b.y0);
         const float apart = std::max(b.x0 - a.x1, a.x0 - b.x1);
         const float down = std::max(b.y0 - a.y1, a.y0 - b.y1);
-        return overlap > 0 ? apart < across : apart < 0 && down < stacked;
+        return overlap > sameLine ? apart < across : apart < 0 && down < stacked;
     };
     for (int xw = 1; xw <= 5; ++xw)
         for (int b = 1; b <= 5; ++b) {
@@ -195,13 +198,19 @@ TEST(QuadrantPointDrill, LettersKeepOffTheAxisTheDotsAndTheFives) {
             std::vector<Box> dots, fives;
             for (const Dot& d : t.dots())
                 if (d.r == 12 || d.r == 15) dots.push_back({d.x - d.r, d.y - d.r, d.x + d.r, d.y + d.r});
+            static rt::Canvas measure(1);
+            auto inkOf = [](const Glyph& g) {
+                const rt::UnitBox b = measure.textInk(g.text, g.x, g.y, g.h, g.v,
+                                                      rt::TextStyle{g.face, g.size, g.bold, g.italic});
+                return Box{b.x0, b.y0, b.x1, b.y1};
+            };
             for (const Glyph& g : t.glyphs({.h = 2, .v = 1}))
-                if (g.text == "5" || g.text == "-5") fives.push_back({g.x, g.y, g.x + 30, g.y + 22});
+                if (g.text == "5" || g.text == "-5") fives.push_back(inkOf(g));
             int letters = 0;
             for (const char* name : {"A", "B", "C", "D"})
                 for (const Glyph& g : t.glyphs({.text = name, .colour = ink::emphasis})) {
                     ++letters;
-                    const Box ink{g.x, g.y + 4, g.x + 24, g.y + 41};
+                    const Box ink = inkOf(g);
                     for (const Box& d : dots)
                         EXPECT_FALSE(meets(ink, d, 0, 0)) << where << " " << name << " on a dot";
                     EXPECT_FALSE(ink.y0 < 364 + 4 && ink.y1 > 364 - 4)

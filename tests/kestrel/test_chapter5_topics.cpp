@@ -317,13 +317,15 @@ TEST(GraphFromSlopeExample, PointsArrowsAndLine) {
         << "16 up, clear of the status band";
 }
 
-TEST(GraphFromSlopeExample, LabelsLeftOfTheirDots) {
-    // A point label's corner is 20 left of and 40 above its dot, then shifted;
-    // (1,1) steps left off the line through its dot.
+TEST(GraphFromSlopeExample, LabelsBesideTheirDots) {
+    // A point label's corner is 20 left of and 40 above its dot, then shifted:
+    // (0,3) stands there, left of the y axis its dot is on; (1,1), whose dot
+    // is right of the axis and whose own place the axis runs through, stands
+    // right of its dot, clear of the rise's "-2" above it and the x axis.
     KestrelRun run(steps(10), &Kestrel::GraphFromSlopeExample);
     const Trace trace = run.records();
-    EXPECT_FALSE(trace.glyphs({.near = Near{717, 230, 0, 0}}).empty());  // (0,3)
-    EXPECT_FALSE(trace.glyphs({.near = Near{739, 330, 0, 0}}).empty());  // (1,1)
+    EXPECT_FALSE(trace.glyphs({.near = Near{717, 230, 0, 0}}).empty());        // (0,3)
+    EXPECT_FALSE(trace.glyphs({.near = Near{936, 336, 0.5f, 0.5f}}).empty());  // (1,1)
 }
 
 TEST(GraphFromSlopeProblem5, PointsArrowsAndLine) {

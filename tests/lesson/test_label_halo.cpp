@@ -388,7 +388,9 @@ std::pair<float, float> referenceAfter(rt::Placing placing, const std::function<
     r.segment(100, 100, 300, 100, ink::text);  // the x axis
     r.segment(200, 20, 200, 180, ink::text);   // the y axis
     {
-        rt::HaloScope ground(r, placing);
+        rt::HaloScope ground(
+            r, placing,
+            {.kind = rt::Anchor::Kind::origin, .at = {200, 100}, .onPlane = true, .origin = {200, 100}});
         r.symbol("0", 176, 107, 2, 1, ink::text);
     }
     lines(r);
@@ -406,7 +408,8 @@ std::pair<float, float> referenceAfter(rt::Placing placing, const std::function<
 
 // The origin's "0" stays where the plane puts it, unless a line of meaning
 // (a slope arrow's run, a dotted dimension arc) is drawn through it: then
-// it steps a little aside, never far from the origin.
+// it stands above-left of the origin, or a little farther out, never far
+// from it nor right of the y axis.
 TEST(ReferenceLabel, StepsALittleAsideOnlyForALineOfMeaning) {
     auto run = [](rt::Runtime& r) { r.segment(120, 118, 240, 118, ink::keyBox); };
     auto dotted = [](rt::Runtime& r) {
@@ -439,6 +442,7 @@ TEST(ReferenceLabel, StepsALittleAsideOnlyForALineOfMeaning) {
         if (c.moves) {
             EXPECT_GT(d, 0) << c.what;
             EXPECT_LE(d, rt::reading::kReferenceReach) << c.what;
+            EXPECT_LE(dx, 0) << c.what;
         } else {
             EXPECT_EQ(d, 0) << c.what;
         }

@@ -407,9 +407,10 @@ TEST(SystemByGraphAnswer, BraceAfterTheHeadingAndThePoint) {
     EXPECT_EQ(run.place(" x-y=-4…②"), whole(static_cast<long>(h + 40)) + " 80 0");
     EXPECT_FALSE(
         run.records().dots(Disc{.at = At(880, 220), .r = 6, .colour = ink::answer, .width = 5}).empty());
-    // The point's label just right of the y axis (920) it would cross, at the height asked.
+    // The point's label on its own side of the y axis (920), which runs
+    // through the place asked: left of the point, where line ② gives way to it.
     EXPECT_FALSE(run.records()
-                     .glyphs({.text = "(", .colour = ink::answer, .in = Box{917.5f, 923.5f, 208.5f, 211.5f}})
+                     .glyphs({.text = "(", .colour = ink::answer, .in = Box{718.5f, 720.5f, 223.5f, 225.5f}})
                      .empty());
     EXPECT_EQ(run.place("したがって、連立方程式の解は"), "38 400 0");
     EXPECT_EQ(run.place("x=-1,y=3"), "38 450 5");

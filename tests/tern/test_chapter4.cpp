@@ -133,12 +133,13 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
         trace
             .segments(Stroke{.from = At(1005, 345), .to = At(1005, 485), .colour = ink::emphasis, .width = 4})
             .empty());
-    // The origin's "0" steps down off l's run arrow head; m's run value
-    // stands under the "-2" line, as far from "-2" and "0" as numbers keep apart.
+    // The origin's "0" steps down off l's run arrow head to below-left of the
+    // origin; m's run value stands under its run arrow, as far from the "0"
+    // as before and still apart from "-2".
     EXPECT_FALSE(
-        trace.glyphs({.text = "0", .colour = ink::text, .near = Near{971, 357, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "0", .colour = ink::text, .near = Near{967, 357, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{944, 369, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{940, 369, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "4", .colour = ink::emphasis, .near = Near{1005 + 35, 399, 1.5f, 1.5f}})
             .empty());

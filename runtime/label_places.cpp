@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/label_places.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace rt {
+
+namespace {
+
+struct Places {
+    const UnitBox& ink;
+    std::vector<Offset> list{{0, 0}};
+    // The ink moved so that its top-left corner stands at (x0, y0).
+    void topLeft(float x0, float y0) { list.push_back({x0 - ink.x0, y0 - ink.y0}); }
+    void offset(float dx, float dy) { list.push_back({dx, dy}); }
+};
+
+// The eight places round a point, gap away from it, the nearest to where the
+// label was asked for first; then those beside, over and under it slid a
+// little along their side, as a label beside a crowded point reads too.
+void round(Places& places, Point p, float gap) {
+    const UnitBox& ink = places.ink;
+    const float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0, d = gap * 0.7f;
+    const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+    auto nearestFirst = [&](std::vector<Point> corners) {
+        std::stable_sort(corners.begin(), corners.end(), [&](const Point& a, const Point& b) {
+            return std::hypot(a.x + w / 2 - cx, a.y + h / 2 - cy) <
+                   std::hypot(b.x + w / 2 - cx, b.y + h / 2 - cy);
+        });
+        for (const Point& c : corners) places.topLeft(c.x, c.y);
+    };
+    nearestFirst({{p.x - w / 2, p.y - gap - h},
+                  {p.x + d, p.y - d - h},
+                  {p.x + gap, p.y - h / 2},
+                  {p.x + d, p.y + d},
+                  {p.x - w / 2, p.y + gap},
+                  {p.x - d - w, p.y + d},
+                  {p.x - gap - w, p.y - h / 2},
+                  {p.x - d - w, p.y - d - h}});
+    std::vector<Point> slid;
+    for (float k : {0.25f, -0.25f, 0.5f, -0.5f}) {
+        slid.push_back({p.x + gap, p.y - h / 2 + k * h});
+        slid.push_back({p.x - gap - w, p.y - h / 2 + k * h});
+        slid.push_back({p.x - w / 2 + k * w, p.y - gap - h});
+        slid.push_back({p.x - w / 2 + k * w, p.y + gap});
+    }
+    nearestFirst(std::move(slid));
+}
+
+// Offsets on a grid of 4 units from `from` to `to` units away, nearest first.
+std::vector<Offset> within(int from, int to) {
+    std::vector<Offset> out;
+    const int n = to / 4;
+    for (int i = -n; i <= n; ++i)
+        for (int j = -n; j <= n; ++j) {
+            const int d2 = 16 * (i * i + j * j);
+            if (d2 > from * from && d2 <= to * to)
+                out.push_back({4.0f * static_cast<float>(i), 4.0f * static_cast<float>(j)});
+        }
+    std::stable_sort(out.begin(), out.end(), [](const Offset& a, const Offset& b) {
+        return a.dx * a.dx + a.dy * a.dy < b.dx * b.dx + b.dy * b.dy;
+    });
+    return out;
+}
+
+// The lesson's place nudged a little, nearest first: up to 16 units, which
+// still reads as the place it chose.
+void nudged(Places& places) {
+    static const std::vector<Offset> steps = within(0, 16);
+    places.list.insert(places.list.end(), steps.begin(), steps.end());
+}
+
+// Last, on a crowded plane: farther from the lesson's place, up to 120
+// units, nearest first; the sides of the axes still hold.
+void fartherOff(Places& places) {
+    static const std::vector<Offset> steps = within(16, 120);
+    places.list.insert(places.list.end(), steps.begin(), steps.end());
+}
+
+Point unit(Point from, Point to) {
+    const float dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+    return len > 0 ? Point{dx / len, dy / len} : Point{0, 0};
+}
+
+}  // namespace
+
+std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
+    Places places{ink};
+    const float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
+    switch (a.kind) {
+        case Anchor::Kind::point:
+            nudged(places);
+            for (float gap : {a.radius + 4, a.radius + 14, a.radius + 26, a.radius + 40, a.radius + 56})
+                round(places, a.at, gap);
+            break;
+        case Anchor::Kind::lineEnd:
+            // The lesson puts a line's label beside its end already: nudged,
+            // then farther off, nearest first.
+            nudged(places);
+            break;
+        case Anchor::Kind::arrow: {
+            // Beside the arrow's middle on the side asked: along it, then
+            // farther off it.
+            const Point u = unit(a.from, a.at);
+            const float len = std::hypot(a.at.x - a.from.x, a.at.y - a.from.y);
+            const Point mid{(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
+            const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+            const float side = u.x * (cy - mid.y) - u.y * (cx - mid.x) < 0 ? -1.0f : 1.0f;
+            const Point n{-u.y * side, u.x * side};
+            // Within a band beside it, nearest first: along it up to 0.4 of
+            // its length either way, off it up to 40.
+            constexpr float kStep = 4, kOff = 40;
+            // Then the same band on its other side, as far from it as asked.
+            const float across = 2 * (n.x * (cx - mid.x) + n.y * (cy - mid.y));
+            for (float shift : {0.0f, -across}) {
+                std::vector<Offset> band;
+                const float sign = shift == 0 ? 1.0f : -1.0f;
+                for (float off = 0; off <= kOff; off += kStep)
+                    for (float along = -std::floor(0.4f * len / kStep) * kStep; along <= 0.4f * len;
+                         along += kStep)
+                        if (shift != 0 || off != 0 || along != 0) {
+                            const float o = shift + sign * off;
+                            band.push_back({u.x * along + n.x * o, u.y * along + n.y * o});
+                        }
+                std::stable_sort(band.begin(), band.end(), [](const Offset& a, const Offset& b) {
+                    return std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy);
+                });
+                places.list.insert(places.list.end(), band.begin(), band.end());
+            }
+            break;
+        }
+        case Anchor::Kind::tick: {
+            // Under (or beside) its tick, a little along the axis or off it,
+            // nearest first; then the same across the axis.
+            const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+            const float away = (a.across ? cy - a.at.y : cx - a.at.x) < 0 ? -1.0f : 1.0f;
+            const float mirror = a.across ? 2 * a.at.y - ink.y1 - ink.y0 : 2 * a.at.x - ink.x1 - ink.x0;
+            for (bool across : {false, true}) {
+                struct Step {
+                    float along, off;
+                };
+                std::vector<Step> steps;
+                for (float off = 0; off <= 24; off += 2)
+                    for (float along = -32; along <= 32; along += 2)
+                        if (across || off != 0 || along != 0) steps.push_back({along, off});
+                std::stable_sort(steps.begin(), steps.end(), [](const Step& p, const Step& q) {
+                    return p.along * p.along + p.off * p.off < q.along * q.along + q.off * q.off;
+                });
+                for (const Step& st : steps) {
+                    const float out = across ? mirror - away * st.off : away * st.off;
+                    if (a.across)
+                        places.offset(st.along, out);
+                    else
+                        places.offset(out, st.along);
+                }
+            }
+            break;
+        }
+        case Anchor::Kind::origin:
+            // Below-left of the origin, else above-left: never right of the
+            // y axis, where it would read as x = 0.
+            places.offset(0, 2 * a.at.y - ink.y1 - ink.y0);
+            // Then a little farther out, still below-left or above-left.
+            for (float step : {4.0f, 8.0f, 12.0f, 16.0f})
+                for (const Offset& o : {Offset{-step, 0}, Offset{0, step}, Offset{-step, step}}) {
+                    places.offset(o.dx, o.dy);
+                    places.offset(o.dx, 2 * a.at.y - ink.y1 - ink.y0 - o.dy);
+                }
+            break;
+        case Anchor::Kind::asked:
+            nudged(places);
+            for (float gap : {6.0f, 12.0f, 20.0f, 30.0f})
+                round(places, {(ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2}, gap + std::max(w, h) / 2);
+            break;
+    }
+    // The origin's "0" and a scale number stay by their own place: no farther.
+    if (a.kind != Anchor::Kind::origin && a.kind != Anchor::Kind::tick) fartherOff(places);
+    return places.list;
+}
+
+bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
+    // A line's label names the whole line, which may cross an axis: it has
+    // no side to keep.
+    if (!a.onPlane || a.kind == Anchor::Kind::lineEnd) return true;
+    const UnitBox t{asked.x0 + at.dx, asked.y0 + at.dy, asked.x1 + at.dx, asked.y1 + at.dy};
+    const Point o = a.origin;
+    if (a.kind == Anchor::Kind::origin) return t.x1 <= o.x - 2;
+    // Half an axis's pen and a little: an anchor this near an axis is on it.
+    constexpr float kOn = 3, kClearOfAxis = 2;
+    const Point askedMiddle{(asked.x0 + asked.x1) / 2, (asked.y0 + asked.y1) / 2};
+    Point ref = a.kind == Anchor::Kind::asked ? askedMiddle : a.at;
+    if (a.kind == Anchor::Kind::arrow) {
+        // An arrow's value keeps the side of the axis the arrow runs along
+        // (a run's the x axis's, a rise's the y axis's) that the lesson put
+        // it on; across the other axis it follows its arrow.
+        const bool run = std::fabs(a.at.x - a.from.x) >= std::fabs(a.at.y - a.from.y);
+        ref = {(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
+        if (run) {
+            if (std::fabs(ref.y - o.y) <= kOn) ref.y = askedMiddle.y;
+            ref.x = o.x;
+        } else {
+            if (std::fabs(ref.x - o.x) <= kOn) ref.x = askedMiddle.x;
+            ref.y = o.y;
+        }
+    }
+    if (ref.y < o.y - kOn && t.y1 > o.y - kClearOfAxis) return false;
+    if (ref.y > o.y + kOn && t.y0 < o.y + kClearOfAxis) return false;
+    if (ref.x < o.x - kOn && t.x1 > o.x - kClearOfAxis) return false;
+    if (ref.x > o.x + kOn && t.x0 < o.x + kClearOfAxis) return false;
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture's reading of the reading rules, calibrated: small screens drawn
+// on the headless runtime at the window's scale, each with a distance known
+// from how it was drawn (and seen in the picture itself, column by column),
+// each measured within a pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "picture_reading.h"
+#include "runtime/headless.h"
+
+namespace lesson::testing {
+namespace {
+
+constexpr int kScale = 2;  // the picture a window of the default size shows
+constexpr float kRow = 300;
+
+// A screen drawn on the runtime, and where its parts' inks stand.
+class Sketch {
+public:
+    Sketch()
+        : runtime_([] {
+              rt::HeadlessRuntime::Options o;
+              o.scale = kScale;
+              return o;
+          }()) {
+        runtime_.setTrace(&trace_);
+        runtime_.setTextStyle(rt::gothic(16, true));
+    }
+
+    // A text at (x, kRow + dy), as a lesson writes it or as a label; the
+    // first picture column of its ink.
+    int text(const std::string& s, float x, bool label, float dy = 0) {
+        if (label) runtime_.beginHalo(rt::Placing::fixed);
+        runtime_.symbol(s, x, kRow + dy, 3, 3, label ? Colour::teal : Colour::black);
+        if (label) runtime_.endHalo();
+        return static_cast<int>(std::floor(inkOf(s, x, dy).x0));
+    }
+    // The picture columns [x0, x1) of a text's ink at x.
+    rt::UnitBox inkOf(const std::string& s, float x, float dy = 0) {
+        return runtime_.canvas().textInk(s, x, kRow + dy, 3, 3, runtime_.textStyle());
+    }
+    // x such that the text's ink starts at picture column column.
+    float startingAt(const std::string& s, int column) { return static_cast<float>(column) - inkOf(s, 0).x0; }
+
+    void line(float x1, float y1, float x2, float y2, int width, rt::LineRole role = rt::LineRole::meaning) {
+        rt::LineRoleScope scope(runtime_, role);
+        runtime_.setDrawWidth(width);
+        runtime_.segment(x1, y1, x2, y2, Colour::slate);
+    }
+    void erase(const std::string& s, float x) {
+        runtime_.beginHalo(rt::Placing::fixed);
+        runtime_.symbol(s, x, kRow, 3, 3, Colour::white);
+        runtime_.endHalo();
+    }
+    rt::HeadlessRuntime& runtime() { return runtime_; }
+
+    std::vector<PictureBreach> read() {
+        PictureReader reader(kScale);
+        reader.atWait(runtime_.canvas(), trace_.view());
+        return reader.breaches();
+    }
+
+    // The picture's blank columns along row y left of column x, to the next ink.
+    int blankLeftOf(int x, int y) {
+        const Picture p(runtime_.canvas());
+        int n = 0;
+        while (!p.ink(x - 1 - n, y) && n < 200) ++n;
+        return n;
+    }
+    // The picture's blank columns from column x on, across rows [y0, y1).
+    int blankColumns(int x, float y0, float y1) {
+        const Picture p(runtime_.canvas());
+        auto blank = [&](int c) {
+            for (int y = static_cast<int>(std::floor(y0)); y < static_cast<int>(std::ceil(y1)); ++y)
+                if (p.ink(c, y)) return false;
+            return true;
+        };
+        int n = 0;
+        while (blank(x + n) && n < 200) ++n;
+        return n;
+    }
+    // The blank run along row y through column x.
+    int holeThrough(int x, int y) {
+        const Picture p(runtime_.canvas());
+        int from = x, to = x;
+        while (!p.ink(from - 1, y) && x - from < 200) --from;
+        while (!p.ink(to, y) && to - x < 200) ++to;
+        return to - from;
+    }
+
+private:
+    std::ostringstream trace_;
+    rt::HeadlessRuntime runtime_;
+};
+
+// A breach a screen is drawn to make: its rule, and what it names (a part of it).
+struct Expected {
+    int rule;
+    const char* other;
+};
+
+struct Calibration {
+    const char* name;
+    int intended;                      // the distance the screen is drawn at, in the picture
+    std::function<int(Sketch&)> draw;  // draws the screen; returns the distance it was drawn at
+    std::vector<Expected> expected;    // each measured at that distance; none other
+};
+
+// The minus of a label "-2" whose ink starts at column 600.
+constexpr int kMinusAt = 600;
+float minusLabel(Sketch& s) {
+    const float x = s.startingAt("-2", kMinusAt);
+    s.text("-2", x, true);
+    return x;
+}
+// The picture row of the minus's ink: its rows' middle.
+int minusRow(Sketch& s) {
+    rt::UnitBox b = s.inkOf("-", s.startingAt("-2", kMinusAt));
+    return static_cast<int>((b.y0 + b.y1) / 2);
+}
+
+// A lesson's text, then a label whose ink starts gap columns after the
+// text's ink ends; the blank columns the picture shows between them.
+int labelAfter(Sketch& s, const std::string& text, const std::string& label, int gap) {
+    const rt::UnitBox row = s.inkOf(text, 400);
+    s.text(text, 400, false);
+    const int end = static_cast<int>(std::ceil(row.x1));
+    s.text(label, s.startingAt(label, end + gap), true);
+    return s.blankColumns(end, row.y0, row.y1);
+}
+
+const Calibration kCalibrations[] = {
+    {"LabelSixAfterARowsText",
+     6,
+     // Plover's "12cm" then A's "-2" 6 pixels on: "12cm-2".
+     [](Sketch& s) { return labelAfter(s, "12cm", "-2", 6); },
+     {{1, "\"12cm\""}}},
+    {"LabelTwelveAfterARowsText", 12, [](Sketch& s) { return labelAfter(s, "12cm", "-2", 12); }, {}},
+    {"MinusThreeBesideZero",
+     3,
+     // "0" then "-1" 3 pixels on reads "0-1", a pupil's "-10" when set the other way.
+     [](Sketch& s) { return labelAfter(s, "0", "-1", 3); },
+     {{1, "\"0\""}, {2, "ink"}}},
+    {"StackedThreeApart",
+     3,
+     [](Sketch& s) {
+         // "12" and under it a label "5", 3 blank rows between their inks.
+         const rt::UnitBox top = s.inkOf("12", 400);
+         s.text("12", 400, false);
+         const rt::UnitBox five = s.inkOf("5", 400);
+         const float dy = std::ceil(top.y1) + 3 - five.y0;
+         s.text("5", 400, true, dy);
+         const int column = static_cast<int>((five.x0 + five.x1) / 2);
+         const Picture p(s.runtime().canvas());
+         int y = static_cast<int>(std::ceil(top.y1)), n = 0;
+         while (!p.ink(column, y + n) && n < 50) ++n;
+         return n;
+     },
+     {{1, "\"12\""}}},
+    {"UprightArrowEightLeftOfAMinus",
+     8,
+     [](Sketch& s) {
+         // An arrow's shaft running up past the minus, 8 blank columns left of it.
+         minusLabel(s);
+         const int y = minusRow(s);
+         s.line(static_cast<float>(kMinusAt - 9), static_cast<float>(y - 60),
+                static_cast<float>(kMinusAt - 9), static_cast<float>(y + 60), 2);
+         return s.blankLeftOf(kMinusAt, y);
+     },
+     {}},
+    {"GridLineSevenLeftOfAMinus",
+     7,
+     [](Sketch& s) {
+         // A bold grid line ending 7 pixels short of a scale's "-5": "— -5".
+         // (Drawn as a line of meaning: the ground of a label clears a line
+         // that gives way further along a minus's height.)
+         const int y = minusRow(s);
+         s.line(300, static_cast<float>(y) + 0.5f, static_cast<float>(kMinusAt - 8),
+                static_cast<float>(y) + 0.5f, 2);
+         minusLabel(s);
+         return s.blankLeftOf(kMinusAt, y);
+     },
+     {{2, "a line in line"}}},
+    {"DotThreeAboveAMinus",
+     3,
+     [](Sketch& s) {
+         // A point's dot just above-left of a value's minus.
+         minusLabel(s);
+         const rt::UnitBox m = s.inkOf("-", s.startingAt("-2", kMinusAt));
+         const int top = static_cast<int>(std::floor(m.y0));
+         s.runtime().disc(static_cast<float>(kMinusAt - 1), static_cast<float>(top - 2 - 3) - 0.5f, 2,
+                          Colour::black);
+         const Picture p(s.runtime().canvas());
+         int n = 0;
+         while (!p.ink(kMinusAt, top - 1 - n) && n < 50) ++n;
+         return n;
+     },
+     {{2, "ink"}}},
+    {"HoleWhereALabelWasErased",
+     28,
+     [](Sketch& s) {
+         // A graph line gives way to a label, which is then erased: the
+         // picture keeps its hole where no label stands.
+         const rt::UnitBox b = s.inkOf("8", 500);
+         const float y = std::floor((b.y0 + b.y1) / 2) + 0.5f;
+         s.line(300, y, 800, y, 1, rt::LineRole::givesWay);
+         s.text("8", 500, true);
+         s.erase("8", 500);
+         return s.holeThrough(static_cast<int>(std::floor(b.x0)), static_cast<int>(y));
+     },
+     {{8, "missing"}}},
+};
+
+class PictureCalibration : public ::testing::TestWithParam<Calibration> {};
+
+// A breach and its distance, as a message.
+std::string said(const std::vector<PictureBreach>& found) {
+    std::ostringstream s;
+    for (const auto& b : found)
+        s << "R" << b.rule << " " << b.subject << " / " << b.other << ": " << b.distance << "\n";
+    return s.str();
+}
+
+TEST_P(PictureCalibration, MeasuresTheDistanceDrawn) {
+    const Calibration& c = GetParam();
+    Sketch sketch;
+    const int drawn = c.draw(sketch);
+    const auto found = sketch.read();
+    std::cout << c.name << ": drawn " << drawn
+              << " px; measured: " << (found.empty() ? "no breach\n" : said(found));
+    ASSERT_EQ(drawn, c.intended) << "the screen is not drawn as meant";
+    ASSERT_EQ(found.size(), c.expected.size()) << said(found);
+    for (const Expected& e : c.expected) {
+        const auto it = std::find_if(found.begin(), found.end(), [&](const PictureBreach& b) {
+            return b.rule == e.rule && b.other.find(e.other) != std::string::npos;
+        });
+        ASSERT_NE(it, found.end()) << "R" << e.rule << " " << e.other << " expected; found:\n" << said(found);
+        EXPECT_NEAR(it->distance, drawn, 1) << said(found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PictureCalibration, ::testing::ValuesIn(kCalibrations),
+                         [](const ::testing::TestParamInfo<Calibration>& i) {
+                             return std::string(i.param.name);
+                         });
+
+}  // namespace
+}  // namespace lesson::testing

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A label stands among the places around what it names, on its anchor's side
+// of the axes, and one that steps aside leaves no hole where it stood.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "pixels.h"
+#include "runtime/headless.h"
+#include "runtime/label_places.h"
+
+namespace {
+
+using rt::Anchor;
+using rt::Offset;
+using rt::UnitBox;
+
+// A plane whose origin is at (400, 300).
+Anchor onPlane(Anchor a) {
+    a.onPlane = true;
+    a.origin = {400, 300};
+    return a;
+}
+
+TEST(LabelPlaces, TheLessonsOwnPlaceComesFirst) {
+    const UnitBox ink{420, 240, 460, 270};
+    for (Anchor::Kind kind : {Anchor::Kind::asked, Anchor::Kind::point, Anchor::Kind::lineEnd,
+                              Anchor::Kind::arrow, Anchor::Kind::tick, Anchor::Kind::origin}) {
+        const auto places =
+            rt::placesAround(onPlane({.kind = kind, .at = {440, 280}, .from = {380, 280}, .radius = 8}), ink);
+        ASSERT_FALSE(places.empty());
+        EXPECT_EQ(places.front().dx, 0);
+        EXPECT_EQ(places.front().dy, 0);
+    }
+}
+
+// Whether the ink asked at `ink`, moved by `by`, keeps its anchor's side.
+struct SideCase {
+    const char* what;
+    Anchor anchor;
+    UnitBox ink;
+    Offset by;
+    bool keeps;
+};
+
+TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
+    const UnitBox aboveRight{420, 240, 450, 270};
+    const SideCase cases[] = {
+        {"a point's label above-right stays",
+         onPlane({.kind = Anchor::Kind::point, .at = {430, 280}}),
+         aboveRight,
+         {},
+         true},
+        {"a point's label across the x axis",
+         onPlane({.kind = Anchor::Kind::point, .at = {430, 280}}),
+         aboveRight,
+         {0, 50},
+         false},
+        {"a point's label across the y axis",
+         onPlane({.kind = Anchor::Kind::point, .at = {430, 280}}),
+         aboveRight,
+         {-40, 0},
+         false},
+        {"a point on the y axis: either side",
+         onPlane({.kind = Anchor::Kind::point, .at = {400, 280}}),
+         aboveRight,
+         {-60, 0},
+         true},
+        // A run arrow above the x axis, right of the y axis: its value keeps
+        // above the x axis, and may cross the y axis with its arrow.
+        {"a run value across the x axis",
+         onPlane({.kind = Anchor::Kind::arrow, .at = {480, 280}, .from = {360, 280}}),
+         aboveRight,
+         {0, 40},
+         false},
+        {"a run value beside its arrow across the y axis",
+         onPlane({.kind = Anchor::Kind::arrow, .at = {480, 280}, .from = {360, 280}}),
+         aboveRight,
+         {-60, 0},
+         true},
+        // A rise arrow left of the y axis: its value keeps left of it.
+        {"a rise value across the y axis",
+         onPlane({.kind = Anchor::Kind::arrow, .at = {380, 260}, .from = {380, 340}}),
+         {340, 280, 370, 310},
+         {50, 0},
+         false},
+        {"a line's label names the whole line: no side",
+         onPlane({.kind = Anchor::Kind::lineEnd, .at = {430, 280}, .from = {380, 330}}),
+         aboveRight,
+         {0, 60},
+         true},
+        {"the origin's 0 never right of the y axis",
+         onPlane({.kind = Anchor::Kind::origin, .at = {400, 300}}),
+         {370, 304, 396, 324},
+         {10, 0},
+         false},
+        {"the origin's 0 above-left",
+         onPlane({.kind = Anchor::Kind::origin, .at = {400, 300}}),
+         {370, 304, 396, 324},
+         {0, -28},
+         true},
+        {"off a plane: anywhere", {.kind = Anchor::Kind::point, .at = {430, 280}}, aboveRight, {0, 80}, true},
+    };
+    for (const SideCase& c : cases) EXPECT_EQ(rt::keepsSide(c.anchor, c.ink, c.by), c.keeps) << c.what;
+}
+
+TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
+    // "5" under the tick at (500, 300) on the x axis.
+    const UnitBox ink{490, 304, 510, 326};
+    const auto places = rt::placesAround(onPlane({.kind = Anchor::Kind::tick, .at = {500, 300}}), ink);
+    bool crossed = false;
+    for (const Offset& o : places) {
+        const bool above = ink.y1 + o.dy <= 300;
+        EXPECT_FALSE(crossed && !above) << "back under the axis after crossing it";
+        crossed = crossed || above;
+        // Nearer its own tick than one 5 steps of 20 away.
+        EXPECT_LT(std::fabs(o.dx), 50);
+    }
+    EXPECT_TRUE(crossed) << "no place across the axis as the last resort";
+}
+
+TEST(LabelPlaces, TheFirstFreePlaceThatKeepsItsSide) {
+    const Anchor point = onPlane({.kind = Anchor::Kind::point, .at = {430, 280}, .radius = 8});
+    const UnitBox ink{410, 230, 450, 262};  // asked astride the y axis
+    const Offset at = rt::firstFreePlace(point, ink, [](Offset) { return true; });
+    EXPECT_TRUE(rt::keepsSide(point, ink, at));
+    EXPECT_GE(ink.x0 + at.dx, 402);
+    // Nothing free: the lesson's own place.
+    const Offset none = rt::firstFreePlace(point, ink, [](Offset) { return false; });
+    EXPECT_EQ(none.dx, 0);
+    EXPECT_EQ(none.dy, 0);
+}
+
+// A grid line under a label that a slope arrow then drives away: the line is
+// whole again where the label stood, and cut only where it stands now.
+TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
+    rt::HeadlessRuntime r({.scale = 2});
+    rt::Canvas& c = r.canvas();
+    const int blue = rt::paletteIndex(rt::Colour::blue);
+    auto grid = [&] { return lesson::testing::pixelsOf(c, blue, 100, 125, 500, 135); };
+    auto where = [&](float x0, float x1) { return lesson::testing::pixelsOf(c, blue, x0, 125, x1, 135); };
+    r.setFontName("ゴシック");
+    r.setFontSize(20);
+    r.setFontBold(true);
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.setDrawWidth(1);
+        r.segment(100, 130, 500, 130, rt::Colour::blue);
+    }
+    const int whole = grid();
+    {
+        rt::HaloScope label(r, rt::Placing::movable,
+                            {.kind = Anchor::Kind::point, .at = {300, 160}, .radius = 6});
+        r.symbol("A", 290, 115, 2, 1, rt::Colour::black);
+    }
+    ASSERT_EQ(where(292, 300), 0) << "the label's ground cuts the grid line";
+    const int withLabel = grid();
+    // A line of meaning through the label: it steps aside, and the line is
+    // whole again where it stood, cut only where it stands now.
+    r.setDrawWidth(4);
+    r.segment(296, 100, 296, 160, rt::Colour::black);
+    EXPECT_GT(where(286, 292), 0) << "a hole where the label stood";
+    // Cut as much as before, give or take the line's own width and a sliver
+    // either side (two pixel rows of grid line a unit).
+    const int rows = 2 * c.scale() / 2, slack = (4 + 2 * 6) * c.scale() * rows;
+    EXPECT_GE(grid(), withLabel - slack) << "cut more than one label's width";
+    EXPECT_LT(grid(), whole) << "the label's new ground cuts nothing";
+}
+
+}  // namespace

@@ -1,0 +1,1005 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture_reading.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "runtime/reading_rules.h"
+
+namespace lesson::testing {
+
+namespace rr = rt::reading;
+using Mark = rt::Canvas::LineMark;
+
+void PixelBox::add(int x, int y) { add(PixelBox{x, y, x + 1, y + 1}); }
+void PixelBox::add(const PixelBox& o) {
+    if (o.empty()) return;
+    if (empty()) {
+        *this = o;
+        return;
+    }
+    x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0), x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+}
+
+PixelSet::PixelSet(PixelBox box) : box_(box) {
+    if (!box.empty()) bits_.assign(static_cast<std::size_t>(box.x1 - box.x0) * (box.y1 - box.y0), 0);
+}
+
+void PixelSet::set(int x, int y) {
+    if (!box_.holds(x, y)) {
+        PixelBox b = box_;
+        b.add(x, y);
+        PixelSet grown(b);
+        each([&](int px, int py) { grown.set(px, py); });
+        *this = std::move(grown);
+    }
+    auto& bit = bits_[static_cast<std::size_t>(y - box_.y0) * w() + (x - box_.x0)];
+    count_ += bit == 0;
+    bit = 1;
+}
+
+void PixelSet::add(const PixelSet& o) {
+    if (o.empty()) return;
+    if (box_.empty()) {
+        *this = o;
+        return;
+    }
+    PixelBox b = box_;
+    b.add(o.box_);
+    if (b.x0 != box_.x0 || b.y0 != box_.y0 || b.x1 != box_.x1 || b.y1 != box_.y1) {
+        PixelSet grown(b);
+        each([&](int x, int y) { grown.set(x, y); });
+        *this = std::move(grown);
+    }
+    o.each([&](int x, int y) { set(x, y); });
+}
+
+PixelBox PixelSet::extent() const {
+    PixelBox e;
+    each([&](int x, int y) { e.add(x, y); });
+    return e;
+}
+
+// ---- The picture --------------------------------------------------------------------------
+
+Picture::Picture(rt::Canvas& canvas)
+    : canvas_(canvas), pixels_(canvas.pixels()), stride_(canvas.stride()), scale_(canvas.scale()) {}
+
+bool Picture::ink(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return false;
+    for (int dy = 0; dy < scale_; ++dy) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            pixels_ + static_cast<std::size_t>(y * scale_ + dy) * static_cast<std::size_t>(stride_));
+        for (int dx = 0; dx < scale_; ++dx)
+            if ((row[x * scale_ + dx] & 0xFFFFFF) != 0xFFFFFF) return true;
+    }
+    return false;
+}
+
+Mark Picture::line(int x, int y) const {
+    auto rank = [](Mark m) {
+        switch (m) {
+            case Mark::clearedMeaning:
+                return 4;
+            case Mark::clearedGivesWay:
+                return 3;
+            case Mark::meaning:
+                return 2;
+            case Mark::givesWay:
+                return 1;
+            default:
+                return 0;
+        }
+    };
+    Mark best = Mark::none;
+    for (int dy = 0; dy < scale_; ++dy)
+        for (int dx = 0; dx < scale_; ++dx) {
+            const Mark m = canvas_.lineAt(x * scale_ + dx, y * scale_ + dy);
+            if (rank(m) > rank(best)) best = m;
+        }
+    return best;
+}
+
+// ---- One operation's own ink --------------------------------------------------------------
+
+namespace {
+
+constexpr int kPage = rt::paletteIndex(rt::Colour::white);
+
+rt::TextStyle styleOf(const Glyph& g) { return rt::TextStyle{g.face, g.size, g.bold, g.italic}; }
+
+// A page of the scale's own, where one operation at a time is drawn, read
+// and painted over again.
+rt::Canvas& scratch(int scale) {
+    static std::map<int, std::unique_ptr<rt::Canvas>> pages;
+    auto& c = pages[scale];
+    if (!c) c = std::make_unique<rt::Canvas>(scale);
+    return *c;
+}
+
+PixelSet drawnInk(const TraceRecord& r, int scale) {
+    rt::Canvas& c = scratch(scale);
+    rt::UnitBox box;
+    switch (r.kind) {
+        case TraceRecord::Kind::glyph: {
+            const Glyph& g = r.glyph;
+            box = c.textInk(g.text, g.x, g.y, g.h, g.v, styleOf(g));
+            if (box.empty()) return {};
+            c.symbol(g.text, g.x, g.y, g.h, g.v, 0, styleOf(g));
+            break;
+        }
+        case TraceRecord::Kind::segment: {
+            const Segment& s = r.segment;
+            const float h = static_cast<float>(std::max(1, s.width));
+            box = {std::min(s.x1, s.x2) - h, std::min(s.y1, s.y2) - h, std::max(s.x1, s.x2) + h,
+                   std::max(s.y1, s.y2) + h};
+            c.line(s.x1, s.y1, s.x2, s.y2, 0, s.kind, s.kind == 2 ? 0 : -1, s.width);
+            break;
+        }
+        case TraceRecord::Kind::dot: {
+            const Dot& d = r.dot;
+            const float reach = std::fabs(d.r) + static_cast<float>(std::max(1, d.width));
+            box = {d.x - reach, d.y - reach, d.x + reach, d.y + reach};
+            c.circle(d.x, d.y, d.r, 0, d.start, d.end, d.filled, d.fillColour ? 0 : -1, d.width);
+            break;
+        }
+        default:
+            return {};
+    }
+    const PixelBox view{static_cast<int>(std::floor(box.x0)) - 1, static_cast<int>(std::floor(box.y0)) - 1,
+                        static_cast<int>(std::ceil(box.x1)) + 1, static_cast<int>(std::ceil(box.y1)) + 1};
+    Picture page(c);
+    PixelSet out(view);
+    for (int y = std::max(0, view.y0); y < std::min(Picture::kHeight, view.y1); ++y)
+        for (int x = std::max(0, view.x0); x < std::min(Picture::kWidth, view.x1); ++x)
+            if (page.ink(x, y)) out.set(x, y);
+    c.line(static_cast<float>(view.x0 - 2), static_cast<float>(view.y0 - 2), static_cast<float>(view.x1 + 2),
+           static_cast<float>(view.y1 + 2), kPage, 2, kPage, 1);
+    return out;
+}
+
+}  // namespace
+
+PixelSet inkOf(const TraceRecord& r, int scale) {
+    // Texts repeat from screen to screen and seed to seed.
+    static std::unordered_map<std::string, PixelSet> cache;
+    std::string key = std::to_string(scale) + " " + r.line;
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+    PixelSet ink = drawnInk(r, scale);
+    if (cache.size() > 20000) cache.clear();
+    cache.emplace(std::move(key), ink);
+    return ink;
+}
+
+std::string PictureBreach::key() const {
+    std::ostringstream s;
+    s << rule << "|" << subject << "|" << other << "|" << at.x0 << "," << at.y0;
+    return s.str();
+}
+
+// ---- What the screen holds, from the trace ------------------------------------------------
+
+namespace {
+
+// A text as a pupil reads it: a label (what one halo held), a scale number,
+// an axis letter, a unit or the lesson's own text.
+struct Text {
+    enum class Kind { label, scale, axisLetter, unit, text } kind = Kind::text;
+    std::string text;
+    Colour colour = ink::text;
+    PixelSet ink;                   // its own ink
+    std::vector<PixelSet> minuses;  // its minuses' own ink
+    float x = 0, y = 0;             // where its first glyph stands
+    int drawn = 0;                  // the erase count when drawn
+    bool number() const { return text.find_first_of("0123456789") != std::string::npos; }
+    bool placed() const { return kind == Kind::label || kind == Kind::scale; }
+};
+
+// A line as drawn: a polyline of a pen width.
+struct Line {
+    std::vector<rt::Point> points;
+    float half = 0.5f;
+    int drawn = 0;
+    bool dots = false;  // a chain of pen dots (a graph)
+    std::optional<Colour> colour;
+};
+
+// A point, a ring or an arrow head.
+struct Spot {
+    PixelSet ink;
+    bool dot = false;
+};
+
+bool isScaleNumber(const Glyph& g) {
+    return g.h == 2 && g.v == 1 && (g.size == 26 || g.size == 30) &&
+           g.text.find_first_not_of("-.0123456789") == std::string::npos;
+}
+bool isAxisLetter(const Glyph& g) {
+    return g.bold && ((g.text == "x" && g.face == "Times New Roman" && g.h == 3 && g.v == 2) ||
+                      (g.text == "y" && g.h == 2 && g.v == 1 && (g.size == 26 || g.size == 30)));
+}
+bool isUnit(const std::string& t) {
+    static const std::set<std::string> units{"km", "cm", "cm²", "m", "分", "時", "℃", "L", "g", "円", "秒"};
+    return units.contains(t);
+}
+bool isMinusText(const std::string& ch) { return ch == "-" || ch == "−" || ch == "－"; }
+// A maths text's minus, drawn as a stroke.
+bool isMinusStroke(const Segment& s) {
+    return s.kind == 0 && s.width >= 3 && s.y1 == s.y2 && std::fabs(s.x2 - s.x1) <= 24 &&
+           s.colour != ink::page;
+}
+
+// The minuses of a glyph's text, each as its own ink: the first character
+// stands at the glyph's place, the rest a cell on each.
+void minusesOf(const TraceRecord& r, int scale, std::vector<PixelSet>& out) {
+    const Glyph& g = r.glyph;
+    float pen = g.x;
+    for (std::size_t i = 0; i < g.text.size();) {
+        const auto lead = static_cast<unsigned char>(g.text[i]);
+        const std::size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+        const std::string ch = g.text.substr(i, n);
+        if (isMinusText(ch)) {
+            if (g.text == ch) {
+                out.push_back(inkOf(r, scale));
+            } else {
+                TraceRecord one = r;
+                one.glyph.text = ch;
+                one.glyph.x = pen;
+                std::ostringstream line;
+                line << "minus " << pen << " " << g.y << " " << g.h << " " << g.v << " " << g.face << " "
+                     << g.size << " " << g.bold << g.italic << " " << ch;
+                one.line = line.str();
+                out.push_back(inkOf(one, scale));
+            }
+        }
+        pen += static_cast<float>(n == 1 ? g.size / 2 : g.size) * static_cast<float>(g.h);
+        i += n;
+    }
+}
+
+float distance(float ax, float ay, float bx, float by) { return std::hypot(ax - bx, ay - by); }
+
+}  // namespace
+
+struct PictureReader::Screen {
+    explicit Screen(int scale) : scale(scale) {}
+    int scale;
+    std::vector<Text> texts;
+    std::vector<Line> lines;
+    std::vector<Spot> spots;
+    // Erases by a box so far, and for each pixel the number of the last
+    // that covered it: a line drawn before that is cut there.
+    int erased = 0;
+    std::vector<int> erasedAt =
+        std::vector<int>(static_cast<std::size_t>(Picture::kWidth) * Picture::kHeight, 0);
+    bool erasedAny = false;
+    std::vector<PixelBox> bars;  // fractions' bars
+    std::optional<PixelBox> lastBar;
+    // A label being read: its records.
+    bool halo = false;
+    std::vector<TraceRecord> held;
+    bool drewSinceWait = false;
+
+    void clear() {
+        texts.clear();
+        lines.clear();
+        spots.clear();
+        if (erasedAny) std::fill(erasedAt.begin(), erasedAt.end(), 0);
+        erasedAny = false;
+        erased = 0;
+        bars.clear();
+        lastBar.reset();
+    }
+
+    void add(const TraceRecord& r) {
+        if (r.line == "halo on") {
+            halo = true;
+            held.clear();
+            return;
+        }
+        if (r.line == "halo off") {
+            halo = false;
+            closeLabel();
+            return;
+        }
+        if (r.kind == TraceRecord::Kind::key || r.kind == TraceRecord::Kind::other ||
+            r.kind == TraceRecord::Kind::end || r.kind == TraceRecord::Kind::error)
+            return;
+        // The status line's prompt, redrawn at every wait, changes no screen this reads.
+        drewSinceWait = drewSinceWait || r.kind == TraceRecord::Kind::cls || !inStatusBand(r);
+        if (halo) {
+            held.push_back(r);
+            return;
+        }
+        switch (r.kind) {
+            case TraceRecord::Kind::cls:
+                clear();
+                break;
+            case TraceRecord::Kind::glyph:
+                addGlyph(r);
+                break;
+            case TraceRecord::Kind::segment:
+                addSegment(r);
+                break;
+            case TraceRecord::Kind::dot:
+                addDot(r);
+                break;
+            case TraceRecord::Kind::polygon:
+                addPolygon(r);
+                break;
+            default:
+                break;
+        }
+    }
+
+    static bool inStatusBand(const TraceRecord& r) {
+        const float top = rr::kStatusTop - rr::kStacked - 8;
+        switch (r.kind) {
+            case TraceRecord::Kind::glyph:
+                return r.glyph.y >= top;
+            case TraceRecord::Kind::segment:
+                return std::min(r.segment.y1, r.segment.y2) >= top;
+            case TraceRecord::Kind::dot:
+                return r.dot.y - std::fabs(r.dot.r) >= top;
+            default:
+                return false;
+        }
+    }
+
+    void closeLabel() {
+        // A label erased by drawing it again in the page's colour.
+        if (!held.empty() && std::all_of(held.begin(), held.end(), [](const TraceRecord& r) {
+                return (r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page) ||
+                       (r.kind == TraceRecord::Kind::segment && r.segment.colour == ink::page) ||
+                       (r.kind == TraceRecord::Kind::dot && r.dot.colour == ink::page);
+            })) {
+            PixelBox e;
+            for (const TraceRecord& r : held) e.add(inkOf(r, scale).extent());
+            held.clear();
+            if (!e.empty())
+                cover({static_cast<float>(e.x0), static_cast<float>(e.y0), static_cast<float>(e.x1),
+                       static_cast<float>(e.y1)},
+                      false);
+            return;
+        }
+        Text t;
+        t.kind = Text::Kind::label;
+        bool scaleOnly = true, first = true, axisLetter = false;
+        std::vector<std::pair<float, std::string>> parts;
+        for (const TraceRecord& r : held) {
+            if (r.kind == TraceRecord::Kind::glyph) {
+                const Glyph& g = r.glyph;
+                if (first) t.x = g.x, t.y = g.y, axisLetter = isAxisLetter(g);
+                first = false;
+                scaleOnly = scaleOnly && isScaleNumber(g);
+                t.colour = g.colour;
+                t.ink.add(inkOf(r, scale));
+                minusesOf(r, scale, t.minuses);
+                parts.emplace_back(g.x, g.text);
+            } else if (r.kind == TraceRecord::Kind::segment || r.kind == TraceRecord::Kind::dot) {
+                const PixelSet ink = inkOf(r, scale);
+                t.ink.add(ink);
+                if (r.kind == TraceRecord::Kind::segment && isMinusStroke(r.segment)) {
+                    t.minuses.push_back(ink);
+                    parts.emplace_back(std::min(r.segment.x1, r.segment.x2), "-");
+                    scaleOnly = false;
+                }
+            }
+        }
+        held.clear();
+        if (t.ink.empty()) return;
+        std::stable_sort(parts.begin(), parts.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (const auto& p : parts) t.text += p.second;
+        if (scaleOnly && !parts.empty()) t.kind = Text::Kind::scale;
+        if (axisLetter && parts.size() == 1) t.kind = Text::Kind::axisLetter;
+        t.drawn = erased;
+        texts.push_back(std::move(t));
+    }
+
+    void addGlyph(const TraceRecord& r) {
+        const Glyph& g = r.glyph;
+        if (g.colour == ink::page) {
+            const PixelSet ink = inkOf(r, scale);
+            if (ink.empty()) return;
+            const PixelBox e = ink.extent();
+            cover({static_cast<float>(e.x0), static_cast<float>(e.y0), static_cast<float>(e.x1),
+                   static_cast<float>(e.y1)},
+                  false);
+            return;
+        }
+        // A fraction's denominator, set just under the bar drawn before it:
+        // that bar is the fraction's.
+        if (lastBar && g.h == 4 && g.v == 2 && g.x >= static_cast<float>(lastBar->x0) &&
+            g.x <= static_cast<float>(lastBar->x1) && g.y - static_cast<float>(lastBar->y0) >= -2 &&
+            g.y - static_cast<float>(lastBar->y0) <= 24)
+            bars.push_back(*lastBar);
+        lastBar.reset();
+        Text t;
+        t.text = g.text;
+        t.colour = g.colour;
+        t.x = g.x, t.y = g.y;
+        t.ink = inkOf(r, scale);
+        if (t.ink.empty()) return;
+        t.kind = isAxisLetter(g)  ? Text::Kind::axisLetter
+                 : isUnit(g.text) ? Text::Kind::unit
+                                  : Text::Kind::text;
+        minusesOf(r, scale, t.minuses);
+        t.drawn = erased;
+        texts.push_back(std::move(t));
+    }
+
+    void addSegment(const TraceRecord& r) {
+        const Segment& s = r.segment;
+        const float h = std::max(1, s.width) / 2.0f;
+        const rt::UnitBox box{std::min(s.x1, s.x2) - h, std::min(s.y1, s.y2) - h, std::max(s.x1, s.x2) + h,
+                              std::max(s.y1, s.y2) + h};
+        if (s.colour == ink::page || s.kind == 2) {
+            cover(box, true);
+            return;
+        }
+        if (s.kind != 0) {
+            for (auto [ax, ay, bx, by] : {std::array{box.x0 + h, box.y0 + h, box.x1 - h, box.y0 + h},
+                                          std::array{box.x1 - h, box.y0 + h, box.x1 - h, box.y1 - h},
+                                          std::array{box.x1 - h, box.y1 - h, box.x0 + h, box.y1 - h},
+                                          std::array{box.x0 + h, box.y1 - h, box.x0 + h, box.y0 + h}})
+                lines.push_back({{{ax, ay}, {bx, by}}, h, erased, false, s.colour});
+            return;
+        }
+        if (s.width == 4 && s.y1 == s.y2 && std::fabs(s.x2 - s.x1) > 24) {
+            lastBar = PixelBox{static_cast<int>(std::floor(box.x0)), static_cast<int>(std::floor(box.y0)),
+                               static_cast<int>(std::ceil(box.x1)), static_cast<int>(std::ceil(box.y1))};
+        }
+        // The upright of a plus, drawn just after its bar: that bar is no minus.
+        if (s.width >= 3 && s.x1 == s.x2 && std::fabs(s.y2 - s.y1) <= 24 && !texts.empty() &&
+            texts.back().text == "-") {
+            Text& t = texts.back();
+            const PixelBox m = t.ink.extent();
+            const float cx = (static_cast<float>(m.x0 + m.x1)) / 2;
+            if (std::fabs(cx - s.x1) <= 3) {
+                t.text = "+";
+                t.minuses.clear();
+                t.ink.add(inkOf(r, scale));
+                return;
+            }
+        }
+        if (isMinusStroke(s)) {
+            Text t;
+            t.text = "-";
+            t.colour = s.colour;
+            t.x = std::min(s.x1, s.x2), t.y = s.y1;
+            t.ink = inkOf(r, scale);
+            t.minuses.push_back(t.ink);
+            t.drawn = erased;
+            texts.push_back(std::move(t));
+            return;
+        }
+        // A piece of a graph drawn on from the last.
+        if (!lines.empty() && !lines.back().dots && lines.back().drawn == erased &&
+            lines.back().colour == s.colour && std::fabs(lines.back().half - h) < 0.01f &&
+            distance(lines.back().points.back().x, lines.back().points.back().y, s.x1, s.y1) < 0.01f) {
+            lines.back().points.push_back({s.x2, s.y2});
+            return;
+        }
+        lines.push_back({{{s.x1, s.y1}, {s.x2, s.y2}}, h, erased, false, s.colour});
+    }
+
+    void addDot(const TraceRecord& r) {
+        const Dot& d = r.dot;
+        const float reach = std::fabs(d.r) + std::max(1, d.width) / 2.0f;
+        const bool whole = d.start == 0 && d.end == 0;
+        if (d.colour == ink::page || (d.filled && d.fillColour == ink::page)) {
+            cover({d.x - reach, d.y - reach, d.x + reach, d.y + reach}, true);
+            return;
+        }
+        if (whole && std::fabs(d.r) <= 2) {
+            // A pen dot: a piece of a graph, drawn on from the last.
+            const float half = reach;
+            if (!lines.empty() && lines.back().dots && lines.back().drawn == erased &&
+                lines.back().colour == d.colour && std::fabs(lines.back().half - half) < 0.01f &&
+                distance(lines.back().points.back().x, lines.back().points.back().y, d.x, d.y) <= 3) {
+                lines.back().points.push_back({d.x, d.y});
+                return;
+            }
+            lines.push_back({{{d.x, d.y}}, half, erased, true, d.colour});
+            return;
+        }
+        if (d.filled || std::fabs(d.r) <= 12) {
+            spots.push_back({inkOf(r, scale), true});
+            return;
+        }
+        // A circle or an arc: a line along it.
+        const float a0 = whole ? 0 : 6.2831853f * d.start, a1 = whole ? 6.2831853f : 6.2831853f * d.end;
+        Line l{{}, std::max(1, d.width) / 2.0f, erased, false, d.colour};
+        const int n = std::max(8, static_cast<int>(std::fabs(d.r) * (a1 - a0) / 2));
+        for (int i = 0; i <= n; ++i) {
+            const float a = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(n);
+            l.points.push_back({d.x + d.r * std::cos(a), d.y + d.r * std::sin(a)});
+        }
+        lines.push_back(std::move(l));
+    }
+
+    void addPolygon(const TraceRecord& r) {
+        const Polygon& p = r.polygon;
+        if (p.points.empty()) return;
+        rt::UnitBox box{p.points[0].x, p.points[0].y, p.points[0].x, p.points[0].y};
+        for (const auto& v : p.points) {
+            box.x0 = std::min(box.x0, v.x), box.x1 = std::max(box.x1, v.x);
+            box.y0 = std::min(box.y0, v.y), box.y1 = std::max(box.y1, v.y);
+        }
+        if (p.colour == ink::page) {
+            cover(box, true);
+            return;
+        }
+        if (p.filled) {
+            // An arrow head; a larger shape is a fill, which covers nothing a pupil reads less.
+            if (box.x1 - box.x0 <= 30 && box.y1 - box.y0 <= 30) spots.push_back({{}, false});
+            return;
+        }
+        Line l{{}, std::max(1, p.width) / 2.0f, erased, false, p.colour};
+        for (const auto& v : p.points) l.points.push_back({v.x, v.y});
+        lines.push_back(std::move(l));
+    }
+
+    // An erase or a fill takes what it covers off the screen: the texts
+    // whose middle it covers, and the lines under it (a fill or an erase by
+    // a box; an erased text's ground is left as it was).
+    void cover(const rt::UnitBox& r, bool cutsLines) {
+        std::erase_if(texts, [&](const Text& t) {
+            const PixelBox e = t.ink.box();
+            const float cx = static_cast<float>(e.x0 + e.x1) / 2, cy = static_cast<float>(e.y0 + e.y1) / 2;
+            return cx >= r.x0 - 1 && cx <= r.x1 + 1 && cy >= r.y0 - 1 && cy <= r.y1 + 1;
+        });
+        std::erase_if(bars, [&](const PixelBox& b) {
+            const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
+            return cx >= r.x0 && cx <= r.x1 && cy >= r.y0 && cy <= r.y1;
+        });
+        if (!cutsLines) return;
+        // A line wholly under the erase is gone.
+        std::erase_if(lines, [&](const Line& l) {
+            return std::all_of(l.points.begin(), l.points.end(), [&](const rt::Point& q) {
+                return q.x >= r.x0 && q.x <= r.x1 && q.y >= r.y0 && q.y <= r.y1;
+            });
+        });
+        std::erase_if(spots, [&](const Spot& d) {
+            const PixelBox b = d.ink.box();
+            const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
+            return cx >= r.x0 && cx <= r.x1 && cy >= r.y0 && cy <= r.y1;
+        });
+        ++erased;
+        erasedAny = true;
+        const int x0 = std::max(0, static_cast<int>(std::floor(r.x0)) - 1),
+                  x1 = std::min(Picture::kWidth, static_cast<int>(std::ceil(r.x1)) + 2);
+        const int y0 = std::max(0, static_cast<int>(std::floor(r.y0)) - 1),
+                  y1 = std::min(Picture::kHeight, static_cast<int>(std::ceil(r.y1)) + 2);
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(erasedAt.begin() + static_cast<std::ptrdiff_t>(y) * Picture::kWidth + x0,
+                        std::max(0, x1 - x0), erased);
+    }
+};
+
+PictureReader::PictureReader(int scale) : scale_(scale) {}
+PictureReader::~PictureReader() = default;
+
+namespace {
+
+// ---- The rules, measured in the picture ---------------------------------------------------
+
+class Measure {
+public:
+    Measure(const PictureReader::Screen& s, const Picture& p, int waits, std::vector<PictureBreach>& out)
+        : s_(s),
+          p_(p),
+          waits_(waits),
+          out_(out),
+          textInk_(PixelBox{0, 0, Picture::kWidth, Picture::kHeight}) {
+        for (const Text& t : s_.texts) {
+            textInk_.add(t.ink);
+            // A label's ground reaches kGroundMargin beyond its ink; a pixel
+            // more is the box filter's.
+            if (!t.placed() && t.kind != Text::Kind::axisLetter) continue;
+            grounds_.push_back(t.ink.extent().grown(rt::Canvas::kGroundMargin + 1));
+            // A line along a minus's height gives way further on its left.
+            for (const PixelSet& m : t.minuses) {
+                const PixelBox e = m.extent();
+                const int h = static_cast<int>(rr::kMinusLineHeight) + 1;
+                grounds_.push_back({e.x0 - static_cast<int>(rr::kMinusInLine) - 1, e.y0 - h, e.x1, e.y1 + h});
+            }
+        }
+    }
+
+    void all() {
+        std::vector<Seen> seen;
+        for (const Text& t : s_.texts) seen.push_back(visible(t));
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            const Text& t = s_.texts[i];
+            if (seen[i].ink.empty()) continue;
+            if (t.placed() && t.number()) apart(i, seen);
+            for (const PixelSet& m : t.minuses) alone(t, m);
+            if (t.kind != Text::Kind::text) clipped(t, seen[i]);
+            if (t.kind == Text::Kind::label) highlight(i, seen);
+            if (t.kind == Text::Kind::axisLetter || t.kind == Text::Kind::unit) crossed(t, seen[i]);
+        }
+        origin(seen);
+        band(seen);
+        for (const Line& l : s_.lines) along(l);
+    }
+
+private:
+    // A text's ink as the picture shows it: its own pixels that are ink.
+    struct Seen {
+        PixelBox ink;
+        int missing = 0;  // own pixels the picture shows as page
+    };
+    Seen visible(const Text& t) const {
+        Seen v;
+        t.ink.each([&](int x, int y) {
+            if (p_.ink(x, y))
+                v.ink.add(x, y);
+            else
+                ++v.missing;
+        });
+        return v;
+    }
+
+    static std::string name(const Text& t) {
+        static const char* kinds[] = {"label", "scale number", "axis letter", "unit", "text"};
+        return std::string(kinds[static_cast<int>(t.kind)]) + " \"" + t.text + "\"";
+    }
+
+    void report(int rule, const std::string& subject, const std::string& other, int d, PixelBox at) {
+        out_.push_back({rule, subject, other, d, at, waits_});
+    }
+
+    // R1: numbers read apart, counted in blank columns across and blank
+    // rows down between the two inks.
+    void apart(std::size_t i, const std::vector<Seen>& seen) {
+        const Text& s = s_.texts[i];
+        const PixelBox a = seen[i].ink;
+        for (std::size_t j = 0; j < s_.texts.size(); ++j) {
+            const Text& o = s_.texts[j];
+            const PixelBox b = seen[j].ink;
+            if (j == i || b.empty()) continue;
+            // The same text drawn again (a label redrawn in another colour).
+            if (o.text == s.text && std::fabs(o.x - s.x) < 2 && std::fabs(o.y - s.y) < 2) continue;
+            const int overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            const int across = std::max(b.x0 - a.x1, a.x0 - b.x1);
+            const int tall = std::min(a.y1 - a.y0, b.y1 - b.y0);
+            if (static_cast<float>(overlap) > rr::kSameLineOverlap * static_cast<float>(tall)) {
+                if (static_cast<float>(across) < rr::kApart)
+                    report(1, name(s), name(o), std::max(0, across), a);
+            } else if (across < 0) {
+                const int down = std::max(b.y0 - a.y1, a.y0 - b.y1);
+                if (static_cast<float>(down) < rr::kStacked)
+                    report(1, name(s), name(o), std::max(0, down), a);
+            }
+        }
+    }
+
+    // Ink no text of the screen owns near (x, y) less those of own.
+    bool foreign(int x, int y, const Text& own) const { return p_.ink(x, y) && !own.ink.has(x, y); }
+
+    // R2: no ink of anything else within kMinusClear of a minus (left,
+    // above, below), and no line running along its height towards it within
+    // kMinusInLine on its left.
+    void alone(const Text& t, const PixelSet& minusInk) {
+        // The minus found in the ink: its own pixels the picture shows.
+        PixelBox m;
+        minusInk.each([&](int x, int y) {
+            if (p_.ink(x, y)) m.add(x, y);
+        });
+        if (m.empty() || m.x1 - m.x0 < 3) return;
+        const int c = static_cast<int>(rr::kMinusClear);
+        if (t.placed()) {
+            int nearest = c;
+            for (int y = m.y0 - c; y < m.y1 + c; ++y)
+                for (int x = m.x0 - c; x < m.x1; ++x) {
+                    if (!foreign(x, y, t) || inBar(x, y, m)) continue;
+                    const int dx = std::max(0, m.x0 - x - 1), dy = std::max({0, m.y0 - y - 1, y - m.y1});
+                    nearest = std::min(nearest, static_cast<int>(std::floor(std::hypot(dx, dy))));
+                }
+            if (nearest < c) report(2, "the minus of " + name(t), "ink", nearest, m);
+        }
+        // In line: a run of ink along a row of the minus's height, not one
+        // that only crosses it, nor the bar of the fraction the minus follows.
+        constexpr int kAlong = 6;
+        const int h = static_cast<int>(rr::kMinusLineHeight), reach = static_cast<int>(rr::kMinusInLine);
+        int best = reach;
+        for (int y = m.y0 - h; y < m.y1 + h; ++y)
+            for (int gap = 0; gap < std::min(best, reach); ++gap) {
+                const int x = m.x0 - 1 - gap;
+                if (!foreign(x, y, t) || inBar(x, y, m)) continue;
+                // A line's ink along the row, not a text's stroke nor an
+                // upright line's, which inks the rows above and below too.
+                auto along = [&](int px) {
+                    return p_.ink(px, y) && !textInk_.has(px, y) && !(p_.ink(px, y - 4) && p_.ink(px, y + 4));
+                };
+                bool run = true;
+                for (int k = 0; k < kAlong && run; ++k) run = along(x - k);
+                if (run) best = std::min(best, gap);
+                break;
+            }
+        if (best < reach) report(2, "the minus of " + name(t), "a line in line", best, m);
+    }
+    bool inBar(int x, int y, const PixelBox& m) const {
+        return std::any_of(s_.bars.begin(), s_.bars.end(),
+                           [&](const PixelBox& b) { return b.y0 >= m.y1 - 1 && b.grown(1).holds(x, y); });
+    }
+
+    // R6: a glyph is whole: its own ink all shows (a line drawn over it
+    // still shows ink; an erase or the picture's edge takes pixels away).
+    void clipped(const Text& t, const Seen& v) {
+        int outside = 0;
+        t.ink.each([&](int x, int y) {
+            outside += x < 0 || y < 0 || x >= Picture::kWidth || y >= Picture::kHeight;
+        });
+        if (v.missing >= 3 || outside > 0) report(6, name(t), "clipped", v.missing, t.ink.extent());
+    }
+
+    // R5: no grid line or graph runs across an axis letter or a unit (its
+    // own axis may reach it): line ink no text owns, within its ink.
+    void crossed(const Text& t, const Seen& v) {
+        int across = 0;
+        for (int y = v.ink.y0 + 1; y < v.ink.y1 - 1; ++y)
+            for (int x = v.ink.x0 + 1; x < v.ink.x1 - 1; ++x)
+                across += p_.ink(x, y) && !textInk_.has(x, y) && p_.line(x, y) == Mark::givesWay;
+        if (across >= 3) report(5, name(t), "a line across it", across, v.ink);
+    }
+
+    // R5: a label that redraws a text in another colour stands exactly on it.
+    void highlight(std::size_t i, const std::vector<Seen>& seen) {
+        const Text& t = s_.texts[i];
+        for (std::size_t j = 0; j < s_.texts.size(); ++j) {
+            const Text& o = s_.texts[j];
+            if (j == i || o.text != t.text || o.colour == t.colour) continue;
+            const PixelBox a = t.ink.extent(), b = o.ink.extent();
+            if (std::abs((a.x1 - a.x0) - (b.x1 - b.x0)) > 2 || std::abs((a.y1 - a.y0) - (b.y1 - b.y0)) > 2)
+                continue;
+            const int d = static_cast<int>(std::lround(std::hypot(a.x0 - b.x0, a.y0 - b.y0)));
+            if (d >= 1 && d < 40) report(5, name(t), "the " + name(o) + " it redraws, moved", d, seen[i].ink);
+        }
+    }
+
+    // R5: the origin's "0" stands below-left of where the axes cross, or
+    // above-left when a line of meaning runs through below-left; never right
+    // of the y axis, never under a dot. R7: no label straddles an axis.
+    void origin(const std::vector<Seen>& seen) {
+        // The axes: the longest upright and level lines of meaning that cross.
+        const Line *upright = nullptr, *level = nullptr;
+        auto length = [](const Line& l) {
+            return l.points.size() == 2 ? distance(l.points[0].x, l.points[0].y, l.points[1].x, l.points[1].y)
+                                        : 0.0f;
+        };
+        for (const Line& l : s_.lines) {
+            if (l.points.size() != 2 || l.dots || length(l) < 150) continue;
+            if (l.points[0].x == l.points[1].x && (!upright || length(l) > length(*upright))) upright = &l;
+            if (l.points[0].y == l.points[1].y && (!level || length(l) > length(*level))) level = &l;
+        }
+        if (!upright || !level) return;
+        const float ax = upright->points[0].x, ay = level->points[0].y;
+        const float ux0 = std::min(level->points[0].x, level->points[1].x),
+                    ux1 = std::max(level->points[0].x, level->points[1].x);
+        const float vy0 = std::min(upright->points[0].y, upright->points[1].y),
+                    vy1 = std::max(upright->points[0].y, upright->points[1].y);
+        if (ax < ux0 || ax > ux1 || ay < vy0 || ay > vy1) return;
+        const int yAxis = static_cast<int>(std::floor(ax)), xAxis = static_cast<int>(std::floor(ay));
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            const Text& t = s_.texts[i];
+            const PixelBox b = seen[i].ink;
+            if (b.empty()) continue;
+            if (t.kind == Text::Kind::scale && t.text == "0" &&
+                distance((b.x0 + b.x1) / 2.0f, (b.y0 + b.y1) / 2.0f, ax, ay) < 60) {
+                if (b.x0 > yAxis) report(5, "the origin's \"0\"", "right of the y axis", b.x0 - yAxis, b);
+                if (b.y1 <= xAxis) {
+                    // Above-left only where a line of meaning runs through below-left.
+                    bool below = false;
+                    for (int y = xAxis + 2; y < xAxis + 2 + (b.y1 - b.y0) && !below; ++y)
+                        for (int x = b.x0; x < b.x1 && !below; ++x) below = p_.line(x, y) == Mark::meaning;
+                    if (!below) report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
+                }
+                // Under a dot: the dot's ink over the "0"'s own (a corner's
+                // touch, a pixel or two of the box filter, still reads).
+                for (const Spot& d : s_.spots) {
+                    int under = 0;
+                    d.ink.each([&](int x, int y) { under += t.ink.has(x, y); });
+                    if (d.dot && under >= 3) report(5, "the origin's \"0\"", "under a dot", under, b);
+                }
+            }
+            // R7: a label's ink on both sides of an axis, within the axis's reach.
+            if (t.kind == Text::Kind::label) {
+                const bool acrossY = b.x0 < yAxis - 1 && b.x1 > yAxis + 2 && b.y1 > vy0 && b.y0 < vy1;
+                const bool acrossX = b.y0 < xAxis - 1 && b.y1 > xAxis + 2 && b.x1 > ux0 && b.x0 < ux1;
+                if (acrossY) report(7, name(t), "across the y axis", std::min(yAxis - b.x0, b.x1 - yAxis), b);
+                if (acrossX) report(7, name(t), "across the x axis", std::min(xAxis - b.y0, b.y1 - xAxis), b);
+            }
+        }
+    }
+
+    // R6: no lesson text reaches into the status band or within kStacked of
+    // it; the texts near it are one row, as a pupil reads a line of text.
+    void band(const std::vector<Seen>& seen) {
+        const int top = static_cast<int>(rr::kStatusTop), near = static_cast<int>(rr::kStacked);
+        PixelBox row;
+        std::vector<std::pair<int, std::string>> in;
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            const PixelBox b = seen[i].ink;
+            if (b.empty() || b.y1 <= top - near || b.y0 >= top - 1) continue;
+            // What stands mostly in the band is the status line's own.
+            if ((b.y0 + b.y1) / 2 >= top) continue;
+            row.add(b);
+            in.emplace_back(b.x0, s_.texts[i].text);
+        }
+        if (in.empty()) return;
+        std::sort(in.begin(), in.end());
+        std::string text;
+        for (const auto& t : in) text += t.second;
+        report(6, "text \"" + text + "\"", "the status band", top - row.y1, row);
+    }
+
+    // R3, R4, R8 along a line: the picture's pixels under its middle, as
+    // ink of the line, as a text's ink, or as page (a hole).
+    void along(const Line& l) {
+        enum State : char { lineInk = 'L', text = 'T', hole = 'H', gone = 'X' };
+        struct Sample {
+            int x, y;
+            State state;
+        };
+        if (l.points.size() < 2) return;
+        std::vector<Sample> samples;
+        auto sample = [&](float x, float y, float nx, float ny) {
+            const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+            if (!samples.empty() && samples.back().x == px && samples.back().y == py) return;
+            if (px < 0 || py < 0 || px >= Picture::kWidth || py >= static_cast<int>(rr::kStatusTop)) {
+                samples.push_back({px, py, gone});
+                return;
+            }
+            State st = hole;
+            if (s_.erasedAt[static_cast<std::size_t>(py) * Picture::kWidth + px] > l.drawn) st = gone;
+            if (st != gone) {
+                if (textInk_.has(px, py)) {
+                    st = text;
+                } else {
+                    // A thin line at a fraction of a pixel inks the pixel beside.
+                    const int qx = static_cast<int>(std::lround(nx)), qy = static_cast<int>(std::lround(ny));
+                    if (p_.ink(px, py) || p_.ink(px + qx, py + qy) || p_.ink(px - qx, py - qy)) st = lineInk;
+                }
+            }
+            samples.push_back({px, py, st});
+        };
+        for (std::size_t i = 0; i + 1 < l.points.size(); ++i) {
+            const rt::Point a = l.points[i], b = l.points[i + 1];
+            const float len = distance(a.x, a.y, b.x, b.y);
+            if (len == 0) continue;
+            const float nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+            const int n = std::max(1, static_cast<int>(std::ceil(len * 2)));
+            for (int k = 0; k <= n; ++k) {
+                const float f = static_cast<float>(k) / static_cast<float>(n);
+                sample(a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, nx, ny);
+            }
+        }
+        // Runs: pieces of line ink, and gaps (holes, with what a text inks there).
+        struct Run {
+            std::size_t from, to;  // [from, to)
+            bool ink;
+            int holes = 0;
+        };
+        std::vector<Run> runs;
+        for (std::size_t i = 0; i < samples.size();) {
+            if (samples[i].state == gone) {
+                runs.push_back({i, i + 1, false, -1});
+                ++i;
+                continue;
+            }
+            const bool inkRun = samples[i].state == lineInk;
+            std::size_t j = i;
+            int holes = 0;
+            while (j < samples.size() && samples[j].state != gone &&
+                   (samples[j].state == lineInk) == inkRun) {
+                holes += samples[j].state == hole;
+                ++j;
+            }
+            runs.push_back({i, j, inkRun, holes});
+            i = j;
+        }
+        auto byLabel = [&](const Run& r) {
+            for (std::size_t k = r.from; k < r.to; ++k)
+                for (const PixelBox& g : grounds_)
+                    if (g.holds(samples[k].x, samples[k].y)) return true;
+            return false;
+        };
+        auto at = [&](const Run& r) {
+            PixelBox b;
+            for (std::size_t k = r.from; k < r.to; ++k) b.add(samples[k].x, samples[k].y);
+            return b;
+        };
+        const std::string what = l.dots ? "a graph" : "a line";
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const Run& r = runs[k];
+            if (r.ink || r.holes <= 0) continue;
+            bool meaning = false;
+            for (std::size_t q = r.from; q < r.to && !meaning; ++q)
+                meaning =
+                    samples[q].state == hole && p_.line(samples[q].x, samples[q].y) == Mark::clearedMeaning;
+            const bool end = k == 0 || k + 1 == runs.size() || runs[k - 1].holes < 0 || runs[k + 1].holes < 0;
+            if (meaning) {
+                report(4, what + " of meaning", "cleared", r.holes, at(r));
+            } else if (!byLabel(r) && r.holes >= (end ? 3 : 2)) {
+                report(8, what, "missing where no label stands", r.holes, at(r));
+            }
+        }
+        // A sliver: a piece of line shorter than kSliver between a hole by a
+        // label and another hole or the line's end, that no other ink crosses.
+        constexpr int kSliver = 12;
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const Run& r = runs[k];
+            if (!r.ink || static_cast<int>(r.to - r.from) >= kSliver) continue;
+            const Run* before = k > 0 ? &runs[k - 1] : nullptr;
+            const Run* after = k + 1 < runs.size() ? &runs[k + 1] : nullptr;
+            auto cut = [&](const Run* n) { return n && n->holes > 0 && byLabel(*n); };
+            auto stops = [&](const Run* n) { return !n || n->holes != 0; };
+            if (!((cut(before) && stops(after)) || (cut(after) && stops(before)))) continue;
+            if (crossing(l, samples, r.from, r.to)) continue;
+            bool givesWay = false;
+            for (std::size_t q = r.from; q < r.to && !givesWay; ++q)
+                givesWay = p_.line(samples[q].x, samples[q].y) == Mark::givesWay;
+            if (!givesWay) continue;
+            report(3, what, "a sliver beside a label", static_cast<int>(r.to - r.from), at(r));
+        }
+    }
+
+    // Whether other ink crosses the line where the piece lies: ink on both
+    // sides of it, beyond its width, along most of the piece.
+    template <class Samples>
+    bool crossing(const Line& l, const Samples& samples, std::size_t from, std::size_t to) const {
+        const auto& a = l.points.front();
+        const auto& b = l.points.back();
+        const float len = std::max(0.001f, distance(a.x, a.y, b.x, b.y));
+        const float nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+        const float off = l.half + 2;
+        int both = 0;
+        for (std::size_t k = from; k < to; ++k) {
+            const float x = static_cast<float>(samples[k].x) + 0.5f,
+                        y = static_cast<float>(samples[k].y) + 0.5f;
+            const bool one = p_.ink(static_cast<int>(std::floor(x + nx * off)),
+                                    static_cast<int>(std::floor(y + ny * off)));
+            const bool two = p_.ink(static_cast<int>(std::floor(x - nx * off)),
+                                    static_cast<int>(std::floor(y - ny * off)));
+            both += one && two;
+        }
+        return both * 2 >= static_cast<int>(to - from);
+    }
+
+    const PictureReader::Screen& s_;
+    const Picture& p_;
+    int waits_;
+    std::vector<PictureBreach>& out_;
+    PixelSet textInk_;
+    std::vector<PixelBox> grounds_;  // where labels stand, with their grounds
+};
+
+}  // namespace
+
+void PictureReader::atWait(rt::Canvas& canvas, std::string_view trace) {
+    ++waits_;
+    if (!screen_) screen_ = std::make_unique<Screen>(scale_);
+    if (trace.size() > read_) {
+        const std::string_view rest = trace.substr(read_);
+        const std::size_t last = rest.rfind('\n');
+        if (last != std::string_view::npos) {
+            read_ += last + 1;
+            for (const auto& r : Trace(std::string(rest.substr(0, last + 1))).records()) screen_->add(r);
+        }
+    }
+    if (!screen_->drewSinceWait) return;
+    screen_->drewSinceWait = false;
+    std::vector<PictureBreach> found;
+    const Picture picture(canvas);
+    Measure(*screen_, picture, waits_, found).all();
+    for (PictureBreach& b : found)
+        if (seen_.emplace(b.key(), true).second) breaches_.push_back(std::move(b));
+}
+
+}  // namespace lesson::testing
