@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -43,7 +42,29 @@ std::string element(const std::string& id, const std::string& closing) {
 }
 
 // Text without its tags.
-std::string untagged(const std::string& html) { return std::regex_replace(html, std::regex("<[^>]*>"), ""); }
+std::string untagged(const std::string& html) {
+    std::string out;
+    bool inTag = false;
+    for (char c : html) {
+        if (c == '<') inTag = true;
+        if (!inTag) out += c;
+        if (c == '>') inTag = false;
+    }
+    return out;
+}
+
+// The PNG files an HTML text names in src="..." or href="...".
+std::vector<std::string> pngsNamed(const std::string& html) {
+    std::vector<std::string> out;
+    for (const std::string attribute : {"src=\"", "href=\""})
+        for (std::size_t at = html.find(attribute); at != std::string::npos;
+             at = html.find(attribute, at + 1)) {
+            const std::size_t from = at + attribute.size(), to = html.find('"', from);
+            const std::string name = html.substr(from, to - from);
+            if (name.find('#') == std::string::npos && name.ends_with(".png")) out.push_back(name);
+        }
+    return out;
+}
 
 std::string escaped(std::string_view text) {
     std::string out;
@@ -102,7 +123,9 @@ TEST_P(Guide, HoldsEveryChapterAndTopicAsTheMenusShowThem) {
         for (int t = 1; t <= chapter.topics; ++t) {
             // Its text after its id, without the mark of fresh problems.
             std::string topic = untagged(element(id + "-" + std::to_string(t), "</li>"));
-            topic = std::regex_replace(topic, std::regex("^[^>]*>| 毎回新しい問題$"), "");
+            topic = topic.substr(topic.find('>') + 1);
+            const std::string fresh = " 毎回新しい問題";
+            if (topic.ends_with(fresh)) topic.resize(topic.size() - fresh.size());
             EXPECT_EQ(topic, items[t - 1]) << id << " topic " << t;
         }
         EXPECT_EQ(element(id + "-" + std::to_string(chapter.topics + 1), "</li>"), "")
@@ -124,12 +147,10 @@ TEST_P(Guide, ShowsTheMainMenuAndEachChapterInPictures) {
 
 // Every picture the guide names is a PNG beside it.
 TEST(GuidePictures, AreThereAndArePng) {
-    const std::regex source("(?:src|href)=\"([^\"#]*\\.png)\"");
     int named = 0;
-    for (auto m = std::sregex_iterator(guide().begin(), guide().end(), source); m != std::sregex_iterator();
-         ++m) {
+    for (const std::string& png : pngsNamed(guide())) {
         ++named;
-        const fs::path file = fs::path(GUIDE_DIR) / (*m)[1].str();
+        const fs::path file = fs::path(GUIDE_DIR) / png;
         std::ifstream in(file, std::ios::binary);
         char signature[8] = {};
         in.read(signature, sizeof signature);
