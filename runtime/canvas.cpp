@@ -19,7 +19,9 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "runtime/faces.h"
@@ -318,7 +320,46 @@ namespace {
 
 // An image surface, or the end of the program with a message: drawing into a
 // surface Cairo could not allocate would write through a null pointer.
+// Pixels of a large surface on pages of 2 MB where the system offers them:
+// a run touches its picture and layers all over once, and each small page
+// would cost a fault. Zero, as Cairo's own; nullptr when they cannot be had.
+cairo_surface_t* mappedSurface(cairo_format_t format, int w, int h) {
+    constexpr std::size_t kLarge = std::size_t{2} << 20;
+    const int stride = cairo_format_stride_for_width(format, w);
+    if (stride <= 0 || h <= 0) return nullptr;
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+    if (size < kLarge) return nullptr;
+    struct Mapping {
+        void* at;
+        std::size_t length;
+    };
+    auto* mapping = new (std::nothrow) Mapping{nullptr, size + kLarge};
+    if (!mapping) return nullptr;
+    mapping->at = mmap(nullptr, mapping->length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping->at == MAP_FAILED) {
+        delete mapping;
+        return nullptr;
+    }
+    const auto start = (reinterpret_cast<std::uintptr_t>(mapping->at) + kLarge - 1) & ~(kLarge - 1);
+    auto* data = reinterpret_cast<unsigned char*>(start);
+    madvise(data, size, MADV_HUGEPAGE);
+    auto unmap = [](void* m) {
+        auto* mapped = static_cast<Mapping*>(m);
+        munmap(mapped->at, mapped->length);
+        delete mapped;
+    };
+    cairo_surface_t* s = cairo_image_surface_create_for_data(data, format, w, h, stride);
+    static const cairo_user_data_key_t key{};
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_set_user_data(s, &key, mapping, unmap) == CAIRO_STATUS_SUCCESS)
+        return s;
+    cairo_surface_destroy(s);
+    unmap(mapping);
+    return nullptr;
+}
+
 cairo_surface_t* newSurface(cairo_format_t format, int w, int h, const char* what) {
+    if (cairo_surface_t* mapped = mappedSurface(format, w, h)) return mapped;
     cairo_surface_t* s = cairo_image_surface_create(format, w, h);
     const cairo_status_t status = cairo_surface_status(s);
     if (status == CAIRO_STATUS_SUCCESS) return s;
@@ -366,6 +407,8 @@ Canvas::Canvas(int scale) : scale_(std::max(1, scale)), fonts_(&sharedFonts()) {
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the label mask"));
     maskCr_ = canvasContext(mask_, scale_, N_("the label mask"));
     lineRows_.resize(static_cast<std::size_t>(pixelHeight()));
+    // A new surface is transparent black: the first clear paints it whole.
+    drawn_ = {0, 0, pixelWidth(), pixelHeight()};
     clear();
 }
 
@@ -390,10 +433,26 @@ void Canvas::clear() {
     // Whatever a halo held back would have been painted over.
     heldBack_.clear();
     setColour(15);
-    cairo_paint(cr_);
-    checkDrawing();
+    // Only what was drawn since the last clear differs from the page; the
+    // rows are filled directly, twice as fast as Cairo paints them.
+    const PixelRect drawn = drawn_;
+    drawn_ = {};
+    if (!drawn.empty()) {
+        const Rgb& page = paletteColour(15);
+        const std::uint32_t pixel = 0xFF000000u | (page.r << 16) | (page.g << 8) | page.b;
+        cairo_surface_flush(surface_);
+        std::uint8_t* data = cairo_image_surface_get_data(surface_);
+        const long st = stride();
+        for (long row = drawn.y0; row < drawn.y1; ++row) {
+            auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
+            std::fill(target + drawn.x0, target + drawn.x1, pixel);
+        }
+        cairo_surface_mark_dirty(surface_);
+    }
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const long layerSt = cairo_image_surface_get_stride(layer_);
+    ++layerChanges_;
+    trims_.clear();
     for (int row = lineTop_; row < lineBottom_; ++row) {
         RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
         if (span.x1 > span.x0) std::fill(layer + row * layerSt + span.x0, layer + row * layerSt + span.x1, 0);
@@ -404,7 +463,7 @@ void Canvas::clear() {
     nearRegion_.valid = false;
     marks_.clear();
     ownDot_ = -1;
-    damagePixels(0, 0, pixelWidth(), pixelHeight());
+    damagePixels(drawn.x0, drawn.y0, drawn.x1, drawn.y1, false);
 }
 
 template <class Path>
@@ -418,6 +477,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         clipOutGrounds(cr_);
     }
     if (!intoMask_) {
+        ++layerChanges_;
         // The layer first, while the picture still shows what lies under the line.
         cairo_surface_flush(surface_);
         auto* data = cairo_image_surface_get_data(surface_);
@@ -587,6 +647,21 @@ std::pair<long, long> notLinesYet(const std::uint8_t* kinds, long from, long to)
     return first < last ? std::pair{first, last} : std::pair{from, from};
 }
 
+// The first column of [from, to) whose layer byte is 128 or more (a line
+// that gives way), or to: eight at a time.
+long nextLine(const std::uint8_t* kinds, long from, long to) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; from + 8 <= to; from += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, kinds + from, 8);
+            if (const std::uint64_t tops = w & 0x8080808080808080u; tops != 0)
+                return from + std::countr_zero(tops) / 8;
+        }
+    }
+    while (from < to && kinds[from] < 128) ++from;
+    return from;
+}
+
 const std::uint8_t* skipRun(const std::uint8_t* at, const std::uint8_t* end, bool set) {
     const std::uint64_t all = set ? ~std::uint64_t{0} : 0;
     while (end - at >= 32) {
@@ -642,6 +717,7 @@ void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
 template <class Path>
 void Canvas::offLines(bool stroked, double width, Path pathOn) {
     if (lineBottom_ <= lineTop_) return;
+    ++layerChanges_;
     // Elsewhere the layer is written directly: Cairo is told before it
     // draws there and waited for after.
     cairo_surface_mark_dirty(layer_);
@@ -861,28 +937,37 @@ Canvas::LineMark Canvas::lineAt(int px, int py) {
     }
 }
 
-void Canvas::damageUnits(double x0, double y0, double x1, double y1) {
+void Canvas::damageUnits(double x0, double y0, double x1, double y1, bool ink) {
     // A pixel of margin: unantialiased edges may set the pixel the extent touches.
     damagePixels(
         static_cast<long>(std::floor(x0 * scale_)) - 1, static_cast<long>(std::floor(y0 * scale_)) - 1,
-        static_cast<long>(std::ceil(x1 * scale_)) + 1, static_cast<long>(std::ceil(y1 * scale_)) + 1);
+        static_cast<long>(std::ceil(x1 * scale_)) + 1, static_cast<long>(std::ceil(y1 * scale_)) + 1, ink);
 }
 
-void Canvas::damagePixels(long x0, long y0, long x1, long y1) {
+void Canvas::damagePixels(long x0, long y0, long x1, long y1, bool ink) {
     x0 = std::max(x0, 0L);
     y0 = std::max(y0, 0L);
     x1 = std::min<long>(x1, pixelWidth());
     y1 = std::min<long>(y1, pixelHeight());
     if (x1 <= x0 || y1 <= y0) return;
-    PixelRect& d = intoMask_ ? maskBox_ : damage_;
-    if (d.empty()) {
-        d = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+    const PixelRect box{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                        static_cast<int>(y1)};
+    auto grow = [&box](PixelRect& d) {
+        if (d.empty()) {
+            d = box;
+            return;
+        }
+        d.x0 = std::min(d.x0, box.x0);
+        d.y0 = std::min(d.y0, box.y0);
+        d.x1 = std::max(d.x1, box.x1);
+        d.y1 = std::max(d.y1, box.y1);
+    };
+    if (intoMask_) {
+        grow(maskBox_);
         return;
     }
-    d.x0 = std::min(d.x0, static_cast<int>(x0));
-    d.y0 = std::min(d.y0, static_cast<int>(y0));
-    d.x1 = std::max(d.x1, static_cast<int>(x1));
-    d.y1 = std::max(d.y1, static_cast<int>(y1));
+    grow(damage_);
+    if (ink) grow(drawn_);
 }
 
 PixelRect Canvas::takeDamage() {
@@ -929,8 +1014,12 @@ void Canvas::line(float x1, float y1, float x2, float y2, int colour, int kind, 
         if (!intoMask_) ownDot_ = -1;
         if (kind == 2) {
             setColour(fill < 0 ? colour : fill);
-            path(cr_);
-            cairo_fill(cr_);
+            if (colour_ == 15 && !intoMask_) {
+                erase(x, y, w, h);
+            } else {
+                path(cr_);
+                fillDamaged();
+            }
             checkDrawing();
             markFill(path);
         }
@@ -942,10 +1031,40 @@ void Canvas::line(float x1, float y1, float x2, float y2, int colour, int kind, 
     }
 }
 
+void Canvas::erase(double x, double y, double w, double h) {
+    // Only what was drawn since the last clear differs from the page; a clip
+    // on whole pixels leaves the pixels within it as they would be without it.
+    if (drawn_.empty()) return;
+    const double k = scale_;
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, drawn_.x0 / k, drawn_.y0 / k, (drawn_.x1 - drawn_.x0) / k,
+                    (drawn_.y1 - drawn_.y0) / k);
+    cairo_clip(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+    // A box a pixel wider than all that was drawn leaves only the page.
+    if (x * k + 1 <= drawn_.x0 && y * k + 1 <= drawn_.y0 && (x + w) * k - 1 >= drawn_.x1 &&
+        (y + h) * k - 1 >= drawn_.y1)
+        drawn_ = {};
+}
+
+void Canvas::fillDamaged() {
+    // The outline stroked after it covers it; only ink of its own matters.
+    if (colour_ != 15 && !intoMask_) {
+        double x0, y0, x1, y1;
+        cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
+        damageUnits(x0, y0, x1, y1);
+    }
+    cairo_fill(cr_);
+}
+
 void Canvas::strokeDamaged() {
     double x0, y0, x1, y1;
     cairo_stroke_extents(cr_, &x0, &y0, &x1, &y1);
-    damageUnits(x0, y0, x1, y1);
+    damageUnits(x0, y0, x1, y1, colour_ != 15);
     cairo_stroke(cr_);
     checkDrawing();
 }
@@ -999,7 +1118,7 @@ void Canvas::circle(float x, float y, float r, int colour, float start, float en
         setColour(fillColour < 0 ? colour : fillColour);
         cairo_new_path(cr_);
         sector(cr_);
-        cairo_fill(cr_);
+        fillDamaged();
         checkDrawing();
         markFill(sector);
     }
@@ -1265,6 +1384,10 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     }
     const Rgb& rgb = paletteColour(colour);
     const std::uint32_t pixel = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+    const std::uint64_t before = layerChanges_;
+    // Whether a pixel of a line that gives way is one no more: that may cut
+    // a piece off it anywhere, where a trim must look for it.
+    bool cut = false;
     const bool line = lineStroke && !drawingLabel_;
     const bool givesWay = line && role == LineRole::givesWay;
     cairo_surface_flush(surface_);
@@ -1302,9 +1425,11 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
         std::uint8_t* kinds = layer + row * layerSt;
         if (line && !givesWay) {
             // A line of meaning crosses the grounds: no label is cleared for it.
+            cut = cut || nextLine(kinds, from, to) < to;
             std::fill(kinds + from, kinds + to, kMeaningLine);
             std::fill(target + from, target + to, pixel);
             reachLines(row, from, to);
+            ++layerChanges_;
         } else if (line) {
             std::uint8_t* under = beneath + row * layerSt;
             const bool crossesGround = std::any_of(near.begin(), near.end(), [&](const PixelRect& g) {
@@ -1351,12 +1476,19 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                 }
             }
             // Pixels that are lines already lie within the rows' reach.
-            if (fresh) reachLines(row, from, to);
+            if (fresh) {
+                reachLines(row, from, to);
+                ++layerChanges_;
+            }
         } else {
             std::fill(target + from, target + to, pixel);
             const RowSpan& lines = lineRows_[static_cast<std::size_t>(row)];
-            if (lines.x0 < to && from < lines.x1)
-                std::fill(kinds + std::max<long>(from, lines.x0), kinds + std::min<long>(to, lines.x1), 0);
+            if (lines.x0 < to && from < lines.x1) {
+                const long a = std::max<long>(from, lines.x0), b = std::min<long>(to, lines.x1);
+                cut = cut || nextLine(kinds, a, b) < b;
+                std::fill(kinds + a, kinds + b, 0);
+                ++layerChanges_;
+            }
         }
         bx0 = std::min(bx0, from);
         bx1 = std::max(bx1, to);
@@ -1364,13 +1496,16 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
         by1 = std::max(by1, row + 1);
     }
     cairo_surface_mark_dirty(surface_);
-    damagePixels(bx0, by0, bx1, by1);
+    damagePixels(bx0, by0, bx1, by1, colour != 15);
     // A pen dot the grounds cut leaves no sliver beside them; one that ends
     // farther off than a sliver reaches cannot leave one.
     const long reach = kSliver * scale_;
+    const std::uint64_t drawn = layerChanges_;
+    const PixelRect dot{static_cast<int>(bx0), static_cast<int>(by0), static_cast<int>(bx1),
+                        static_cast<int>(by1)};
     for (const PixelRect& g : nearGrounds_)
         if (g.x0 - reach < bx1 && bx0 < g.x1 + reach && g.y0 - reach < by1 && by0 < g.y1 + reach)
-            trimSlivers(g);
+            trimSlivers(g, layerChanges_ == drawn && !cut ? &dot : nullptr, before);
 }
 
 void Canvas::connect(int colour, std::span<const Point> points, int width, LineRole role) {
@@ -1428,7 +1563,7 @@ void Canvas::connectFilled(int outline, int fill, std::span<const Point> points,
     cairo_new_path(cr_);
     path(cr_);
     setColour(fill);
-    cairo_fill(cr_);
+    fillDamaged();
     checkDrawing();
     markFill(path);
     cairo_set_line_width(cr_, std::max(1, width));
@@ -1509,6 +1644,7 @@ void Canvas::clearGround(PixelRect box) {
     cairo_surface_flush(surface_);
     cairo_surface_flush(layer_);
     cairo_surface_flush(beneath_);
+    ++layerChanges_;
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
@@ -1532,7 +1668,16 @@ void Canvas::clearGround(PixelRect box) {
         {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)});
 }
 
-void Canvas::trimSlivers(const PixelRect& ground) {
+void Canvas::trimSlivers(const PixelRect& ground, const PixelRect* changed, std::uint64_t since) {
+    // A trim leaves nothing that a trim would clear: with nothing changed
+    // since the last, it clears nothing; with only the pixels changed
+    // within changed, only what meets them.
+    auto trim = std::find_if(trims_.begin(), trims_.end(), [&](const Trim& t) {
+        return t.ground.x0 == ground.x0 && t.ground.y0 == ground.y0 && t.ground.x1 == ground.x1 &&
+               t.ground.y1 == ground.y1;
+    });
+    if (trim != trims_.end() && trim->at == layerChanges_) return;
+    const bool local = changed && trim != trims_.end() && trim->at == since;
     const long pw = pixelWidth(), ph = pixelHeight();
     const long x0 = ground.x0, y0 = ground.y0, x1 = ground.x1, y1 = ground.y1;
     cairo_surface_flush(surface_);
@@ -1544,7 +1689,12 @@ void Canvas::trimSlivers(const PixelRect& ground) {
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
     const long sliver = kSliver * scale_;
+    PixelRect cleared{static_cast<int>(pw), static_cast<int>(ph), 0, 0};
     auto clearAt = [&](long col, long row) {
+        ++layerChanges_;
+        cleared = {std::min(cleared.x0, static_cast<int>(col)), std::min(cleared.y0, static_cast<int>(row)),
+                   std::max(cleared.x1, static_cast<int>(col) + 1),
+                   std::max(cleared.y1, static_cast<int>(row) + 1)};
         std::uint8_t& kind = layer[row * layerSt + col];
         const Rgb& under = paletteColour(beneath[row * layerSt + col]);
         reinterpret_cast<std::uint32_t*>(data + row * st)[col] =
@@ -1562,11 +1712,16 @@ void Canvas::trimSlivers(const PixelRect& ground) {
         if (n == 0 || n > sliver) return;
         for (long k = 0; k < n; ++k) clearAt(col + k * dc, row + k * dr);
     };
-    for (long row = y0; row < y1; ++row) {
+    // A rest changes only where its row or column does.
+    for (long row = local ? std::max<long>(y0, changed->y0) : y0,
+              end = local ? std::min<long>(y1, changed->y1) : y1;
+         row < end; ++row) {
         if (x1 < pw) rest(x1, row, 1, 0);
         if (x0 > 0) rest(x0 - 1, row, -1, 0);
     }
-    for (long col = x0; col < x1; ++col) {
+    for (long col = local ? std::max<long>(x0, changed->x0) : x0,
+              end = local ? std::min<long>(x1, changed->x1) : x1;
+         col < end; ++col) {
         if (y1 < ph) rest(col, y1, 0, 1);
         if (y0 > 0) rest(col, y0 - 1, 0, -1);
     }
@@ -1583,39 +1738,86 @@ void Canvas::trimSlivers(const PixelRect& ground) {
                 if (layer[r * layerSt + c] == kClearedGivingWay) return true;
         return false;
     };
-    std::vector<std::pair<long, long>> piece, todo;
-    std::vector<std::uint8_t> seen(static_cast<std::size_t>((bx1 - bx0) * (by1 - by0)));
-    auto seenAt = [&](long col, long row) -> std::uint8_t& {
-        return seen[static_cast<std::size_t>((row - by0) * (bx1 - bx0) + col - bx0)];
+    // Each piece's pixels are marked with a number of its own, those of this
+    // call's pieces from first on: a piece that meets one that goes on is
+    // that piece, which goes on, and need not be followed further.
+    const std::size_t bandWidth = static_cast<std::size_t>(bx1 - bx0);
+    const std::size_t area = bandWidth * static_cast<std::size_t>(by1 - by0);
+    if (seen_.size() < area) seen_.resize(area);
+    if (seenMark_ > 0xFFFFFFFFu - area) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        seenMark_ = 0;
+    }
+    const std::uint32_t first = seenMark_ + 1;
+    auto seenAt = [&](long col, long row) -> std::uint32_t& {
+        return seen_[static_cast<std::size_t>(row - by0) * bandWidth + static_cast<std::size_t>(col - bx0)];
     };
-    for (long row = by0; row < by1; ++row)
-        for (long col = bx0; col < bx1; ++col) {
-            if (col >= x0 && col < x1 && row >= y0 && row < y1) col = x1;
-            if (col >= bx1 || !isLine(col, row) || seenAt(col, row) || !touchesCleared(col, row)) continue;
-            piece.clear();
-            todo = {{col, row}};
-            seenAt(col, row) = 1;
+    // A piece to clear now that the last trim left meets what changed since
+    // or what the rests cleared: it is new, or cut from a piece that went on.
+    PixelRect look{static_cast<int>(bx0), static_cast<int>(by0), static_cast<int>(bx1),
+                   static_cast<int>(by1)};
+    if (local) {
+        PixelRect near{changed->x0 - 1, changed->y0 - 1, changed->x1 + 1, changed->y1 + 1};
+        if (!cleared.empty())
+            near = {std::min(near.x0, cleared.x0 - 1), std::min(near.y0, cleared.y0 - 1),
+                    std::max(near.x1, cleared.x1 + 1), std::max(near.y1, cleared.y1 + 1)};
+        look = {std::max(look.x0, near.x0), std::max(look.y0, near.y0), std::min(look.x1, near.x1),
+                std::min(look.y1, near.y1)};
+    }
+    // Line pixels lie only within the rows' reach of lines.
+    for (long row = std::max<long>(look.y0, lineTop_), rowEnd = std::min<long>(look.y1, lineBottom_);
+         row < rowEnd; ++row) {
+        const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
+        const long to = std::min<long>(look.x1, span.x1);
+        const bool inside = row >= y0 && row < y1;
+        for (long col = std::max<long>(look.x0, span.x0); col < to; ++col) {
+            col = nextLine(layer + row * layerSt, col, to);
+            if (col >= to) break;
+            if (inside && col >= x0 && col < x1) {
+                col = x1 - 1;
+                continue;
+            }
+            if (seenAt(col, row) >= first || !touchesCleared(col, row)) continue;
+            const std::uint32_t mark = ++seenMark_;
+            piece_.clear();
+            todo_.assign(1, {col, row});
+            seenAt(col, row) = mark;
             bool goesOn = false;
-            while (!todo.empty()) {
-                const auto [c, r] = todo.back();
-                todo.pop_back();
-                piece.push_back({c, r});
-                for (long nr = r - 1; nr <= r + 1; ++nr)
+            while (!todo_.empty() && !goesOn) {
+                const auto [c, r] = todo_.back();
+                todo_.pop_back();
+                piece_.push_back({c, r});
+                for (long nr = r - 1; nr <= r + 1 && !goesOn; ++nr)
                     for (long nc = c - 1; nc <= c + 1; ++nc) {
                         if (nc < 0 || nr < 0 || nc >= pw || nr >= ph || !isLine(nc, nr)) continue;
                         if (nc < bx0 || nr < by0 || nc >= bx1 || nr >= by1) {
                             goesOn = true;
-                            continue;
+                            break;
                         }
-                        if (!seenAt(nc, nr)) seenAt(nc, nr) = 1, todo.push_back({nc, nr});
+                        std::uint32_t& at = seenAt(nc, nr);
+                        if (at == mark) continue;
+                        // A pixel of an earlier piece still standing: that one went on.
+                        if (at >= first) {
+                            goesOn = true;
+                            break;
+                        }
+                        at = mark;
+                        todo_.push_back({nc, nr});
                     }
             }
             if (!goesOn)
-                for (const auto& [c, r] : piece) clearAt(c, r);
+                for (const auto& [c, r] : piece_) clearAt(c, r);
         }
+    }
     cairo_surface_mark_dirty(layer_);
     cairo_surface_mark_dirty(surface_);
     damagePixels(x0 - sliver, y0 - sliver, x1 + sliver, y1 + sliver);
+    if (trim == trims_.end()) {
+        // Forgetting trims only costs the next ones their whole band.
+        if (trims_.size() >= 64) trims_.clear();
+        trim = trims_.insert(trims_.end(), {ground, 0});
+    }
+    trim->at = layerChanges_;
 }
 
 const std::uint8_t* Canvas::pixels() {

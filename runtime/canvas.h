@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/reading_rules.h"
@@ -204,7 +205,24 @@ private:
     // Clears what is left of a line that gives way, cut across its width,
     // beside the ground (canvas pixels): a sliver would read as a stroke of
     // the label.
-    void trimSlivers(const PixelRect& ground);
+    // With changed, only the pixels within it have changed in the line
+    // layer since the layer's change count was since, and none of them has
+    // stopped being a line that gives way.
+    void trimSlivers(const PixelRect& ground, const PixelRect* changed = nullptr, std::uint64_t since = 0);
+    // trimSlivers' marks of the pieces it follows (numbered on from call to
+    // call, so never cleared between calls) and its lists, kept for their
+    // memory.
+    std::vector<std::uint32_t> seen_;
+    std::uint32_t seenMark_ = 0;
+    std::vector<std::pair<long, long>> piece_, todo_;
+    // Counts the changes to the line layer; for each ground trimmed since
+    // the last clear, the count when its trim ended.
+    std::uint64_t layerChanges_ = 0;
+    struct Trim {
+        PixelRect ground;
+        std::uint64_t at;
+    };
+    std::vector<Trim> trims_;
     // The minuses of the label whose ground is being laid, as their ink.
     std::vector<UnitBox> minusInk_;
     // Whether a line of meaning lies within the box (logical units).
@@ -212,11 +230,15 @@ private:
 
     void setColour(int c);
     int colour_ = 15;  // the colour setColour last set
-    // Adds a box in logical units (a cairo extent) or in pixels to the damage.
-    void damageUnits(double x0, double y0, double x1, double y1);
-    void damagePixels(long x0, long y0, long x1, long y1);
-    // Strokes the current path and adds its extent to the damage.
+    // Adds a box in logical units (a cairo extent) or in pixels to the damage,
+    // and, unless what was drawn there is the page (no ink), to drawn_.
+    void damageUnits(double x0, double y0, double x1, double y1, bool ink = true);
+    void damagePixels(long x0, long y0, long x1, long y1, bool ink = true);
+    // Fills the box (logical units) in the page colour, the current source.
+    void erase(double x, double y, double w, double h);
+    // Strokes (fills) the current path and adds its extent to the damage.
     void strokeDamaged();
+    void fillDamaged();
     // Throws FatalError once the context has failed.
     void checkDrawing();
     int scale_;
@@ -224,6 +246,9 @@ private:
     cairo_t* cr_;
     Fonts* fonts_;
     PixelRect damage_;
+    // Where pixels may differ from the page: all that was drawn, other than
+    // in the page colour, since the last clear or erase that covered it.
+    PixelRect drawn_;
     std::unordered_map<StampKey, std::vector<PixelSpan>, StampHash> stamps_;
 
     int haloDepth_ = 0;

@@ -3,7 +3,9 @@
 // changed part shown again; and glyphs that sit where their text puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "runtime/canvas.h"
@@ -84,7 +86,20 @@ TEST(ViewScaler, ShowingOnlyTheChangedPartGivesTheWholeFramesPicture) {
     }
 }
 
-TEST(CanvasDamage, ABlinkDamagesAFewPixelsAndAClearTheWholeCanvas) {
+// Every canvas pixel that differs between two copies of the picture lies
+// within the damage.
+bool covers(const PixelRect& d, const std::vector<std::uint8_t>& before, const Canvas& c,
+            const std::uint8_t* now) {
+    for (int y = 0; y < c.pixelHeight(); ++y)
+        for (int x = 0; x < c.pixelWidth(); ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * c.stride() + x * 4u;
+            if (std::memcmp(&before[at], now + at, 4) == 0) continue;
+            if (x < d.x0 || x >= d.x1 || y < d.y0 || y >= d.y1) return false;
+        }
+    return true;
+}
+
+TEST(CanvasDamage, ABlinkDamagesAFewPixelsAndAClearWhatWasDrawnSinceTheLast) {
     Canvas c(2);
     c.takeDamage();
     c.circle(1064, 656, 4, 5, 0, 0, true, -1, 3);
@@ -93,9 +108,39 @@ TEST(CanvasDamage, ABlinkDamagesAFewPixelsAndAClearTheWholeCanvas) {
     EXPECT_LE(d.x0, 1064 * 2 - 11);
     EXPECT_GE(d.x1, 1064 * 2 + 11);
     c.clear();
-    const PixelRect all = c.takeDamage();
-    EXPECT_EQ(all.x1 - all.x0, c.pixelWidth());
-    EXPECT_EQ(all.y1 - all.y0, c.pixelHeight());
+    const PixelRect blink = c.takeDamage();
+    EXPECT_LE((blink.x1 - blink.x0) * (blink.y1 - blink.y0), 40 * 40);
+    c.clear();
+    EXPECT_TRUE(c.takeDamage().empty());
+}
+
+// A clear leaves the picture a new canvas has, and its damage holds every
+// pixel it changed, though the window took the damage of what it clears
+// (lines, a label and its ground, a filled box off the view) long before.
+TEST(CanvasDamage, AClearLeavesTheNewCanvasPictureAndDamagesAllItChanged) {
+    Canvas blank(2);
+    const std::vector<std::uint8_t> page(
+        blank.pixels(), blank.pixels() + static_cast<std::size_t>(blank.stride()) * blank.pixelHeight());
+    Canvas c(2);
+    for (int screen = 0; screen < 2; ++screen) {
+        drawSomething(c);
+        c.takeDamage();
+        c.line(200, 400, 1200, 400, 0, 0, -1, 4, rt::LineRole::givesWay);
+        c.line(700, 100, 700, 700, 0, 0, -1, 4);
+        c.beginHalo();
+        c.symbol("-3", 690, 390, 2, 3, 13, rt::TextStyle{});
+        c.endHalo();
+        c.takeDamage();
+        c.line(1400, 800, 1430, 890, 4, 2, 4, 1);
+        c.takeDamage();
+        const std::uint8_t* px = c.pixels();
+        const std::vector<std::uint8_t> before(px, px + page.size());
+        c.clear();
+        const PixelRect d = c.takeDamage();
+        EXPECT_TRUE(covers(d, before, c, c.pixels())) << "screen " << screen;
+        EXPECT_TRUE(std::equal(page.begin(), page.end(), c.pixels())) << "screen " << screen;
+        EXPECT_EQ(c.lineAt(700 * 2, 200 * 2), Canvas::LineMark::none);
+    }
 }
 
 // The ink of a picture in the box: its top, bottom, left and right, in units.
