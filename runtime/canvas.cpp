@@ -318,8 +318,6 @@ void loadFonts() { sharedFonts(); }
 
 namespace {
 
-// An image surface, or the end of the program with a message: drawing into a
-// surface Cairo could not allocate would write through a null pointer.
 // Pixels of a large surface on pages of 2 MB where the system offers them:
 // a run touches its picture and layers all over once, and each small page
 // would cost a fault. Zero, as Cairo's own; nullptr when they cannot be had.
@@ -358,6 +356,8 @@ cairo_surface_t* mappedSurface(cairo_format_t format, int w, int h) {
     return nullptr;
 }
 
+// An image surface, or the end of the program with a message: drawing into a
+// surface Cairo could not allocate would write through a null pointer.
 cairo_surface_t* newSurface(cairo_format_t format, int w, int h, const char* what) {
     if (cairo_surface_t* mapped = mappedSurface(format, w, h)) return mapped;
     cairo_surface_t* s = cairo_image_surface_create(format, w, h);
@@ -433,8 +433,8 @@ void Canvas::clear() {
     // Whatever a halo held back would have been painted over.
     heldBack_.clear();
     setColour(15);
-    // Only what was drawn since the last clear differs from the page; the
-    // rows are filled directly, twice as fast as Cairo paints them.
+    // Only what was drawn since the last clear differs from the page; its
+    // rows are filled directly, at memory speed, where Cairo's paint is not.
     const PixelRect drawn = drawn_;
     drawn_ = {};
     if (!drawn.empty()) {
@@ -455,7 +455,8 @@ void Canvas::clear() {
     trims_.clear();
     for (int row = lineTop_; row < lineBottom_; ++row) {
         RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
-        if (span.x1 > span.x0) std::fill(layer + row * layerSt + span.x0, layer + row * layerSt + span.x1, 0);
+        if (span.x1 > span.x0)
+            std::fill(layer + row * layerSt + span.x0, layer + row * layerSt + span.x1, kNoLine);
         span = {};
     }
     lineTop_ = lineBottom_ = 0;
@@ -485,8 +486,10 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
         const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
         PixelRect drawn{static_cast<int>(pixelWidth()), static_cast<int>(pixelHeight()), 0, 0};
+        strokeRuns_.clear();
         if (line)
             shapePixels(width, clipped, pathOn, [&](long row, long from, long to) {
+                strokeRuns_.push_back({row, from, to});
                 if (role == LineRole::meaning) {
                     std::fill(layer + row * layerSt + from, layer + row * layerSt + to, kMeaningLine);
                 } else {
@@ -527,7 +530,25 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
     }
     cairo_new_path(cr_);
     pathOn(cr_);
-    strokeDamaged();
+    if (line && !intoMask_) {
+        // The line's pixels are those its runs in the mask hold: set
+        // directly, not rasterised a second time.
+        double x0, y0, x1, y1;
+        cairo_stroke_extents(cr_, &x0, &y0, &x1, &y1);
+        damageUnits(x0, y0, x1, y1, colour_ != 15);
+        cairo_new_path(cr_);
+        const Rgb& rgb = paletteColour(colour_);
+        const std::uint32_t pixel = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+        cairo_surface_flush(surface_);
+        std::uint8_t* data = cairo_image_surface_get_data(surface_);
+        for (const StrokeRun& run : strokeRuns_) {
+            auto* target = reinterpret_cast<std::uint32_t*>(data + run.row * stride());
+            std::fill(target + run.from, target + run.to, pixel);
+        }
+        cairo_surface_mark_dirty(surface_);
+    } else {
+        strokeDamaged();
+    }
     if (clipped) cairo_restore(cr_);
 }
 
@@ -607,6 +628,20 @@ PixelRect shapeBox(cairo_t* c, bool stroked, double width, int scale, int w, int
             std::max(static_cast<int>(std::floor(y0 * scale)) - 1, 0),
             std::min(static_cast<int>(std::ceil(x1 * scale)) + 1, w),
             std::min(static_cast<int>(std::ceil(y1 * scale)) + 1, h)};
+}
+
+// Whether the box (logical units) has its edges on whole canvas pixels, and
+// which pixels it covers then, within the canvas: those a fill sets.
+bool wholePixels(double x, double y, double w, double h, int scale, int pw, int ph, PixelRect& pixels) {
+    const double x0 = x * scale, y0 = y * scale, across = w * scale, down = h * scale;
+    if (x0 != std::floor(x0) || y0 != std::floor(y0) || across != std::floor(across) ||
+        down != std::floor(down))
+        return false;
+    pixels = {static_cast<int>(std::clamp(x0, 0.0, 1.0 * pw)),
+              static_cast<int>(std::clamp(y0, 0.0, 1.0 * ph)),
+              static_cast<int>(std::clamp(x0 + across, 0.0, 1.0 * pw)),
+              static_cast<int>(std::clamp(y0 + down, 0.0, 1.0 * ph))};
+    return true;
 }
 
 // Where the bytes [at, end) stop being zero (end if they never do), and,
@@ -707,7 +742,7 @@ void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
                 ++to;  // a stray value under 128: no pixel of the shape
             else
                 visit(row, at - m, to - m);
-            std::fill(m + (at - m), m + (to - m), 0);
+            std::fill(m + (at - m), m + (to - m), std::uint8_t{0});
             at = to;
         }
     }
@@ -715,7 +750,7 @@ void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
 }
 
 template <class Path>
-void Canvas::offLines(bool stroked, double width, Path pathOn) {
+void Canvas::offLines(bool stroked, double width, Path pathOn, const PixelRect* whole) {
     if (lineBottom_ <= lineTop_) return;
     ++layerChanges_;
     // Elsewhere the layer is written directly: Cairo is told before it
@@ -728,7 +763,18 @@ void Canvas::offLines(bool stroked, double width, Path pathOn) {
     cairo_set_line_join(c, cairo_get_line_join(cr_));
     PixelRect box = shapeBox(c, stroked, width, scale_, pixelWidth(), pixelHeight());
     if (!box.empty()) box = linesWithin(box.x0, box.y0, box.x1, box.y1);
-    if (!box.empty()) {
+    if (!box.empty() && whole) {
+        cairo_surface_flush(layer_);
+        std::uint8_t* layer = cairo_image_surface_get_data(layer_);
+        const long layerSt = cairo_image_surface_get_stride(layer_);
+        for (long row = std::max(box.y0, whole->y0), end = std::min(box.y1, whole->y1); row < end; ++row) {
+            const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
+            const long from = std::max({box.x0, whole->x0, span.x0}),
+                       to = std::min({box.x1, whole->x1, span.x1});
+            if (from < to) std::fill(layer + row * layerSt + from, layer + row * layerSt + to, kNoLine);
+        }
+        cairo_surface_mark_dirty(layer_);
+    } else if (!box.empty()) {
         // A clip on whole pixels leaves the pixels within it as they would be
         // without it.
         const double k = scale_;
@@ -897,8 +943,8 @@ Offset Canvas::freePlace(const UnitBox& ink, std::span<const UnitBox> parts, boo
 }
 
 template <class Path>
-void Canvas::markFill(Path pathOn) {
-    if (!intoMask_) offLines(false, 0, pathOn);
+void Canvas::markFill(Path pathOn, const PixelRect* whole) {
+    if (!intoMask_) offLines(false, 0, pathOn, whole);
 }
 
 bool Canvas::meaningWithin(const UnitBox& box) const {
@@ -1013,15 +1059,17 @@ void Canvas::line(float x1, float y1, float x2, float y2, int colour, int kind, 
         if (kind == 2 || !lineStroke) uncover(x, y, x + w, y + h);
         if (!intoMask_) ownDot_ = -1;
         if (kind == 2) {
+            PixelRect pixels;
+            const bool whole = wholePixels(x, y, w, h, scale_, pixelWidth(), pixelHeight(), pixels);
             setColour(fill < 0 ? colour : fill);
             if (colour_ == 15 && !intoMask_) {
-                erase(x, y, w, h);
+                erase(x, y, w, h, whole ? &pixels : nullptr);
             } else {
                 path(cr_);
                 fillDamaged();
             }
             checkDrawing();
-            markFill(path);
+            markFill(path, whole ? &pixels : nullptr);
         }
         // Square corners: a box is a box, even with a thick pen.
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
@@ -1031,20 +1079,36 @@ void Canvas::line(float x1, float y1, float x2, float y2, int colour, int kind, 
     }
 }
 
-void Canvas::erase(double x, double y, double w, double h) {
+void Canvas::erase(double x, double y, double w, double h, const PixelRect* whole) {
     // Only what was drawn since the last clear differs from the page; a clip
     // on whole pixels leaves the pixels within it as they would be without it.
     if (drawn_.empty()) return;
     const double k = scale_;
-    cairo_save(cr_);
-    cairo_new_path(cr_);
-    cairo_rectangle(cr_, drawn_.x0 / k, drawn_.y0 / k, (drawn_.x1 - drawn_.x0) / k,
-                    (drawn_.y1 - drawn_.y0) / k);
-    cairo_clip(cr_);
-    cairo_new_path(cr_);
-    cairo_rectangle(cr_, x, y, w, h);
-    cairo_fill(cr_);
-    cairo_restore(cr_);
+    if (whole) {
+        // Its rows filled directly, as a clear does.
+        const Rgb& page = paletteColour(15);
+        const std::uint32_t pixel = 0xFF000000u | (page.r << 16) | (page.g << 8) | page.b;
+        cairo_surface_flush(surface_);
+        std::uint8_t* data = cairo_image_surface_get_data(surface_);
+        const long st = stride();
+        const long from = std::max(whole->x0, drawn_.x0), to = std::min(whole->x1, drawn_.x1);
+        for (long row = std::max(whole->y0, drawn_.y0), end = std::min(whole->y1, drawn_.y1);
+             row < end && from < to; ++row) {
+            auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
+            std::fill(target + from, target + to, pixel);
+        }
+        cairo_surface_mark_dirty(surface_);
+    } else {
+        cairo_save(cr_);
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, drawn_.x0 / k, drawn_.y0 / k, (drawn_.x1 - drawn_.x0) / k,
+                        (drawn_.y1 - drawn_.y0) / k);
+        cairo_clip(cr_);
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, x, y, w, h);
+        cairo_fill(cr_);
+        cairo_restore(cr_);
+    }
     // A box a pixel wider than all that was drawn leaves only the page.
     if (x * k + 1 <= drawn_.x0 && y * k + 1 <= drawn_.y0 && (x + w) * k - 1 >= drawn_.x1 &&
         (y + h) * k - 1 >= drawn_.y1)
@@ -1052,7 +1116,7 @@ void Canvas::erase(double x, double y, double w, double h) {
 }
 
 void Canvas::fillDamaged() {
-    // The outline stroked after it covers it; only ink of its own matters.
+    // The page colour leaves nothing that a clear must erase.
     if (colour_ != 15 && !intoMask_) {
         double x0, y0, x1, y1;
         cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
@@ -1486,7 +1550,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
             if (lines.x0 < to && from < lines.x1) {
                 const long a = std::max<long>(from, lines.x0), b = std::min<long>(to, lines.x1);
                 cut = cut || nextLine(kinds, a, b) < b;
-                std::fill(kinds + a, kinds + b, 0);
+                std::fill(kinds + a, kinds + b, kNoLine);
                 ++layerChanges_;
             }
         }

@@ -188,14 +188,20 @@ private:
     // grounds.
     template <class Path>
     void stroke(double width, bool lineStroke, Path pathOn, LineRole role = LineRole::meaning);
+    // The runs of pixels of the line stroke() draws, as the mask holds them.
+    struct StrokeRun {
+        long row, from, to;
+    };
+    std::vector<StrokeRun> strokeRuns_;
     void clipOutGrounds(cairo_t* c);
     // Drops the grounds of the labels an erase or a fill over the box (in
     // logical units) covers: lines may cross where they stood.
     void uncover(double x0, double y0, double x1, double y1);
     // A fill in the current colour: its pixels are no line any more, and
-    // what lies under the lines drawn over them later.
+    // what lies under the lines drawn over them later. whole: the pixels of
+    // a box with its edges on whole pixels, which the fill sets.
     template <class Path>
-    void markFill(Path pathOn);
+    void markFill(Path pathOn, const PixelRect* whole = nullptr);
     // Clears the line pixels within the held-back operations' ground.
     void layGround(const std::vector<std::function<void()>>& ops);
     // Clears the lines that give way within the box (canvas pixels), and
@@ -234,8 +240,9 @@ private:
     // and, unless what was drawn there is the page (no ink), to drawn_.
     void damageUnits(double x0, double y0, double x1, double y1, bool ink = true);
     void damagePixels(long x0, long y0, long x1, long y1, bool ink = true);
-    // Fills the box (logical units) in the page colour, the current source.
-    void erase(double x, double y, double w, double h);
+    // Fills the box (logical units; whole: its pixels, when its edges lie on
+    // whole pixels) in the page colour, the current source.
+    void erase(double x, double y, double w, double h, const PixelRect* whole);
     // Strokes (fills) the current path and adds its extent to the damage.
     void strokeDamaged();
     void fillDamaged();
@@ -286,7 +293,7 @@ private:
     // No line any more where the shape pathOn builds (stroked at width, or
     // filled) sets pixels: drawn into the layer, where lines may be.
     template <class Path>
-    void offLines(bool stroked, double width, Path pathOn);
+    void offLines(bool stroked, double width, Path pathOn, const PixelRect* whole = nullptr);
     bool drawingLabel_ = false;
     // The grounds of the labels on the screen, in canvas pixels.
     std::vector<PixelRect> grounds_;

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include <cairo.h>
+
 #include "runtime/canvas.h"
+#include "runtime/palette.h"
 #include "runtime/view_scaler.h"
 
 namespace {
@@ -140,6 +144,52 @@ TEST(CanvasDamage, AClearLeavesTheNewCanvasPictureAndDamagesAllItChanged) {
         EXPECT_TRUE(covers(d, before, c, c.pixels())) << "screen " << screen;
         EXPECT_TRUE(std::equal(page.begin(), page.end(), c.pixels())) << "screen " << screen;
         EXPECT_EQ(c.lineAt(700 * 2, 200 * 2), Canvas::LineMark::none);
+    }
+}
+
+// A box filled in the page colour over ink sets the pixels Cairo would, on
+// whole pixels or between them: drawn on a plain Cairo surface alike.
+TEST(CanvasErase, AnEraseSetsThePixelsCairoWould) {
+    struct Box {
+        float x1, y1, x2, y2;
+    };
+    const Box boxes[] = {{100, 60, 900, 700},
+                         {100.25f, 60.5f, 899.75f, 700.3f},
+                         {0, 54, 1440, 900},
+                         {1200, 600, 1700, 950},
+                         {333.3f, 10, 334, 20}};
+    for (int scale : {2, 3}) {
+        Canvas c(scale);
+        cairo_surface_t* ref =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.pixelWidth(), c.pixelHeight());
+        cairo_t* cr = cairo_create(ref);
+        cairo_scale(cr, scale, scale);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        auto box = [&](const Box& b, int colour) {
+            c.line(b.x1, b.y1, b.x2, b.y2, colour, 2, colour, 1);
+            const rt::Rgb& rgb = rt::paletteColour(colour);
+            cairo_set_source_rgb(cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
+            cairo_rectangle(cr, std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::fabs(b.x2 - b.x1),
+                            std::fabs(b.y2 - b.y1));
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        };
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        box({80, 40, 1000, 760}, 0);
+        box({1150, 580, 1440, 900}, 4);
+        for (const Box& b : boxes) box(b, 15);
+        cairo_surface_flush(ref);
+        const std::uint8_t* want = cairo_image_surface_get_data(ref);
+        const std::uint8_t* got = c.pixels();
+        EXPECT_EQ(c.stride(), cairo_image_surface_get_stride(ref));
+        EXPECT_TRUE(std::equal(got, got + static_cast<std::size_t>(c.stride()) * c.pixelHeight(), want))
+            << "scale " << scale;
+        cairo_destroy(cr);
+        cairo_surface_destroy(ref);
     }
 }
 
