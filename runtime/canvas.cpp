@@ -407,8 +407,9 @@ Canvas::Canvas(int scale) : scale_(std::max(1, scale)), fonts_(&sharedFonts()) {
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the label mask"));
     maskCr_ = canvasContext(mask_, scale_, N_("the label mask"));
     lineRows_.resize(static_cast<std::size_t>(pixelHeight()));
+    drawnRows_.resize(static_cast<std::size_t>(pixelHeight()));
     // A new surface is transparent black: the first clear paints it whole.
-    drawn_ = {0, 0, pixelWidth(), pixelHeight()};
+    drew(0, 0, pixelWidth(), pixelHeight());
     clear();
 }
 
@@ -435,20 +436,25 @@ void Canvas::clear() {
     setColour(15);
     // Only what was drawn since the last clear differs from the page; its
     // rows are filled directly, at memory speed, where Cairo's paint is not.
-    const PixelRect drawn = drawn_;
-    drawn_ = {};
-    if (!drawn.empty()) {
+    PixelRect cleared{pixelWidth(), pixelHeight(), 0, 0};
+    if (drawnBottom_ > drawnTop_) {
         const Rgb& page = paletteColour(15);
         const std::uint32_t pixel = 0xFF000000u | (page.r << 16) | (page.g << 8) | page.b;
         cairo_surface_flush(surface_);
         std::uint8_t* data = cairo_image_surface_get_data(surface_);
         const long st = stride();
-        for (long row = drawn.y0; row < drawn.y1; ++row) {
+        for (int row = drawnTop_; row < drawnBottom_; ++row) {
+            RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+            if (span.x1 <= span.x0) continue;
             auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
-            std::fill(target + drawn.x0, target + drawn.x1, pixel);
+            std::fill(target + span.x0, target + span.x1, pixel);
+            cleared = {std::min(cleared.x0, span.x0), std::min(cleared.y0, row),
+                       std::max(cleared.x1, span.x1), row + 1};
+            span = {};
         }
         cairo_surface_mark_dirty(surface_);
     }
+    drawnTop_ = drawnBottom_ = 0;
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const long layerSt = cairo_image_surface_get_stride(layer_);
     ++layerChanges_;
@@ -464,7 +470,7 @@ void Canvas::clear() {
     nearRegion_.valid = false;
     marks_.clear();
     ownDot_ = -1;
-    damagePixels(drawn.x0, drawn.y0, drawn.x1, drawn.y1, false);
+    damagePixels(cleared.x0, cleared.y0, cleared.x1, cleared.y1, false);
 }
 
 template <class Path>
@@ -1013,7 +1019,26 @@ void Canvas::damagePixels(long x0, long y0, long x1, long y1, bool ink) {
         return;
     }
     grow(damage_);
-    if (ink) grow(drawn_);
+    if (ink) drew(box.x0, box.y0, box.x1, box.y1);
+}
+
+void Canvas::drew(long x0, long y0, long x1, long y1) {
+    for (long row = y0; row < y1; ++row) {
+        RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+        if (span.x1 <= span.x0) {
+            span = {static_cast<int>(x0), static_cast<int>(x1)};
+        } else {
+            span.x0 = std::min(span.x0, static_cast<int>(x0));
+            span.x1 = std::max(span.x1, static_cast<int>(x1));
+        }
+    }
+    if (drawnBottom_ <= drawnTop_) {
+        drawnTop_ = static_cast<int>(y0);
+        drawnBottom_ = static_cast<int>(y1);
+    } else {
+        drawnTop_ = std::min(drawnTop_, static_cast<int>(y0));
+        drawnBottom_ = std::max(drawnBottom_, static_cast<int>(y1));
+    }
 }
 
 PixelRect Canvas::takeDamage() {
@@ -1080,39 +1105,55 @@ void Canvas::line(float x1, float y1, float x2, float y2, int colour, int kind, 
 }
 
 void Canvas::erase(double x, double y, double w, double h, const PixelRect* whole) {
-    // Only what was drawn since the last clear differs from the page; a clip
-    // on whole pixels leaves the pixels within it as they would be without it.
-    if (drawn_.empty()) return;
+    // Only what was drawn since the last clear differs from the page.
+    if (drawnBottom_ <= drawnTop_) return;
     const double k = scale_;
     if (whole) {
-        // Its rows filled directly, as a clear does.
+        // Its pixels known, its rows are filled directly, as a clear does, and
+        // what they covered of what was drawn is the page again.
         const Rgb& page = paletteColour(15);
         const std::uint32_t pixel = 0xFF000000u | (page.r << 16) | (page.g << 8) | page.b;
         cairo_surface_flush(surface_);
         std::uint8_t* data = cairo_image_surface_get_data(surface_);
         const long st = stride();
-        const long from = std::max(whole->x0, drawn_.x0), to = std::min(whole->x1, drawn_.x1);
-        for (long row = std::max(whole->y0, drawn_.y0), end = std::min(whole->y1, drawn_.y1);
-             row < end && from < to; ++row) {
+        for (int row = std::max(whole->y0, drawnTop_), end = std::min(whole->y1, drawnBottom_); row < end;
+             ++row) {
+            RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+            const int from = std::max(whole->x0, span.x0), to = std::min(whole->x1, span.x1);
+            if (from >= to) continue;
             auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
             std::fill(target + from, target + to, pixel);
+            if (from == span.x0) span.x0 = to;
+            if (to == span.x1) span.x1 = from;
         }
         cairo_surface_mark_dirty(surface_);
-    } else {
-        cairo_save(cr_);
-        cairo_new_path(cr_);
-        cairo_rectangle(cr_, drawn_.x0 / k, drawn_.y0 / k, (drawn_.x1 - drawn_.x0) / k,
-                        (drawn_.y1 - drawn_.y0) / k);
-        cairo_clip(cr_);
-        cairo_new_path(cr_);
-        cairo_rectangle(cr_, x, y, w, h);
-        cairo_fill(cr_);
-        cairo_restore(cr_);
+        return;
     }
-    // A box a pixel wider than all that was drawn leaves only the page.
-    if (x * k + 1 <= drawn_.x0 && y * k + 1 <= drawn_.y0 && (x + w) * k - 1 >= drawn_.x1 &&
-        (y + h) * k - 1 >= drawn_.y1)
-        drawn_ = {};
+    PixelRect drawn{pixelWidth(), pixelHeight(), 0, 0};
+    for (int row = drawnTop_; row < drawnBottom_; ++row) {
+        const RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+        if (span.x1 > span.x0)
+            drawn = {std::min(drawn.x0, span.x0), std::min(drawn.y0, row), std::max(drawn.x1, span.x1),
+                     row + 1};
+    }
+    if (drawn.empty()) return;
+    // A clip on whole pixels leaves the pixels within it as they would be
+    // without it.
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, drawn.x0 / k, drawn.y0 / k, (drawn.x1 - drawn.x0) / k, (drawn.y1 - drawn.y0) / k);
+    cairo_clip(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+    // What lies a pixel inside the box is the page now.
+    for (int row = std::max(drawnTop_, static_cast<int>(std::ceil(y * k)) + 1),
+             end = std::min(drawnBottom_, static_cast<int>(std::floor((y + h) * k)) - 1);
+         row < end; ++row) {
+        RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+        if (x * k + 1 <= span.x0 && span.x1 <= (x + w) * k - 1) span = {};
+    }
 }
 
 void Canvas::fillDamaged() {

@@ -237,7 +237,8 @@ private:
     void setColour(int c);
     int colour_ = 15;  // the colour setColour last set
     // Adds a box in logical units (a cairo extent) or in pixels to the damage,
-    // and, unless what was drawn there is the page (no ink), to drawn_.
+    // and, unless what was drawn there is the page (no ink), to what was
+    // drawn.
     void damageUnits(double x0, double y0, double x1, double y1, bool ink = true);
     void damagePixels(long x0, long y0, long x1, long y1, bool ink = true);
     // Fills the box (logical units; whole: its pixels, when its edges lie on
@@ -253,9 +254,6 @@ private:
     cairo_t* cr_;
     Fonts* fonts_;
     PixelRect damage_;
-    // Where pixels may differ from the page: all that was drawn, other than
-    // in the page colour, since the last clear or erase that covered it.
-    PixelRect drawn_;
     std::unordered_map<StampKey, std::vector<PixelSpan>, StampHash> stamps_;
 
     int haloDepth_ = 0;
@@ -279,6 +277,12 @@ private:
     };
     std::vector<RowSpan> lineRows_;
     int lineTop_ = 0, lineBottom_ = 0;
+    // Per pixel row, the columns where pixels may differ from the page: all
+    // that was drawn, other than in the page colour, since the last clear
+    // or erase that covered it; rows drawnTop_ to drawnBottom_ may have some.
+    std::vector<RowSpan> drawnRows_;
+    int drawnTop_ = 0, drawnBottom_ = 0;
+    void drew(long x0, long y0, long x1, long y1);
     void reachLines(long row, long x0, long x1);
     // The box of the pixels of the box lines may have set; empty when none.
     PixelRect linesWithin(long x0, long y0, long x1, long y1) const;
