@@ -585,21 +585,27 @@ void Canvas::becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_
     *layer = *layer == kMeaningLine ? kGivingWayOverMeaning : kGivingWay;
 }
 
+void Canvas::widen(std::vector<RowSpan>& rows, int& top, int& bottom, long x0, long y0, long x1, long y1) {
+    for (long row = y0; row < y1; ++row) {
+        RowSpan& span = rows[static_cast<std::size_t>(row)];
+        if (span.x1 <= span.x0) {
+            span = {static_cast<int>(x0), static_cast<int>(x1)};
+        } else {
+            span.x0 = std::min(span.x0, static_cast<int>(x0));
+            span.x1 = std::max(span.x1, static_cast<int>(x1));
+        }
+    }
+    if (bottom <= top) {
+        top = static_cast<int>(y0);
+        bottom = static_cast<int>(y1);
+    } else {
+        top = std::min(top, static_cast<int>(y0));
+        bottom = std::max(bottom, static_cast<int>(y1));
+    }
+}
+
 void Canvas::reachLines(long row, long x0, long x1) {
-    RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
-    if (span.x1 <= span.x0) {
-        span = {static_cast<int>(x0), static_cast<int>(x1)};
-    } else {
-        span.x0 = std::min(span.x0, static_cast<int>(x0));
-        span.x1 = std::max(span.x1, static_cast<int>(x1));
-    }
-    if (lineBottom_ <= lineTop_) {
-        lineTop_ = static_cast<int>(row);
-        lineBottom_ = static_cast<int>(row) + 1;
-    } else {
-        lineTop_ = std::min(lineTop_, static_cast<int>(row));
-        lineBottom_ = std::max(lineBottom_, static_cast<int>(row) + 1);
-    }
+    widen(lineRows_, lineTop_, lineBottom_, x0, row, x1, row + 1);
 }
 
 PixelRect Canvas::linesWithin(long x0, long y0, long x1, long y1) const {
@@ -1023,22 +1029,7 @@ void Canvas::damagePixels(long x0, long y0, long x1, long y1, bool ink) {
 }
 
 void Canvas::drew(long x0, long y0, long x1, long y1) {
-    for (long row = y0; row < y1; ++row) {
-        RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
-        if (span.x1 <= span.x0) {
-            span = {static_cast<int>(x0), static_cast<int>(x1)};
-        } else {
-            span.x0 = std::min(span.x0, static_cast<int>(x0));
-            span.x1 = std::max(span.x1, static_cast<int>(x1));
-        }
-    }
-    if (drawnBottom_ <= drawnTop_) {
-        drawnTop_ = static_cast<int>(y0);
-        drawnBottom_ = static_cast<int>(y1);
-    } else {
-        drawnTop_ = std::min(drawnTop_, static_cast<int>(y0));
-        drawnBottom_ = std::max(drawnBottom_, static_cast<int>(y1));
-    }
+    widen(drawnRows_, drawnTop_, drawnBottom_, x0, y0, x1, y1);
 }
 
 PixelRect Canvas::takeDamage() {

@@ -284,6 +284,9 @@ private:
     int drawnTop_ = 0, drawnBottom_ = 0;
     void drew(long x0, long y0, long x1, long y1);
     void reachLines(long row, long x0, long x1);
+    // Widens the rows' spans [y0, y1) to hold [x0, x1), and top and bottom
+    // to hold the rows.
+    static void widen(std::vector<RowSpan>& rows, int& top, int& bottom, long x0, long y0, long x1, long y1);
     // The box of the pixels of the box lines may have set; empty when none.
     PixelRect linesWithin(long x0, long y0, long x1, long y1) const;
     // A line pixel from now on: what the picture holds there is what lies
