@@ -221,8 +221,10 @@ private:
     std::vector<std::uint32_t> seen_;
     std::uint32_t seenMark_ = 0;
     std::vector<std::pair<long, long>> piece_, todo_;
-    // Counts the changes to the line layer; for each ground trimmed since
-    // the last clear, the count when its trim ended.
+    // Counts the changes to the line layer (whatever writes the layer must
+    // count: a trim skipped or narrowed on a stale count leaves a sliver);
+    // for each ground trimmed since the last clear, the count when its trim
+    // ended.
     std::uint64_t layerChanges_ = 0;
     struct Trim {
         PixelRect ground;
