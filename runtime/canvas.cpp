@@ -19,7 +19,9 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "runtime/faces.h"
@@ -379,9 +381,48 @@ void loadFonts() { sharedFonts(); }
 
 namespace {
 
+// Pixels of a large surface on pages of 2 MB where the system offers them:
+// a run touches its picture and layers all over once, and each small page
+// would cost a fault. Zero, as Cairo's own; nullptr when they cannot be had.
+cairo_surface_t* mappedSurface(cairo_format_t format, int w, int h) {
+    constexpr std::size_t kLarge = std::size_t{2} << 20;
+    const int stride = cairo_format_stride_for_width(format, w);
+    if (stride <= 0 || h <= 0) return nullptr;
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+    if (size < kLarge) return nullptr;
+    struct Mapping {
+        void* at;
+        std::size_t length;
+    };
+    auto* mapping = new (std::nothrow) Mapping{nullptr, size + kLarge};
+    if (!mapping) return nullptr;
+    mapping->at = mmap(nullptr, mapping->length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping->at == MAP_FAILED) {
+        delete mapping;
+        return nullptr;
+    }
+    const auto start = (reinterpret_cast<std::uintptr_t>(mapping->at) + kLarge - 1) & ~(kLarge - 1);
+    auto* data = reinterpret_cast<unsigned char*>(start);
+    madvise(data, size, MADV_HUGEPAGE);
+    auto unmap = [](void* m) {
+        auto* mapped = static_cast<Mapping*>(m);
+        munmap(mapped->at, mapped->length);
+        delete mapped;
+    };
+    cairo_surface_t* s = cairo_image_surface_create_for_data(data, format, w, h, stride);
+    static const cairo_user_data_key_t key{};
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_set_user_data(s, &key, mapping, unmap) == CAIRO_STATUS_SUCCESS)
+        return s;
+    cairo_surface_destroy(s);
+    unmap(mapping);
+    return nullptr;
+}
+
 // An image surface, or the end of the program with a message: drawing into a
 // surface Cairo could not allocate would write through a null pointer.
 cairo_surface_t* newSurface(cairo_format_t format, int w, int h, const char* what) {
+    if (cairo_surface_t* mapped = mappedSurface(format, w, h)) return mapped;
     cairo_surface_t* s = cairo_image_surface_create(format, w, h);
     const cairo_status_t status = cairo_surface_status(s);
     if (status == CAIRO_STATUS_SUCCESS) return s;
@@ -430,6 +471,9 @@ Canvas::Canvas(int scale) : scale_(std::max(1, scale)), fonts_(&sharedFonts()) {
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the label mask"));
     maskCr_ = canvasContext(mask_, scale_, N_("the label mask"));
     lineRows_.resize(static_cast<std::size_t>(pixelHeight()));
+    drawnRows_.resize(static_cast<std::size_t>(pixelHeight()));
+    // A new surface is transparent black: the first clear paints it whole.
+    drew(0, 0, pixelWidth(), pixelHeight());
     clear();
 }
 
@@ -454,13 +498,35 @@ void Canvas::clear() {
     // Whatever a halo held back would have been painted over.
     heldBack_.clear();
     setColour(15);
-    cairo_paint(cr_);
-    checkDrawing();
+    // Only what was drawn since the last clear differs from the page; its
+    // rows are filled directly, at memory speed, where Cairo's paint is not.
+    PixelRect cleared{pixelWidth(), pixelHeight(), 0, 0};
+    if (drawnBottom_ > drawnTop_) {
+        const Rgb& page = paletteColour(15);
+        const std::uint32_t pixel = 0xFF000000u | (page.r << 16) | (page.g << 8) | page.b;
+        cairo_surface_flush(surface_);
+        std::uint8_t* data = cairo_image_surface_get_data(surface_);
+        const long st = stride();
+        for (int row = drawnTop_; row < drawnBottom_; ++row) {
+            RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+            if (span.x1 <= span.x0) continue;
+            auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
+            std::fill(target + span.x0, target + span.x1, pixel);
+            cleared = {std::min(cleared.x0, span.x0), std::min(cleared.y0, row),
+                       std::max(cleared.x1, span.x1), row + 1};
+            span = {};
+        }
+        cairo_surface_mark_dirty(surface_);
+    }
+    drawnTop_ = drawnBottom_ = 0;
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const long layerSt = cairo_image_surface_get_stride(layer_);
+    ++layerChanges_;
+    trims_.clear();
     for (int row = lineTop_; row < lineBottom_; ++row) {
         RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
-        if (span.x1 > span.x0) std::fill(layer + row * layerSt + span.x0, layer + row * layerSt + span.x1, 0);
+        if (span.x1 > span.x0)
+            std::fill(layer + row * layerSt + span.x0, layer + row * layerSt + span.x1, kNoLine);
         span = {};
     }
     lineTop_ = lineBottom_ = 0;
@@ -469,7 +535,7 @@ void Canvas::clear() {
     nearRegion_.valid = false;
     marks_.clear();
     ownDot_ = -1;
-    damagePixels(0, 0, pixelWidth(), pixelHeight());
+    damagePixels(cleared.x0, cleared.y0, cleared.x1, cleared.y1, false);
 }
 
 template <class Path>
@@ -483,6 +549,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         clipOutGrounds(cr_);
     }
     if (!intoMask_) {
+        ++layerChanges_;
         // The layer first, while the picture still shows what lies under the line.
         cairo_surface_flush(surface_);
         auto* data = cairo_image_surface_get_data(surface_);
@@ -490,8 +557,10 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
         const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
         PixelRect drawn{static_cast<int>(pixelWidth()), static_cast<int>(pixelHeight()), 0, 0};
+        strokeRuns_.clear();
         if (line)
             shapePixels(width, clipped, pathOn, [&](long row, long from, long to) {
+                strokeRuns_.push_back({row, from, to});
                 if (role == LineRole::meaning) {
                     std::fill(layer + row * layerSt + from, layer + row * layerSt + to, kMeaningLine);
                 } else {
@@ -536,7 +605,25 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
     }
     cairo_new_path(cr_);
     pathOn(cr_);
-    strokeDamaged();
+    if (line && !intoMask_) {
+        // The line's pixels are those its runs in the mask hold: set
+        // directly, not rasterised a second time.
+        double x0, y0, x1, y1;
+        cairo_stroke_extents(cr_, &x0, &y0, &x1, &y1);
+        damageUnits(x0, y0, x1, y1, colour_ != 15);
+        cairo_new_path(cr_);
+        const Rgb& rgb = paletteColour(colour_);
+        const std::uint32_t pixel = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+        cairo_surface_flush(surface_);
+        std::uint8_t* data = cairo_image_surface_get_data(surface_);
+        for (const StrokeRun& run : strokeRuns_) {
+            auto* target = reinterpret_cast<std::uint32_t*>(data + run.row * stride());
+            std::fill(target + run.from, target + run.to, pixel);
+        }
+        cairo_surface_mark_dirty(surface_);
+    } else {
+        strokeDamaged();
+    }
     if (clipped) cairo_restore(cr_);
 }
 
@@ -567,21 +654,27 @@ void Canvas::becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_
     *layer = *layer == kMeaningLine ? kGivingWayOverMeaning : kGivingWay;
 }
 
+void Canvas::widen(std::vector<RowSpan>& rows, int& top, int& bottom, long x0, long y0, long x1, long y1) {
+    for (long row = y0; row < y1; ++row) {
+        RowSpan& span = rows[static_cast<std::size_t>(row)];
+        if (span.x1 <= span.x0) {
+            span = {static_cast<int>(x0), static_cast<int>(x1)};
+        } else {
+            span.x0 = std::min(span.x0, static_cast<int>(x0));
+            span.x1 = std::max(span.x1, static_cast<int>(x1));
+        }
+    }
+    if (bottom <= top) {
+        top = static_cast<int>(y0);
+        bottom = static_cast<int>(y1);
+    } else {
+        top = std::min(top, static_cast<int>(y0));
+        bottom = std::max(bottom, static_cast<int>(y1));
+    }
+}
+
 void Canvas::reachLines(long row, long x0, long x1) {
-    RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
-    if (span.x1 <= span.x0) {
-        span = {static_cast<int>(x0), static_cast<int>(x1)};
-    } else {
-        span.x0 = std::min(span.x0, static_cast<int>(x0));
-        span.x1 = std::max(span.x1, static_cast<int>(x1));
-    }
-    if (lineBottom_ <= lineTop_) {
-        lineTop_ = static_cast<int>(row);
-        lineBottom_ = static_cast<int>(row) + 1;
-    } else {
-        lineTop_ = std::min(lineTop_, static_cast<int>(row));
-        lineBottom_ = std::max(lineBottom_, static_cast<int>(row) + 1);
-    }
+    widen(lineRows_, lineTop_, lineBottom_, x0, row, x1, row + 1);
 }
 
 PixelRect Canvas::linesWithin(long x0, long y0, long x1, long y1) const {
@@ -616,6 +709,20 @@ PixelRect shapeBox(cairo_t* c, bool stroked, double width, int scale, int w, int
             std::max(static_cast<int>(std::floor(y0 * scale)) - 1, 0),
             std::min(static_cast<int>(std::ceil(x1 * scale)) + 1, w),
             std::min(static_cast<int>(std::ceil(y1 * scale)) + 1, h)};
+}
+
+// Whether the box (logical units) has its edges on whole canvas pixels, and
+// which pixels it covers then, within the canvas: those a fill sets.
+bool wholePixels(double x, double y, double w, double h, int scale, int pw, int ph, PixelRect& pixels) {
+    const double x0 = x * scale, y0 = y * scale, across = w * scale, down = h * scale;
+    if (x0 != std::floor(x0) || y0 != std::floor(y0) || across != std::floor(across) ||
+        down != std::floor(down))
+        return false;
+    pixels = {static_cast<int>(std::clamp(x0, 0.0, 1.0 * pw)),
+              static_cast<int>(std::clamp(y0, 0.0, 1.0 * ph)),
+              static_cast<int>(std::clamp(x0 + across, 0.0, 1.0 * pw)),
+              static_cast<int>(std::clamp(y0 + down, 0.0, 1.0 * ph))};
+    return true;
 }
 
 // Where the bytes [at, end) stop being zero (end if they never do), and,
@@ -654,6 +761,21 @@ std::pair<long, long> notLinesYet(const std::uint8_t* kinds, long from, long to)
             }
     }
     return first < last ? std::pair{first, last} : std::pair{from, from};
+}
+
+// The first column of [from, to) whose layer byte is 128 or more (a line
+// that gives way), or to: eight at a time.
+long nextLine(const std::uint8_t* kinds, long from, long to) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; from + 8 <= to; from += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, kinds + from, 8);
+            if (const std::uint64_t tops = w & 0x8080808080808080u; tops != 0)
+                return from + std::countr_zero(tops) / 8;
+        }
+    }
+    while (from < to && kinds[from] < 128) ++from;
+    return from;
 }
 
 const std::uint8_t* skipRun(const std::uint8_t* at, const std::uint8_t* end, bool set) {
@@ -701,7 +823,7 @@ void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
                 ++to;  // a stray value under 128: no pixel of the shape
             else
                 visit(row, at - m, to - m);
-            std::fill(m + (at - m), m + (to - m), 0);
+            std::fill(m + (at - m), m + (to - m), std::uint8_t{0});
             at = to;
         }
     }
@@ -709,8 +831,9 @@ void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
 }
 
 template <class Path>
-void Canvas::offLines(bool stroked, double width, Path pathOn) {
+void Canvas::offLines(bool stroked, double width, Path pathOn, const PixelRect* whole) {
     if (lineBottom_ <= lineTop_) return;
+    ++layerChanges_;
     // Elsewhere the layer is written directly: Cairo is told before it
     // draws there and waited for after.
     cairo_surface_mark_dirty(layer_);
@@ -721,7 +844,18 @@ void Canvas::offLines(bool stroked, double width, Path pathOn) {
     cairo_set_line_join(c, cairo_get_line_join(cr_));
     PixelRect box = shapeBox(c, stroked, width, scale_, pixelWidth(), pixelHeight());
     if (!box.empty()) box = linesWithin(box.x0, box.y0, box.x1, box.y1);
-    if (!box.empty()) {
+    if (!box.empty() && whole) {
+        cairo_surface_flush(layer_);
+        std::uint8_t* layer = cairo_image_surface_get_data(layer_);
+        const long layerSt = cairo_image_surface_get_stride(layer_);
+        for (long row = std::max(box.y0, whole->y0), end = std::min(box.y1, whole->y1); row < end; ++row) {
+            const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
+            const long from = std::max({box.x0, whole->x0, span.x0}),
+                       to = std::min({box.x1, whole->x1, span.x1});
+            if (from < to) std::fill(layer + row * layerSt + from, layer + row * layerSt + to, kNoLine);
+        }
+        cairo_surface_mark_dirty(layer_);
+    } else if (!box.empty()) {
         // A clip on whole pixels leaves the pixels within it as they would be
         // without it.
         const double k = scale_;
@@ -836,6 +970,7 @@ void Canvas::liftLabel(int label) {
         beneath[row * layerSt + col] = paletteNumber(pixel);
         pixel = colour;
         kind = kGivingWay;
+        ++layerChanges_;
         reachLines(row, col, col + 1);
         damagePixels(col, row, col + 1, row + 1);
     }
@@ -916,8 +1051,8 @@ bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset p
 }
 
 template <class Path>
-void Canvas::markFill(Path pathOn) {
-    if (!intoMask_) offLines(false, 0, pathOn);
+void Canvas::markFill(Path pathOn, const PixelRect* whole) {
+    if (!intoMask_) offLines(false, 0, pathOn, whole);
 }
 
 bool Canvas::meaningWithin(const UnitBox& box) const {
@@ -956,28 +1091,41 @@ Canvas::LineMark Canvas::lineAt(int px, int py) {
     }
 }
 
-void Canvas::damageUnits(double x0, double y0, double x1, double y1) {
+void Canvas::damageUnits(double x0, double y0, double x1, double y1, bool ink) {
     // A pixel of margin: unantialiased edges may set the pixel the extent touches.
     damagePixels(
         static_cast<long>(std::floor(x0 * scale_)) - 1, static_cast<long>(std::floor(y0 * scale_)) - 1,
-        static_cast<long>(std::ceil(x1 * scale_)) + 1, static_cast<long>(std::ceil(y1 * scale_)) + 1);
+        static_cast<long>(std::ceil(x1 * scale_)) + 1, static_cast<long>(std::ceil(y1 * scale_)) + 1, ink);
 }
 
-void Canvas::damagePixels(long x0, long y0, long x1, long y1) {
+void Canvas::damagePixels(long x0, long y0, long x1, long y1, bool ink) {
     x0 = std::max(x0, 0L);
     y0 = std::max(y0, 0L);
     x1 = std::min<long>(x1, pixelWidth());
     y1 = std::min<long>(y1, pixelHeight());
     if (x1 <= x0 || y1 <= y0) return;
-    PixelRect& d = intoMask_ ? maskBox_ : damage_;
-    if (d.empty()) {
-        d = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+    const PixelRect box{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                        static_cast<int>(y1)};
+    auto grow = [&box](PixelRect& d) {
+        if (d.empty()) {
+            d = box;
+            return;
+        }
+        d.x0 = std::min(d.x0, box.x0);
+        d.y0 = std::min(d.y0, box.y0);
+        d.x1 = std::max(d.x1, box.x1);
+        d.y1 = std::max(d.y1, box.y1);
+    };
+    if (intoMask_) {
+        grow(maskBox_);
         return;
     }
-    d.x0 = std::min(d.x0, static_cast<int>(x0));
-    d.y0 = std::min(d.y0, static_cast<int>(y0));
-    d.x1 = std::max(d.x1, static_cast<int>(x1));
-    d.y1 = std::max(d.y1, static_cast<int>(y1));
+    grow(damage_);
+    if (ink) drew(box.x0, box.y0, box.x1, box.y1);
+}
+
+void Canvas::drew(long x0, long y0, long x1, long y1) {
+    widen(drawnRows_, drawnTop_, drawnBottom_, x0, y0, x1, y1);
 }
 
 PixelRect Canvas::takeDamage() {
@@ -1023,11 +1171,17 @@ void Canvas::line(float x1, float y1, float x2, float y2, int colour, int kind, 
         if (kind == 2 || !lineStroke) uncover(x, y, x + w, y + h);
         if (!intoMask_) ownDot_ = -1;
         if (kind == 2) {
+            PixelRect pixels;
+            const bool whole = wholePixels(x, y, w, h, scale_, pixelWidth(), pixelHeight(), pixels);
             setColour(fill < 0 ? colour : fill);
-            path(cr_);
-            cairo_fill(cr_);
+            if (colour_ == 15 && !intoMask_) {
+                erase(x, y, w, h, whole ? &pixels : nullptr);
+            } else {
+                path(cr_);
+                fillDamaged();
+            }
             checkDrawing();
-            markFill(path);
+            markFill(path, whole ? &pixels : nullptr);
         }
         // Square corners: a box is a box, even with a thick pen.
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
@@ -1037,10 +1191,72 @@ void Canvas::line(float x1, float y1, float x2, float y2, int colour, int kind, 
     }
 }
 
+void Canvas::erase(double x, double y, double w, double h, const PixelRect* whole) {
+    // Only what was drawn since the last clear differs from the page.
+    if (drawnBottom_ <= drawnTop_) return;
+    const double k = scale_;
+    if (whole) {
+        // Its pixels known, its rows are filled directly, as a clear does, and
+        // what they covered of what was drawn is the page again.
+        const Rgb& page = paletteColour(15);
+        const std::uint32_t pixel = 0xFF000000u | (page.r << 16) | (page.g << 8) | page.b;
+        cairo_surface_flush(surface_);
+        std::uint8_t* data = cairo_image_surface_get_data(surface_);
+        const long st = stride();
+        for (int row = std::max(whole->y0, drawnTop_), end = std::min(whole->y1, drawnBottom_); row < end;
+             ++row) {
+            RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+            const int from = std::max(whole->x0, span.x0), to = std::min(whole->x1, span.x1);
+            if (from >= to) continue;
+            auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
+            std::fill(target + from, target + to, pixel);
+            if (from == span.x0) span.x0 = to;
+            if (to == span.x1) span.x1 = from;
+        }
+        cairo_surface_mark_dirty(surface_);
+        return;
+    }
+    PixelRect drawn{pixelWidth(), pixelHeight(), 0, 0};
+    for (int row = drawnTop_; row < drawnBottom_; ++row) {
+        const RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+        if (span.x1 > span.x0)
+            drawn = {std::min(drawn.x0, span.x0), std::min(drawn.y0, row), std::max(drawn.x1, span.x1),
+                     row + 1};
+    }
+    if (drawn.empty()) return;
+    // A clip on whole pixels leaves the pixels within it as they would be
+    // without it.
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, drawn.x0 / k, drawn.y0 / k, (drawn.x1 - drawn.x0) / k, (drawn.y1 - drawn.y0) / k);
+    cairo_clip(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+    // What lies a pixel inside the box is the page now.
+    for (int row = std::max(drawnTop_, static_cast<int>(std::ceil(y * k)) + 1),
+             end = std::min(drawnBottom_, static_cast<int>(std::floor((y + h) * k)) - 1);
+         row < end; ++row) {
+        RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+        if (x * k + 1 <= span.x0 && span.x1 <= (x + w) * k - 1) span = {};
+    }
+}
+
+void Canvas::fillDamaged() {
+    // The page colour leaves nothing that a clear must erase.
+    if (colour_ != 15 && !intoMask_) {
+        double x0, y0, x1, y1;
+        cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
+        damageUnits(x0, y0, x1, y1);
+    }
+    cairo_fill(cr_);
+}
+
 void Canvas::strokeDamaged() {
     double x0, y0, x1, y1;
     cairo_stroke_extents(cr_, &x0, &y0, &x1, &y1);
-    damageUnits(x0, y0, x1, y1);
+    damageUnits(x0, y0, x1, y1, colour_ != 15);
     cairo_stroke(cr_);
     checkDrawing();
 }
@@ -1094,7 +1310,7 @@ void Canvas::circle(float x, float y, float r, int colour, float start, float en
         setColour(fillColour < 0 ? colour : fillColour);
         cairo_new_path(cr_);
         sector(cr_);
-        cairo_fill(cr_);
+        fillDamaged();
         checkDrawing();
         markFill(sector);
     }
@@ -1360,6 +1576,10 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     }
     const Rgb& rgb = paletteColour(colour);
     const std::uint32_t pixel = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+    const std::uint64_t before = layerChanges_;
+    // Whether a pixel of a line that gives way is one no more: that may cut
+    // a piece off it anywhere, where a trim must look for it.
+    bool cut = false;
     const bool line = lineStroke && !drawingLabel_;
     const bool givesWay = line && role == LineRole::givesWay;
     cairo_surface_flush(surface_);
@@ -1397,9 +1617,11 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
         std::uint8_t* kinds = layer + row * layerSt;
         if (line && !givesWay) {
             // A line of meaning crosses the grounds: no label is cleared for it.
+            cut = cut || nextLine(kinds, from, to) < to;
             std::fill(kinds + from, kinds + to, kMeaningLine);
             std::fill(target + from, target + to, pixel);
             reachLines(row, from, to);
+            ++layerChanges_;
         } else if (line) {
             std::uint8_t* under = beneath + row * layerSt;
             const bool crossesGround = std::any_of(near.begin(), near.end(), [&](const PixelRect& g) {
@@ -1449,12 +1671,19 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                 }
             }
             // Pixels that are lines already lie within the rows' reach.
-            if (fresh) reachLines(row, from, to);
+            if (fresh) {
+                reachLines(row, from, to);
+                ++layerChanges_;
+            }
         } else {
             std::fill(target + from, target + to, pixel);
             const RowSpan& lines = lineRows_[static_cast<std::size_t>(row)];
-            if (lines.x0 < to && from < lines.x1)
-                std::fill(kinds + std::max<long>(from, lines.x0), kinds + std::min<long>(to, lines.x1), 0);
+            if (lines.x0 < to && from < lines.x1) {
+                const long a = std::max<long>(from, lines.x0), b = std::min<long>(to, lines.x1);
+                cut = cut || nextLine(kinds, a, b) < b;
+                std::fill(kinds + a, kinds + b, kNoLine);
+                ++layerChanges_;
+            }
         }
         bx0 = std::min(bx0, from);
         bx1 = std::max(bx1, to);
@@ -1462,13 +1691,16 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
         by1 = std::max(by1, row + 1);
     }
     cairo_surface_mark_dirty(surface_);
-    damagePixels(bx0, by0, bx1, by1);
+    damagePixels(bx0, by0, bx1, by1, colour != 15);
     // A pen dot the grounds cut leaves no sliver beside them; one that ends
     // farther off than a sliver reaches cannot leave one.
     const long reach = kSliver * scale_;
+    const std::uint64_t drawn = layerChanges_;
+    const PixelRect dot{static_cast<int>(bx0), static_cast<int>(by0), static_cast<int>(bx1),
+                        static_cast<int>(by1)};
     for (const Ground& g : std::vector<Ground>(nearGrounds_))
         if (g.x0 - reach < bx1 && bx0 < g.x1 + reach && g.y0 - reach < by1 && by0 < g.y1 + reach)
-            trimSlivers(g);
+            trimSlivers(g, layerChanges_ == drawn && !cut ? &dot : nullptr, before);
 }
 
 void Canvas::connect(int colour, std::span<const Point> points, int width, LineRole role) {
@@ -1526,7 +1758,7 @@ void Canvas::connectFilled(int outline, int fill, std::span<const Point> points,
     cairo_new_path(cr_);
     path(cr_);
     setColour(fill);
-    cairo_fill(cr_);
+    fillDamaged();
     checkDrawing();
     markFill(path);
     cairo_set_line_width(cr_, std::max(1, width));
@@ -1607,6 +1839,7 @@ void Canvas::clearGround(PixelRect box) {
     cairo_surface_flush(surface_);
     cairo_surface_flush(layer_);
     cairo_surface_flush(beneath_);
+    ++layerChanges_;
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
@@ -1634,7 +1867,16 @@ void Canvas::clearGround(PixelRect box) {
     grounds_.push_back(ground);
 }
 
-void Canvas::trimSlivers(const Ground& ground) {
+void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::uint64_t since) {
+    // A trim leaves nothing that a trim would clear: with nothing changed
+    // since the last, it clears nothing; with only the pixels changed
+    // within changed, only what meets them.
+    auto trim = std::find_if(trims_.begin(), trims_.end(), [&](const Trim& t) {
+        return t.ground.x0 == ground.x0 && t.ground.y0 == ground.y0 && t.ground.x1 == ground.x1 &&
+               t.ground.y1 == ground.y1;
+    });
+    if (trim != trims_.end() && trim->at == layerChanges_) return;
+    const bool local = changed && trim != trims_.end() && trim->at == since;
     const long pw = pixelWidth(), ph = pixelHeight();
     const long x0 = ground.x0, y0 = ground.y0, x1 = ground.x1, y1 = ground.y1;
     cairo_surface_flush(surface_);
@@ -1646,7 +1888,12 @@ void Canvas::trimSlivers(const Ground& ground) {
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
     const long sliver = kSliver * scale_;
+    PixelRect cleared{static_cast<int>(pw), static_cast<int>(ph), 0, 0};
     auto clearAt = [&](long col, long row) {
+        ++layerChanges_;
+        cleared = {std::min(cleared.x0, static_cast<int>(col)), std::min(cleared.y0, static_cast<int>(row)),
+                   std::max(cleared.x1, static_cast<int>(col) + 1),
+                   std::max(cleared.y1, static_cast<int>(row) + 1)};
         std::uint8_t& kind = layer[row * layerSt + col];
         const Rgb& under = paletteColour(beneath[row * layerSt + col]);
         std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
@@ -1665,11 +1912,16 @@ void Canvas::trimSlivers(const Ground& ground) {
         if (n == 0 || n > sliver) return;
         for (long k = 0; k < n; ++k) clearAt(col + k * dc, row + k * dr);
     };
-    for (long row = y0; row < y1; ++row) {
+    // A rest changes only where its row or column does.
+    for (long row = local ? std::max<long>(y0, changed->y0) : y0,
+              end = local ? std::min<long>(y1, changed->y1) : y1;
+         row < end; ++row) {
         if (x1 < pw) rest(x1, row, 1, 0);
         if (x0 > 0) rest(x0 - 1, row, -1, 0);
     }
-    for (long col = x0; col < x1; ++col) {
+    for (long col = local ? std::max<long>(x0, changed->x0) : x0,
+              end = local ? std::min<long>(x1, changed->x1) : x1;
+         col < end; ++col) {
         if (y1 < ph) rest(col, y1, 0, 1);
         if (y0 > 0) rest(col, y0 - 1, 0, -1);
     }
@@ -1686,39 +1938,86 @@ void Canvas::trimSlivers(const Ground& ground) {
                 if (layer[r * layerSt + c] == kClearedGivingWay) return true;
         return false;
     };
-    std::vector<std::pair<long, long>> piece, todo;
-    std::vector<std::uint8_t> seen(static_cast<std::size_t>((bx1 - bx0) * (by1 - by0)));
-    auto seenAt = [&](long col, long row) -> std::uint8_t& {
-        return seen[static_cast<std::size_t>((row - by0) * (bx1 - bx0) + col - bx0)];
+    // Each piece's pixels are marked with a number of its own, those of this
+    // call's pieces from first on: a piece that meets one that goes on is
+    // that piece, which goes on, and need not be followed further.
+    const std::size_t bandWidth = static_cast<std::size_t>(bx1 - bx0);
+    const std::size_t area = bandWidth * static_cast<std::size_t>(by1 - by0);
+    if (seen_.size() < area) seen_.resize(area);
+    if (seenMark_ > 0xFFFFFFFFu - area) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        seenMark_ = 0;
+    }
+    const std::uint32_t first = seenMark_ + 1;
+    auto seenAt = [&](long col, long row) -> std::uint32_t& {
+        return seen_[static_cast<std::size_t>(row - by0) * bandWidth + static_cast<std::size_t>(col - bx0)];
     };
-    for (long row = by0; row < by1; ++row)
-        for (long col = bx0; col < bx1; ++col) {
-            if (col >= x0 && col < x1 && row >= y0 && row < y1) col = x1;
-            if (col >= bx1 || !isLine(col, row) || seenAt(col, row) || !touchesCleared(col, row)) continue;
-            piece.clear();
-            todo = {{col, row}};
-            seenAt(col, row) = 1;
+    // A piece to clear now that the last trim left meets what changed since
+    // or what the rests cleared: it is new, or cut from a piece that went on.
+    PixelRect look{static_cast<int>(bx0), static_cast<int>(by0), static_cast<int>(bx1),
+                   static_cast<int>(by1)};
+    if (local) {
+        PixelRect near{changed->x0 - 1, changed->y0 - 1, changed->x1 + 1, changed->y1 + 1};
+        if (!cleared.empty())
+            near = {std::min(near.x0, cleared.x0 - 1), std::min(near.y0, cleared.y0 - 1),
+                    std::max(near.x1, cleared.x1 + 1), std::max(near.y1, cleared.y1 + 1)};
+        look = {std::max(look.x0, near.x0), std::max(look.y0, near.y0), std::min(look.x1, near.x1),
+                std::min(look.y1, near.y1)};
+    }
+    // Line pixels lie only within the rows' reach of lines.
+    for (long row = std::max<long>(look.y0, lineTop_), rowEnd = std::min<long>(look.y1, lineBottom_);
+         row < rowEnd; ++row) {
+        const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
+        const long to = std::min<long>(look.x1, span.x1);
+        const bool inside = row >= y0 && row < y1;
+        for (long col = std::max<long>(look.x0, span.x0); col < to; ++col) {
+            col = nextLine(layer + row * layerSt, col, to);
+            if (col >= to) break;
+            if (inside && col >= x0 && col < x1) {
+                col = x1 - 1;
+                continue;
+            }
+            if (seenAt(col, row) >= first || !touchesCleared(col, row)) continue;
+            const std::uint32_t mark = ++seenMark_;
+            piece_.clear();
+            todo_.assign(1, {col, row});
+            seenAt(col, row) = mark;
             bool goesOn = false;
-            while (!todo.empty()) {
-                const auto [c, r] = todo.back();
-                todo.pop_back();
-                piece.push_back({c, r});
-                for (long nr = r - 1; nr <= r + 1; ++nr)
+            while (!todo_.empty() && !goesOn) {
+                const auto [c, r] = todo_.back();
+                todo_.pop_back();
+                piece_.push_back({c, r});
+                for (long nr = r - 1; nr <= r + 1 && !goesOn; ++nr)
                     for (long nc = c - 1; nc <= c + 1; ++nc) {
                         if (nc < 0 || nr < 0 || nc >= pw || nr >= ph || !isLine(nc, nr)) continue;
                         if (nc < bx0 || nr < by0 || nc >= bx1 || nr >= by1) {
                             goesOn = true;
-                            continue;
+                            break;
                         }
-                        if (!seenAt(nc, nr)) seenAt(nc, nr) = 1, todo.push_back({nc, nr});
+                        std::uint32_t& at = seenAt(nc, nr);
+                        if (at == mark) continue;
+                        // A pixel of an earlier piece still standing: that one went on.
+                        if (at >= first) {
+                            goesOn = true;
+                            break;
+                        }
+                        at = mark;
+                        todo_.push_back({nc, nr});
                     }
             }
             if (!goesOn)
-                for (const auto& [c, r] : piece) clearAt(c, r);
+                for (const auto& [c, r] : piece_) clearAt(c, r);
         }
+    }
     cairo_surface_mark_dirty(layer_);
     cairo_surface_mark_dirty(surface_);
     damagePixels(x0 - sliver, y0 - sliver, x1 + sliver, y1 + sliver);
+    if (trim == trims_.end()) {
+        // Forgetting trims only costs the next ones their whole band.
+        if (trims_.size() >= 64) trims_.clear();
+        trim = trims_.insert(trims_.end(), {ground, 0});
+    }
+    trim->at = layerChanges_;
 }
 
 const std::uint8_t* Canvas::pixels() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/reading_rules.h"
@@ -217,14 +218,20 @@ private:
     // grounds.
     template <class Path>
     void stroke(double width, bool lineStroke, Path pathOn, LineRole role = LineRole::meaning);
+    // The runs of pixels of the line stroke() draws, as the mask holds them.
+    struct StrokeRun {
+        long row, from, to;
+    };
+    std::vector<StrokeRun> strokeRuns_;
     void clipOutGrounds(cairo_t* c);
     // Drops the grounds of the labels an erase or a fill over the box (in
     // logical units) covers: lines may cross where they stood.
     void uncover(double x0, double y0, double x1, double y1);
     // A fill in the current colour: its pixels are no line any more, and
-    // what lies under the lines drawn over them later.
+    // what lies under the lines drawn over them later. whole: the pixels of
+    // a box with its edges on whole pixels, which the fill sets.
     template <class Path>
-    void markFill(Path pathOn);
+    void markFill(Path pathOn, const PixelRect* whole = nullptr);
     // Clears the line pixels within the held-back operations' ground.
     void layGround(const std::vector<std::function<void()>>& ops);
     // Clears the lines that give way within the box (canvas pixels), and
@@ -234,7 +241,26 @@ private:
     // Clears what is left of a line that gives way, cut across its width,
     // beside the ground (canvas pixels): a sliver would read as a stroke of
     // the label.
-    void trimSlivers(const Ground& ground);
+    // With changed, only the pixels within it have changed in the line
+    // layer since the layer's change count was since, and none of them has
+    // stopped being a line that gives way.
+    void trimSlivers(const Ground& ground, const PixelRect* changed = nullptr, std::uint64_t since = 0);
+    // trimSlivers' marks of the pieces it follows (numbered on from call to
+    // call, so never cleared between calls) and its lists, kept for their
+    // memory.
+    std::vector<std::uint32_t> seen_;
+    std::uint32_t seenMark_ = 0;
+    std::vector<std::pair<long, long>> piece_, todo_;
+    // Counts the changes to the line layer (whatever writes the layer must
+    // count: a trim skipped or narrowed on a stale count leaves a sliver);
+    // for each ground trimmed since the last clear, the count when its trim
+    // ended.
+    std::uint64_t layerChanges_ = 0;
+    struct Trim {
+        PixelRect ground;
+        std::uint64_t at;
+    };
+    std::vector<Trim> trims_;
     // The minuses of the label whose ground is being laid, as their ink.
     std::vector<UnitBox> minusInk_;
     // Whether a line of meaning lies within the box (logical units).
@@ -242,11 +268,17 @@ private:
 
     void setColour(int c);
     int colour_ = 15;  // the colour setColour last set
-    // Adds a box in logical units (a cairo extent) or in pixels to the damage.
-    void damageUnits(double x0, double y0, double x1, double y1);
-    void damagePixels(long x0, long y0, long x1, long y1);
-    // Strokes the current path and adds its extent to the damage.
+    // Adds a box in logical units (a cairo extent) or in pixels to the damage,
+    // and, unless what was drawn there is the page (no ink), to what was
+    // drawn.
+    void damageUnits(double x0, double y0, double x1, double y1, bool ink = true);
+    void damagePixels(long x0, long y0, long x1, long y1, bool ink = true);
+    // Fills the box (logical units; whole: its pixels, when its edges lie on
+    // whole pixels) in the page colour, the current source.
+    void erase(double x, double y, double w, double h, const PixelRect* whole);
+    // Strokes (fills) the current path and adds its extent to the damage.
     void strokeDamaged();
+    void fillDamaged();
     // Throws FatalError once the context has failed.
     void checkDrawing();
     int scale_;
@@ -277,7 +309,16 @@ private:
     };
     std::vector<RowSpan> lineRows_;
     int lineTop_ = 0, lineBottom_ = 0;
+    // Per pixel row, the columns where pixels may differ from the page: all
+    // that was drawn, other than in the page colour, since the last clear
+    // or erase that covered it; rows drawnTop_ to drawnBottom_ may have some.
+    std::vector<RowSpan> drawnRows_;
+    int drawnTop_ = 0, drawnBottom_ = 0;
+    void drew(long x0, long y0, long x1, long y1);
     void reachLines(long row, long x0, long x1);
+    // Widens the rows' spans [y0, y1) to hold [x0, x1), and top and bottom
+    // to hold the rows.
+    static void widen(std::vector<RowSpan>& rows, int& top, int& bottom, long x0, long y0, long x1, long y1);
     // The box of the pixels of the box lines may have set; empty when none.
     PixelRect linesWithin(long x0, long y0, long x1, long y1) const;
     // A line pixel from now on: what the picture holds there is what lies
@@ -291,7 +332,7 @@ private:
     // No line any more where the shape pathOn builds (stroked at width, or
     // filled) sets pixels: drawn into the layer, where lines may be.
     template <class Path>
-    void offLines(bool stroked, double width, Path pathOn);
+    void offLines(bool stroked, double width, Path pathOn, const PixelRect* whole = nullptr);
     bool drawingLabel_ = false;
     // The grounds of the labels on the screen, in canvas pixels.
     std::vector<Ground> grounds_;

@@ -3,10 +3,16 @@
 // changed part shown again; and glyphs that sit where their text puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include <cairo.h>
+
 #include "runtime/canvas.h"
+#include "runtime/palette.h"
 #include "runtime/view_scaler.h"
 
 namespace {
@@ -84,7 +90,20 @@ TEST(ViewScaler, ShowingOnlyTheChangedPartGivesTheWholeFramesPicture) {
     }
 }
 
-TEST(CanvasDamage, ABlinkDamagesAFewPixelsAndAClearTheWholeCanvas) {
+// Every canvas pixel that differs between two copies of the picture lies
+// within the damage.
+bool covers(const PixelRect& d, const std::vector<std::uint8_t>& before, const Canvas& c,
+            const std::uint8_t* now) {
+    for (int y = 0; y < c.pixelHeight(); ++y)
+        for (int x = 0; x < c.pixelWidth(); ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * c.stride() + x * 4u;
+            if (std::memcmp(&before[at], now + at, 4) == 0) continue;
+            if (x < d.x0 || x >= d.x1 || y < d.y0 || y >= d.y1) return false;
+        }
+    return true;
+}
+
+TEST(CanvasDamage, ABlinkDamagesAFewPixelsAndAClearWhatWasDrawnSinceTheLast) {
     Canvas c(2);
     c.takeDamage();
     c.circle(1064, 656, 4, 5, 0, 0, true, -1, 3);
@@ -93,9 +112,85 @@ TEST(CanvasDamage, ABlinkDamagesAFewPixelsAndAClearTheWholeCanvas) {
     EXPECT_LE(d.x0, 1064 * 2 - 11);
     EXPECT_GE(d.x1, 1064 * 2 + 11);
     c.clear();
-    const PixelRect all = c.takeDamage();
-    EXPECT_EQ(all.x1 - all.x0, c.pixelWidth());
-    EXPECT_EQ(all.y1 - all.y0, c.pixelHeight());
+    const PixelRect blink = c.takeDamage();
+    EXPECT_LE((blink.x1 - blink.x0) * (blink.y1 - blink.y0), 40 * 40);
+    c.clear();
+    EXPECT_TRUE(c.takeDamage().empty());
+}
+
+// A clear leaves the picture a new canvas has, and its damage holds every
+// pixel it changed, though the window took the damage of what it clears
+// (lines, a label and its ground, a filled box off the view) long before.
+TEST(CanvasDamage, AClearLeavesTheNewCanvasPictureAndDamagesAllItChanged) {
+    Canvas blank(2);
+    const std::vector<std::uint8_t> page(
+        blank.pixels(), blank.pixels() + static_cast<std::size_t>(blank.stride()) * blank.pixelHeight());
+    Canvas c(2);
+    for (int screen = 0; screen < 2; ++screen) {
+        drawSomething(c);
+        c.takeDamage();
+        c.line(200, 400, 1200, 400, 0, 0, -1, 4, rt::LineRole::givesWay);
+        c.line(700, 100, 700, 700, 0, 0, -1, 4);
+        c.beginHalo();
+        c.symbol("-3", 690, 390, 2, 3, 13, rt::TextStyle{});
+        c.endHalo();
+        c.takeDamage();
+        c.line(1400, 800, 1430, 890, 4, 2, 4, 1);
+        c.takeDamage();
+        const std::uint8_t* px = c.pixels();
+        const std::vector<std::uint8_t> before(px, px + page.size());
+        c.clear();
+        const PixelRect d = c.takeDamage();
+        EXPECT_TRUE(covers(d, before, c, c.pixels())) << "screen " << screen;
+        EXPECT_TRUE(std::equal(page.begin(), page.end(), c.pixels())) << "screen " << screen;
+        EXPECT_EQ(c.lineAt(700 * 2, 200 * 2), Canvas::LineMark::none);
+    }
+}
+
+// A box filled in the page colour over ink sets the pixels Cairo would, on
+// whole pixels or between them: drawn on a plain Cairo surface alike.
+TEST(CanvasErase, AnEraseSetsThePixelsCairoWould) {
+    struct Box {
+        float x1, y1, x2, y2;
+    };
+    const Box boxes[] = {{100, 60, 900, 700},
+                         {100.25f, 60.5f, 899.75f, 700.3f},
+                         {0, 54, 1440, 900},
+                         {1200, 600, 1700, 950},
+                         {333.3f, 10, 334, 20}};
+    for (int scale : {2, 3}) {
+        Canvas c(scale);
+        cairo_surface_t* ref =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.pixelWidth(), c.pixelHeight());
+        cairo_t* cr = cairo_create(ref);
+        cairo_scale(cr, scale, scale);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        auto box = [&](const Box& b, int colour) {
+            c.line(b.x1, b.y1, b.x2, b.y2, colour, 2, colour, 1);
+            const rt::Rgb& rgb = rt::paletteColour(colour);
+            cairo_set_source_rgb(cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
+            cairo_rectangle(cr, std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::fabs(b.x2 - b.x1),
+                            std::fabs(b.y2 - b.y1));
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        };
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        box({80, 40, 1000, 760}, 0);
+        box({1150, 580, 1440, 900}, 4);
+        for (const Box& b : boxes) box(b, 15);
+        cairo_surface_flush(ref);
+        const std::uint8_t* want = cairo_image_surface_get_data(ref);
+        const std::uint8_t* got = c.pixels();
+        EXPECT_EQ(c.stride(), cairo_image_surface_get_stride(ref));
+        EXPECT_TRUE(std::equal(got, got + static_cast<std::size_t>(c.stride()) * c.pixelHeight(), want))
+            << "scale " << scale;
+        cairo_destroy(cr);
+        cairo_surface_destroy(ref);
+    }
 }
 
 // The ink of a picture in the box: its top, bottom, left and right, in units.
