@@ -152,16 +152,11 @@ public:
     // returns that end (before the label's shift), none when nothing was
     // drawn inside the plane.
     std::optional<Point> DrawGraph(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
-    // Where a drawn line ends, and a point of it some way back: what its
-    // label names.
-    struct LineEnd {
-        Point end, before;
-    };
     // The dots of y = f(x) inside the plane's height; returns the last one.
-    std::optional<LineEnd> TraceCurve(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
-    // The line x = c (c in grid steps) over the plane's height; returns its
-    // top, by which its label goes.
-    LineEnd DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour);
+    std::optional<Point> TraceCurve(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
+    // The line x = c (c in grid steps) over the plane's height; returns where
+    // its label goes.
+    Point DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour);
     // Figures.
     // Returns where the paper lies, its origin at the bottom-left corner.
     PlaneFrame DrawGrid(const GridPaper& paper);

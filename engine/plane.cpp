@@ -236,16 +236,13 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
     Graph g = graph;
     const GraphSpan over{span.xFrom, span.xTo, perStep(span.xPerStep), perStep(span.yPerStep)};
 
-    std::optional<LineEnd> end;
-    // The label of a line x = c stands right of its top.
-    Point labelAt{};
+    std::optional<Point> end;
     if (g.kind == Curve::General && g.b == 0) {
         // 0x + 0y = c is no line at all: nothing is drawn.
         if (g.a != 0) {
             Num c = g.c / g.a;
             if (c == 0) c = 0;
             end = DrawVerticalLine(plane, c, g.colour);
-            labelAt = {end->end.x + 10, end->end.y};
         }
     } else {
         if (g.kind == Curve::General) {
@@ -259,21 +256,17 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
         }
         // A graph with no dot inside the plane has no end to label.
         end = TraceCurve(plane, g, over);
-        if (end) labelAt = end->end;
     }
 
-    if (!end) return std::nullopt;
-    {
+    if (end) {
         rt::HaloScope halo(Rt(), rt::Placing::movable,
-                           OnPlane(end->end.x, end->end.y,
-                                   {.kind = rt::Anchor::Kind::lineEnd, .at = end->end, .from = end->before}));
-        DrawMathText({g.label, {labelAt.x + g.labelDx, labelAt.y + g.labelDy}, g.colour});
+                           OnPlane(end->x, end->y, {.kind = rt::Anchor::Kind::lineEnd, .at = *end}));
+        DrawMathText({g.label, {end->x + g.labelDx, end->y + g.labelDy}, g.colour});
     }
-    return labelAt;
+    return end;
 }
 
-std::optional<Engine::LineEnd> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g,
-                                                  const GraphSpan& span) {
+std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g, const GraphSpan& span) {
     constexpr int kSteps = 5000;
     const bool awayFromZero = g.kind == Curve::Inverse || g.kind == Curve::Parabola;
     const Num a = g.a, b = g.b;
@@ -288,38 +281,27 @@ std::optional<Engine::LineEnd> Engine::TraceCurve(const PlaneFrame& plane, const
     Num y = f(x);
     const Colour colour = g.colour;
     rt::LineRoleScope graph(Rt(), rt::LineRole::givesWay);
-    // The dots drawn, to find one some way back from the end.
-    std::vector<Point> drawn;
+    std::optional<Point> last;
     for (int i = 0; i <= kSteps; ++i) {
         const Point s = plane.ToScreen(x, y, span.xPerStep, span.yPerStep);
         if (plane.top <= s.y && s.y <= plane.bottom) {
             Rt().disc(s.x, s.y, 1, colour);
-            drawn.push_back(s);
+            last = s;
         }
         x += step;
         if (awayFromZero && x == 0) x += step;
         y = f(x);
     }
-    if (drawn.empty()) return std::nullopt;
-    constexpr float kBack = 30;
-    const Point end = drawn.back();
-    Point before = drawn.front();
-    for (auto p = drawn.rbegin(); p != drawn.rend(); ++p)
-        if (std::hypot(p->x - end.x, p->y - end.y) >= kBack) {
-            before = *p;
-            break;
-        }
-    return LineEnd{end, before};
+    return last;
 }
 
-Engine::LineEnd Engine::DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour) {
+Point Engine::DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour) {
     rt::StyleScope pen(Rt(), 5);
     rt::LineRoleScope graph(Rt(), rt::LineRole::givesWay);
     const Num x = plane.origin.x + plane.step * c;
     const Num top = plane.origin.y - plane.step * plane.steps.yTo;
-    const Num bottom = plane.origin.y - plane.step * plane.steps.yFrom;
-    Rt().segment(x, bottom, x, top, colour);
-    return {{x, top}, {x, bottom}};
+    Rt().segment(x, plane.origin.y - plane.step * plane.steps.yFrom, x, top, colour);
+    return {x + 10, top};
 }
 
 }  // namespace lesson
