@@ -187,8 +187,8 @@ void Grebe::SlopeAndPointAnswers() {
     NewRow(50, ink::text, "b=2+3=5");
     NewRow(50, ink::answer, "答 y=-3x+5");
     StepReveal();
-    // 60, not 70: the last row then ends above the status band.
-    NewRow(60, ink::emphasis, "(2)", -76);
+    // 59, not 70: the last row's descenders then end clear of the status band.
+    NewRow(59, ink::emphasis, "(2)", -76);
     Next(ink::emphasis, "求める式をy=3x+b");
     Next(ink::text, "とする。");
     StepReveal();

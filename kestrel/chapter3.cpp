@@ -310,7 +310,7 @@ void Kestrel::RateOfChangeTopic() {
     RateExamplesThenKey(1);
     Next(ink::answer, "変化の割合=ﾀyの増加量/xの増加量ﾀ　(一定)", 40);
     StepReveal();
-    Put(480, 595, ink::heading, "教科書P64 問1　をしなさい。");  // clear of the status band
+    Put(480, 594, ink::heading, "教科書P64 問1　をしなさい。");  // clear of the status band
 }
 
 void Kestrel::VaryCoefficientsTopic() {

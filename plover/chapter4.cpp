@@ -230,7 +230,8 @@ void Plover::MovingPointEquations() {
     StepReveal();
     Put(onCD.a.x, cursor.row + 60, ink::text, "y=2(10-x)");
     StepReveal();
-    Put(onCD.a.x - 30, cursor.row + 50, ink::answer, "y=20-2x");
+    // A unit closer: its descenders stay clear of the status band.
+    Put(onCD.a.x - 30, cursor.row + 49, ink::answer, "y=20-2x");
     StepReveal();
     Next(ink::emphasis, "(7≦x≦10)");
 }

@@ -110,7 +110,8 @@ void Tern::IntersectionIntro() {
     StepReveal();
     Put(columns.column, columns.lowerRow + 50, ink::text, " -3y=3");
     StepReveal();
-    Put(columns.column, cursor.row + 50, ink::text, "   y=-1");
+    // A unit closer: its descender stays clear of the status band.
+    Put(columns.column, cursor.row + 49, ink::text, "   y=-1");
     cursor.margin = 342;
     cursor.row = secondColumnRow;
     NewRow(50, ink::emphasis, "y=-1 を②に代入して");
@@ -123,7 +124,8 @@ void Tern::IntersectionIntro() {
     NewRow(50, ink::answer, "答 x=2,y=-1");
     StepReveal();
     cursor.margin = cursor.end + 30;
-    cursor.row = 390;
+    // Its last row's descenders stay clear of the status band.
+    cursor.row = 389;
     NewRow(50, ink::answer, "<連立方程式の解とグラフの交点>");
     NewRow(50, ink::emphasis, "x,yについての連立方程式の解は、");
     NewRow(50, ink::emphasis, "それぞれの方程式のグラフの");
@@ -260,7 +262,7 @@ void Tern::SystemByGraphAnswer() {
 void Tern::RandomIntersectionExample() {
     RandomProblemScreen(area::text, 40, [&] { IntersectionProblem(DrawIntersection()); });
     StepReveal();
-    Put(38, 595, ink::heading, "教科書P81 問2　をやってみよう。");  // clear of the status band
+    Put(38, 594, ink::heading, "教科書P81 問2　をやってみよう。");  // clear of the status band
 }
 
 Tern::Intersection Tern::Intersection::Through(Num x, Num y, Num m1, Num m2) {

@@ -263,7 +263,7 @@ TEST(RateExampleLoop, FixedModeReplacesTheDrawnCoefficients) {
     EXPECT_EQ(run.place("変化の割合=ﾀyの増加量/xの増加量ﾀ　(一定)"),
               std::to_string(static_cast<int>(rate.x + 27 + 40)) + " 530 5");
     // Clear of the status band.
-    EXPECT_EQ(run.place("教科書P64 問1　をしなさい。"), "480 595 7");
+    EXPECT_EQ(run.place("教科書P64 問1　をしなさい。"), "480 594 7");
 }
 
 // Only a value of 1 ends the examples; an entry without a value is 0.

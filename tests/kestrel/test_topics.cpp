@@ -230,8 +230,8 @@ TEST(BoilingWaterEquation, GraphOnEntryAndAnswersOnTheirOwnKeys) {
     EXPECT_EQ(run.place("y=8x+20　だから"), "38 450 0");
     // The last row clear of the status band, the exercise 10 short of the
     // origin's "0" (ink from 852) above its end.
-    EXPECT_EQ(run.place("x=7.5"), "38 595 3");
-    EXPECT_EQ(run.drawn("教科書P60 問1をしなさい。")[0].y, 595);
+    EXPECT_EQ(run.place("x=7.5"), "38 594 3");
+    EXPECT_EQ(run.drawn("教科書P60 問1をしなさい。")[0].y, 594);
     // Its full stop inks the first 12 of its cell.
     const auto stops = run.records().glyphs({.text = "。", .colour = ink::heading});
     ASSERT_FALSE(stops.empty());

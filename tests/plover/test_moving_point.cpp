@@ -179,8 +179,8 @@ TEST(MovingPointEquations, CaseFiguresArcsAndEquations) {
     EXPECT_EQ(run.drawn("(3≦x≦7)").at(0).y, 540);
     EXPECT_EQ(run.place("y=ﾀ1/2ﾀ*4*(10-x)"), "852 480 0");
     EXPECT_EQ(run.place("y=2(10-x)"), "852 540 0");
-    EXPECT_EQ(run.place("y=20-2x"), "822 590 5");
-    EXPECT_EQ(run.drawn("(7≦x≦10)").at(0).y, 590);
+    EXPECT_EQ(run.place("y=20-2x"), "822 589 5");
+    EXPECT_EQ(run.drawn("(7≦x≦10)").at(0).y, 589);
     EXPECT_EQ(run.count("xcm"), 3);
 
     // Only the arc D to P of figure 3 (colour 5) lies inside the rectangle;

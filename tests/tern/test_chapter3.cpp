@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The closing: one more key after the 1, the assignment, the sub-menu.
 TEST(RandomIntersection, LeavingShowsTheAssignment) {
     TernRun run(typed("3") + typed("4") + steps(10) + " " + typed("1") + steps(1));
-    EXPECT_EQ(run.place("教科書P81 問2　をやってみよう。"), "38 595 7");
+    EXPECT_EQ(run.place("教科書P81 問2　をやってみよう。"), "38 594 7");
     EXPECT_EQ(run.count("①P80Q　②グラフから例　③問１　④交点例　⑤問2　⑥問3　⑦問4　⑧終了"), 2);
     TernRun two(typed("3") + typed("2") + steps(3) + " " + typed("1"));
     EXPECT_EQ(two.place("教科書P81 問1　をやってみよう。"), "38 480 7");
@@ -393,10 +393,10 @@ TEST(IntersectionIntro, PlaneTwoLinesThePointAndTheColumns) {
             .empty());
     EXPECT_EQ(run.place("+- -  -"), "40 465 3");
     EXPECT_EQ(run.place(" -3y=3"), "94 540 0");
-    EXPECT_EQ(run.place("   y=-1"), "94 590 0");
+    EXPECT_EQ(run.place("   y=-1"), "94 589 0");
     EXPECT_EQ(run.place("y=-1 を②に代入して"), "342 380 3");
     EXPECT_EQ(run.place("答 x=2,y=-1"), "342 530 5");
-    EXPECT_EQ(run.drawn("<連立方程式の解とグラフの交点>").at(0).y, 440);
+    EXPECT_EQ(run.drawn("<連立方程式の解とグラフの交点>").at(0).y, 439);
 }
 
 TEST(SystemByGraphAnswer, BraceAfterTheHeadingAndThePoint) {
