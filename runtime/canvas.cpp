@@ -36,9 +36,11 @@ constexpr double kTwoPi = 6.283185307179586;
 
 // The line layer's values: what set a pixel last, and what a ground cleared.
 // A line that gives way is 128 or more (a ground clears it, back to what lay
-// under it); one drawn over a line of meaning goes back to that line.
+// under it); one drawn over a line of meaning goes back to that line, and
+// one drawn over another that gives way (a graph over the grid) gives that
+// line back where only a trim beside a ground takes it.
 constexpr std::uint8_t kNoLine = 0, kClearedGivingWay = 16, kClearedMeaning = 32, kMeaningLine = 96,
-                       kGivingWayOverMeaning = 200, kGivingWay = 255;
+                       kGivingWayOverGivingWay = 160, kGivingWayOverMeaning = 200, kGivingWay = 255;
 // How far beside a ground what is left of a line it cut across may reach
 // and still be cleared: more is the line going on.
 constexpr long kSliver = 6;
@@ -468,6 +470,7 @@ Canvas::Canvas(int scale) : scale_(std::max(1, scale)), fonts_(&sharedFonts()) {
     layerCr_ = canvasContext(layer_, scale_, N_("the line layer"));
     cairo_set_operator(layerCr_, CAIRO_OPERATOR_SOURCE);
     beneath_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("what lies under the lines"));
+    lower_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the lines under lines"));
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the label mask"));
     maskCr_ = canvasContext(mask_, scale_, N_("the label mask"));
     lineRows_.resize(static_cast<std::size_t>(pixelHeight()));
@@ -483,6 +486,7 @@ Canvas::~Canvas() {
     cairo_destroy(layerCr_);
     cairo_surface_destroy(layer_);
     cairo_surface_destroy(beneath_);
+    cairo_surface_destroy(lower_);
     cairo_destroy(maskCr_);
     cairo_surface_destroy(mask_);
 }
@@ -555,9 +559,12 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         auto* data = cairo_image_surface_get_data(surface_);
         std::uint8_t* layer = cairo_image_surface_get_data(layer_);
         std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
+        std::uint8_t* lowerLines = cairo_image_surface_get_data(lower_);
         const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
         PixelRect drawn{static_cast<int>(pixelWidth()), static_cast<int>(pixelHeight()), 0, 0};
         strokeRuns_.clear();
+        const Rgb& rgb = paletteColour(colour_);
+        const std::uint32_t lineColour = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
         if (line)
             shapePixels(width, clipped, pathOn, [&](long row, long from, long to) {
                 strokeRuns_.push_back({row, from, to});
@@ -567,7 +574,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
                     auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
                     for (long col = from; col < to; ++col)
                         becomeLine(picture + col, layer + row * layerSt + col, beneath + row * layerSt + col,
-                                   role);
+                                   lowerLines + row * layerSt + col, role, lineColour);
                 }
                 reachLines(row, from, to);
                 drawn = {std::min(drawn.x0, static_cast<int>(from)),
@@ -575,8 +582,6 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
                          std::max(drawn.y1, static_cast<int>(row) + 1)};
             });
         if (!line) offLines(true, width, pathOn);
-        const Rgb& rgb = paletteColour(colour_);
-        const std::uint32_t lineColour = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
         if (clipped)
             // Where the grounds stopped it, the line is as if cleared: what
             // is left beside them is measured as a cleared line's rest.
@@ -644,12 +649,19 @@ std::uint8_t paletteNumber(std::uint32_t pixel) {
 
 }  // namespace
 
-void Canvas::becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* beneath, LineRole role) {
+void Canvas::becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* beneath,
+                        std::uint8_t* lower, LineRole role, std::uint32_t colour) {
     if (role == LineRole::meaning) {
         *layer = kMeaningLine;
         return;
     }
-    if (*layer >= 128) return;
+    if (*layer >= 128) {
+        if (*layer == kGivingWay && ((*picture ^ colour) & 0xFFFFFFu) != 0) {
+            *lower = paletteNumber(*picture);
+            *layer = kGivingWayOverGivingWay;
+        }
+        return;
+    }
     *beneath = paletteNumber(*picture);
     *layer = *layer == kMeaningLine ? kGivingWayOverMeaning : kGivingWay;
 }
@@ -958,10 +970,17 @@ void Canvas::liftLabel(int label) {
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_), pw = pixelWidth();
+    const Rgb& page = paletteColour(15);
+    const std::uint32_t blank = (page.r << 16) | (page.g << 8) | page.b;
     for (const auto& [index, colour] : taken.pixels) {
         const long row = static_cast<long>(index / pw), col = static_cast<long>(index % pw);
         std::uint8_t& kind = layer[row * layerSt + col];
-        if (kind != kClearedGivingWay) continue;
+        // Under the label's own strokes the layer holds no line, and the
+        // erase that took them off left the page: the line comes back there
+        // too, or the label's shape stays cut out of it.
+        const bool erasedStroke =
+            kind == kNoLine && (reinterpret_cast<std::uint32_t*>(data + row * st)[col] & 0xFFFFFFu) == blank;
+        if (kind != kClearedGivingWay && !erasedStroke) continue;
         if (std::any_of(grounds_.begin(), grounds_.end(), [&](const Ground& g) {
                 return col >= g.x0 && col < g.x1 && row >= g.y0 && row < g.y1;
             }))
@@ -1080,6 +1099,7 @@ Canvas::LineMark Canvas::lineAt(int px, int py) {
         case kMeaningLine:
             return LineMark::meaning;
         case kGivingWay:
+        case kGivingWayOverGivingWay:
         case kGivingWayOverMeaning:
             return LineMark::givesWay;
         case kClearedMeaning:
@@ -1586,6 +1606,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
+    std::uint8_t* lowerLines = cairo_image_surface_get_data(lower_);
     // The line layer and the layer under the lines are alike in size and format: one stride.
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_), pw = pixelWidth(),
                ph = pixelHeight();
@@ -1634,6 +1655,19 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                 // lie between the first and the last that are no line yet.
                 const auto [first, last] = notLinesYet(kinds, from, to);
                 fresh = first < last;
+                // Another line that gives way lies under this one where their
+                // colours differ (the line's own earlier dots do not).
+                bool over = false;
+                for (long col = from; col < to; ++col)
+                    over |= kinds[col] == kGivingWay && ((target[col] ^ pixel) & 0xFFFFFFu) != 0;
+                if (over) {
+                    for (long col = from; col < to; ++col)
+                        if (kinds[col] == kGivingWay && ((target[col] ^ pixel) & 0xFFFFFFu) != 0) {
+                            lowerLines[row * layerSt + col] = paletteNumber(target[col]);
+                            kinds[col] = kGivingWayOverGivingWay;
+                        }
+                    fresh = true;
+                }
                 // Without a branch, so that it runs a vector at a time: the
                 // new pixels lie scattered along a dot's edge, and nearly all
                 // of them on the page; any other colour is looked up after.
@@ -1666,7 +1700,8 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                         }
                         continue;
                     }
-                    becomeLine(target + col, kinds + col, under + col, role);
+                    becomeLine(target + col, kinds + col, under + col, lowerLines + row * layerSt + col, role,
+                               pixel);
                     target[col] = pixel;
                 }
             }
@@ -1814,10 +1849,12 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
 
     const long reach = static_cast<long>(kGroundMargin) * scale_;
     clearGround({static_cast<int>(x0 - reach), static_cast<int>(y0 - reach), static_cast<int>(x1 + reach),
-                 static_cast<int>(y1 + reach)});
+                 static_cast<int>(y1 + reach)},
+                true);
     // A minus stands alone: the lines that give way go from around it, and
-    // from in line with it further to its left.
-    const float c = reading::kMinusClear, h = reading::kMinusLineHeight, left = reading::kMinusInLine;
+    // from in line with it further to its left, each a unit more for the
+    // smoothing, which widens both the minus and a line's cut end.
+    const float c = reading::kMinusClear + 1, h = reading::kMinusLineHeight, left = reading::kMinusInLine + 1;
     for (const UnitBox& m : minusInk_) {
         auto pixelsOf = [&](float bx0, float by0, float bx1, float by1) {
             return PixelRect{
@@ -1830,7 +1867,7 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
     minusInk_.clear();
 }
 
-void Canvas::clearGround(PixelRect box) {
+void Canvas::clearGround(PixelRect box, bool skimKeeps) {
     lastFill_ = {};
     const long pw = pixelWidth(), ph = pixelHeight();
     const long x0 = std::max<long>(box.x0, 0L), y0 = std::max<long>(box.y0, 0L);
@@ -1859,6 +1896,7 @@ void Canvas::clearGround(PixelRect box) {
     static_cast<PixelRect&>(ground) = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
                                        static_cast<int>(y1)};
     ground.label = labels_;
+    ground.skimKeeps = skimKeeps;
     trimSlivers(ground);
     cairo_surface_mark_dirty(layer_);
     cairo_surface_mark_dirty(surface_);
@@ -1884,6 +1922,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
+    const std::uint8_t* lowerLines = cairo_image_surface_get_data(lower_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
@@ -1895,36 +1934,103 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
                    std::max(cleared.x1, static_cast<int>(col) + 1),
                    std::max(cleared.y1, static_cast<int>(row) + 1)};
         std::uint8_t& kind = layer[row * layerSt + col];
-        const Rgb& under = paletteColour(beneath[row * layerSt + col]);
+        // Beside the ground the line under it stays.
+        const bool over = kind == kGivingWayOverGivingWay;
+        const Rgb& under =
+            paletteColour(over ? lowerLines[row * layerSt + col] : beneath[row * layerSt + col]);
         std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
         if (kind != kGivingWayOverMeaning) take(ground.label, col, row, pixel);
         pixel = 0xFF000000u | (under.r << 16) | (under.g << 8) | under.b;
+        if (over) {
+            kind = kGivingWay;
+            return;
+        }
         kind = kind == kGivingWayOverMeaning ? kMeaningLine : kClearedGivingWay;
     };
-    // From (col, row), the inner neighbour cleared, outward by (dc, dr).
-    auto rest = [&](long col, long row, long dc, long dr) {
-        if (layer[(row - dr) * layerSt + col - dc] != kClearedGivingWay) return;
+    // How far a line cut at the edge runs on outward from (col, row): 0 when
+    // there is none, or it runs farther than a sliver.
+    auto restLength = [&](long col, long row, long dc, long dr) -> long {
+        if (layer[(row - dr) * layerSt + col - dc] != kClearedGivingWay) return 0;
+        // The rest is the cut line's own: another line it meets goes on.
+        const std::uint32_t cut = reinterpret_cast<const std::uint32_t*>(data + row * st)[col] & 0xFFFFFFu;
         long n = 0;
         for (; n <= sliver; ++n) {
             const long cc = col + n * dc, r = row + n * dr;
-            if (cc < 0 || r < 0 || cc >= pw || r >= ph || layer[r * layerSt + cc] < 128) break;
+            if (cc < 0 || r < 0 || cc >= pw || r >= ph || layer[r * layerSt + cc] < 128 ||
+                (reinterpret_cast<const std::uint32_t*>(data + r * st)[cc] & 0xFFFFFFu) != cut)
+                break;
         }
-        if (n == 0 || n > sliver) return;
+        return n > sliver ? 0 : n;
+    };
+    // From (col, row), the inner neighbour cleared, outward by (dc, dr).
+    auto rest = [&](long col, long row, long dc, long dr) {
+        const long n = restLength(col, row, dc, dr);
         for (long k = 0; k < n; ++k) clearAt(col + k * dc, row + k * dr);
     };
+    // A line running along the edge that the margin only skims (the frame
+    // just above a label) is no stroke of the label: it gets back the width
+    // the margin took, rather than losing the rest of it along the label.
+    auto giveBack = [&](long col, long row, long dc, long dr) {
+        const std::uint32_t colour = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
+        for (long k = 1; k <= scale_; ++k) {
+            const long cc = col - k * dc, r = row - k * dr;
+            std::uint8_t& kind = layer[r * layerSt + cc];
+            if (kind != kClearedGivingWay) break;
+            if (std::any_of(grounds_.begin(), grounds_.end(), [&](const Ground& g) {
+                    return !g.skimKeeps && cc >= g.x0 && cc < g.x1 && r >= g.y0 && r < g.y1;
+                }))
+                break;
+            reinterpret_cast<std::uint32_t*>(data + r * st)[cc] = colour;
+            kind = kGivingWay;
+            ++layerChanges_;
+        }
+    };
+    // Along one edge, from first to last (exclusive) by (ac, ar), the outward
+    // step (dc, dr): a run of short rests longer than a sliver is a line
+    // along the edge; any other short rest is a stub that goes whole.
+    std::vector<long>& runs = edgeRests_;
+    auto edge = [&](long c0, long r0, long ac, long ar, long count, long from, long to, long dc, long dr) {
+        if (!ground.skimKeeps) {
+            for (long i = from; i < to; ++i) rest(c0 + i * ac, r0 + i * ar, dc, dr);
+            return;
+        }
+        // A run may reach beyond what changed: look a sliver further.
+        const long a = std::max(0L, from - sliver - 1), b = std::min(count, to + sliver + 1);
+        runs.assign(static_cast<std::size_t>(b - a), 0);
+        for (long i = a; i < b; ++i)
+            runs[static_cast<std::size_t>(i - a)] = restLength(c0 + i * ac, r0 + i * ar, dc, dr);
+        for (long i = a; i < b;) {
+            if (runs[static_cast<std::size_t>(i - a)] == 0) {
+                ++i;
+                continue;
+            }
+            long j = i;
+            while (j < b && runs[static_cast<std::size_t>(j - a)] != 0) ++j;
+            // Along, and no more than a unit into the margin: a line nearer
+            // the ink would touch it, one that reaches under it crosses it.
+            bool along = j - i > sliver;
+            for (long k = i; k < j && along; ++k) {
+                const long c = c0 + k * ac - dc * (scale_ + 1), r = r0 + k * ar - dr * (scale_ + 1);
+                along = c < 0 || r < 0 || c >= pw || r >= ph || layer[r * layerSt + c] != kClearedGivingWay;
+            }
+            for (long k = std::max(i, from); k < std::min(j, to); ++k) {
+                if (along)
+                    giveBack(c0 + k * ac, r0 + k * ar, dc, dr);
+                else
+                    rest(c0 + k * ac, r0 + k * ar, dc, dr);
+            }
+            i = j;
+        }
+    };
     // A rest changes only where its row or column does.
-    for (long row = local ? std::max<long>(y0, changed->y0) : y0,
-              end = local ? std::min<long>(y1, changed->y1) : y1;
-         row < end; ++row) {
-        if (x1 < pw) rest(x1, row, 1, 0);
-        if (x0 > 0) rest(x0 - 1, row, -1, 0);
-    }
-    for (long col = local ? std::max<long>(x0, changed->x0) : x0,
-              end = local ? std::min<long>(x1, changed->x1) : x1;
-         col < end; ++col) {
-        if (y1 < ph) rest(col, y1, 0, 1);
-        if (y0 > 0) rest(col, y0 - 1, 0, -1);
-    }
+    const long rowFrom = local ? std::max<long>(y0, changed->y0) - y0 : 0,
+               rowTo = (local ? std::min<long>(y1, changed->y1) : y1) - y0;
+    if (x1 < pw) edge(x1, y0, 0, 1, y1 - y0, rowFrom, rowTo, 1, 0);
+    if (x0 > 0) edge(x0 - 1, y0, 0, 1, y1 - y0, rowFrom, rowTo, -1, 0);
+    const long colFrom = local ? std::max<long>(x0, changed->x0) - x0 : 0,
+               colTo = (local ? std::min<long>(x1, changed->x1) : x1) - x0;
+    if (y1 < ph) edge(x0, y1, 1, 0, x1 - x0, colFrom, colTo, 0, 1);
+    if (y0 > 0) edge(x0, y0 - 1, 1, 0, x1 - x0, colFrom, colTo, 0, -1);
     // A piece that the ground, a neighbouring ground or what was drawn over
     // the line has cut off from it (a slanting line's corner, a stub between
     // the ground and a point) reads as a fleck of the label: it goes whole

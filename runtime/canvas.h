@@ -170,6 +170,9 @@ private:
     // laid it.
     struct Ground : PixelRect {
         int label = 0;
+        // Whether a line that only skims its edge keeps its width there (a
+        // label's own ground) or goes whole (the clearance around a minus).
+        bool skimKeeps = false;
     };
     struct StampKey {
         void* face;
@@ -237,7 +240,7 @@ private:
     // Clears the lines that give way within the box (canvas pixels), and
     // what is left of a line it cut across its width beside it; it becomes
     // one of the grounds.
-    void clearGround(PixelRect box);
+    void clearGround(PixelRect box, bool skimKeeps = false);
     // Clears what is left of a line that gives way, cut across its width,
     // beside the ground (canvas pixels): a sliver would read as a stroke of
     // the label.
@@ -249,6 +252,7 @@ private:
     // call, so never cleared between calls) and its lists, kept for their
     // memory.
     std::vector<std::uint32_t> seen_;
+    std::vector<long> edgeRests_;  // a trim's scratch: the rests along an edge
     std::uint32_t seenMark_ = 0;
     std::vector<std::pair<long, long>> piece_, todo_;
     // Counts the changes to the line layer (whatever writes the layer must
@@ -301,6 +305,9 @@ private:
     // where it clears the line. Taken from the picture as the pixel becomes
     // a line pixel; meaningless where the layer is 0, so never cleared.
     cairo_surface_t* beneath_ = nullptr;
+    // Where a line that gives way lies over another (the layer says so), the
+    // palette number of the one under it; meaningless elsewhere.
+    cairo_surface_t* lower_ = nullptr;
     // Per pixel row, the columns [x0, x1) where the layer may be 255 (x0 >=
     // x1: none); rows lineTop_ to lineBottom_ (exclusive) may have some.
     // Set by what draws a line, emptied by clear().
@@ -323,7 +330,10 @@ private:
     PixelRect linesWithin(long x0, long y0, long x1, long y1) const;
     // A line pixel from now on: what the picture holds there is what lies
     // under it, unless it is a line pixel already.
-    void becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* beneath, LineRole role);
+    // A line that gives way drawn over another of another colour keeps that
+    // line's palette number in lower, for a trim beside a ground to show.
+    void becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* beneath, std::uint8_t* lower,
+                    LineRole role, std::uint32_t colour);
     // Strokes the shape pathOn builds at width into the mask (with clipped,
     // off the labels' grounds, as a line is drawn), calls visit(row, from,
     // to) for each run of pixels it sets and clears the mask again.

@@ -283,6 +283,8 @@ struct PictureReader::Screen {
     bool halo = false;
     std::vector<TraceRecord> held;
     bool drewSinceWait = false;
+    // Glyphs erased one after another, side by side: one label taken off.
+    PixelBox glyphErases;
 
     void clear() {
         texts.clear();
@@ -315,6 +317,10 @@ struct PictureReader::Screen {
             held.push_back(r);
             return;
         }
+        // A label taken off a glyph at a time: the erases one after another
+        // take what their joined box covers.
+        const bool erasingGlyph = r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page;
+        if (!erasingGlyph) glyphErases = {};
         switch (r.kind) {
             case TraceRecord::Kind::cls:
                 clear();
@@ -405,7 +411,14 @@ struct PictureReader::Screen {
         if (g.colour == ink::page) {
             const PixelSet ink = inkOf(r, scale);
             if (ink.empty()) return;
-            const PixelBox e = ink.extent();
+            const PixelBox e0 = ink.extent();
+            // The next glyph of the same row: a glyph's width apart at most.
+            const PixelBox& run = glyphErases;
+            const bool sameRow = !run.empty() && e0.y0 < run.y1 && run.y0 < e0.y1 &&
+                                 e0.x0 - run.x1 <= e0.x1 - e0.x0 + 16 && run.x0 - e0.x1 <= 16;
+            if (!sameRow) glyphErases = {};
+            glyphErases.add(e0);
+            const PixelBox& e = glyphErases;
             cover({static_cast<float>(e.x0), static_cast<float>(e.y0), static_cast<float>(e.x1),
                    static_cast<float>(e.y1)},
                   false);
@@ -602,11 +615,13 @@ public:
             // more is the box filter's.
             if (!t.placed() && t.kind != Text::Kind::axisLetter) continue;
             grounds_.push_back(t.ink.extent().grown(rt::Canvas::kGroundMargin + 1));
-            // A line along a minus's height gives way further on its left.
+            // A line along a minus's height gives way further on its left:
+            // a unit beyond kMinusInLine, so that the smoothed picture still
+            // shows kMinusInLine, and a pixel more for the box filter.
             for (const PixelSet& m : t.minuses) {
                 const PixelBox e = m.extent();
                 const int h = static_cast<int>(rr::kMinusLineHeight) + 1;
-                grounds_.push_back({e.x0 - static_cast<int>(rr::kMinusInLine) - 1, e.y0 - h, e.x1, e.y1 + h});
+                grounds_.push_back({e.x0 - static_cast<int>(rr::kMinusInLine) - 2, e.y0 - h, e.x1, e.y1 + h});
             }
         }
     }
