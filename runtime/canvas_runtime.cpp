@@ -85,7 +85,9 @@ void CanvasRuntime::arc(float x, float y, float r, int colour, float start, floa
         drew();
     };
     const UnitBox box = around(x, y, x, y, reach);
-    if (point && !yielding_.empty())
+    if (point && (!yielding_.empty() || std::any_of(placed_.begin(), placed_.end(), [](const Placed& p) {
+            return p.anchor.kind == Anchor::Kind::origin;
+        })))
         makeWayFor(box, [&] { op(0, 0, -1); });
     else if (haloDepth_ == 0 && colour != kBackground && whole && std::fabs(r) <= 2 &&
              role == LineRole::meaning && (!placed_.empty() || !yielding_.empty()))
@@ -252,24 +254,45 @@ void CanvasRuntime::liftLabel(const std::vector<Held>& ops, Offset at, int label
 }
 
 // A point drawn over a yielding label (a scale number under a point on the
-// axis): the label is erased, the point drawn, and the label drawn again at
-// the nearest place where it meets neither, so that both read.
+// axis) or the origin's "0": the label is erased, the point drawn, and the
+// label drawn again at the first place around its anchor where it meets
+// neither, so that both read.
 void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>& drawPoint) {
+    // A scale number keeps its ground clear; the origin's "0" steps aside
+    // only for a dot over its ink (one at the origin may touch its corner).
     const float m = Canvas::kGroundMargin;
+    auto meets = [&](const UnitBox& ink, Offset at) {
+        const UnitBox b{ink.x0 + at.dx - m, ink.y0 + at.dy - m, ink.x1 + at.dx + m, ink.y1 + at.dy + m};
+        return b.x0 < point.x1 && point.x0 < b.x1 && b.y0 < point.y1 && point.y0 < b.y1;
+    };
+    auto covers = [&](const UnitBox& ink, Offset at) {
+        const float cx = (point.x0 + point.x1) / 2, cy = (point.y0 + point.y1) / 2,
+                    r = (point.x1 - point.x0) / 2;
+        const float ox = std::max({ink.x0 + at.dx - cx, 0.0f, cx - ink.x1 - at.dx}),
+                    oy = std::max({ink.y0 + at.dy - cy, 0.0f, cy - ink.y1 - at.dy});
+        return std::hypot(ox, oy) < r - 2;
+    };
     std::vector<Yielding> moving;
     std::erase_if(yielding_, [&](const Yielding& y) {
-        const UnitBox b{y.ink.x0 + y.at.dx - m, y.ink.y0 + y.at.dy - m, y.ink.x1 + y.at.dx + m,
-                        y.ink.y1 + y.at.dy + m};
-        if (!(b.x0 < point.x1 && point.x0 < b.x1 && b.y0 < point.y1 && point.y0 < b.y1)) return false;
+        if (!meets(y.ink, y.at)) return false;
         moving.push_back(y);
         return true;
     });
+    std::vector<Placed*> origins;
+    for (Placed& p : placed_)
+        if (p.anchor.kind == Anchor::Kind::origin && covers(p.ink, p.at) && canvas_.labelStands(p.label))
+            origins.push_back(&p);
     for (const Yielding& y : moving) liftLabel(y.ops, y.at, y.label);
+    for (const Placed* p : origins) liftLabel(p->ops, p->at, p->label);
     drawPoint();
     for (Yielding& y : moving) {
         y.at = place(y.anchor, y.ink, y.ops, false);
         y.label = drawLabel(y.ops, y.at);
         yielding_.push_back(y);
+    }
+    for (Placed* p : origins) {
+        p->at = place(p->anchor, p->ink, p->ops, false);
+        p->label = drawLabel(p->ops, p->at);
     }
 }
 

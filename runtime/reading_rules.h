@@ -23,6 +23,9 @@ constexpr float kMinusInLine = 8;
 // (the origin's "0" under a slope arrow) steps aside no farther than this,
 // so it still stands by what it names.
 constexpr float kReferenceReach = 40;
+// A line cut beside a label leaves no piece shorter than this: it would
+// read as a stroke of the label.
+constexpr float kPiece = 12;
 // The status line's band: no lesson text reaches into it, nor comes nearer
 // than kStacked above it.
 constexpr float kStatusTop = 644, kStatusBottom = 700;

@@ -449,5 +449,29 @@ TEST(ReferenceLabel, StepsALittleAsideOnlyForALineOfMeaning) {
     }
 }
 
+// A point drawn over the origin's "0" (an intercept at y = -1) sends it
+// above-left of the origin; one at the origin that only meets the "0"'s
+// corner leaves it.
+TEST(ReferenceLabel, MakesWayForAPointOverIt) {
+    const struct {
+        const char* what;
+        float x, y;
+        bool moves;
+    } cases[] = {
+        {"a point over its ink", 176, 118, true},
+        {"a point at the origin", 200, 100, false},
+    };
+    for (const auto& c : cases) {
+        const auto [dx, dy] =
+            referenceAfter(rt::Placing::reference, [&](rt::Runtime& r) { r.disc(c.x, c.y, 8, ink::answer); });
+        if (!c.moves) {
+            EXPECT_EQ(std::hypot(dx, dy), 0) << c.what;
+            continue;
+        }
+        EXPECT_LE(dx, 0) << c.what;
+        EXPECT_LT(dy, -20) << c.what << ": above the x axis";
+    }
+}
+
 }  // namespace
 }  // namespace lesson::testing

@@ -317,10 +317,12 @@ struct PictureReader::Screen {
             held.push_back(r);
             return;
         }
-        // A label taken off a glyph at a time: the erases one after another
-        // take what their joined box covers.
-        const bool erasingGlyph = r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page;
-        if (!erasingGlyph) glyphErases = {};
+        // A label taken off a glyph (or a sign's stroke) at a time: the
+        // erases one after another take what their joined box covers.
+        const bool erasing =
+            (r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page) ||
+            (r.kind == TraceRecord::Kind::segment && r.segment.colour == ink::page && r.segment.kind == 0);
+        if (!erasing) glyphErases = {};
         switch (r.kind) {
             case TraceRecord::Kind::cls:
                 clear();
@@ -330,6 +332,7 @@ struct PictureReader::Screen {
                 break;
             case TraceRecord::Kind::segment:
                 addSegment(r);
+                if (erasing) joinErase(inkOf(r, scale).extent());
                 break;
             case TraceRecord::Kind::dot:
                 addDot(r);
@@ -406,22 +409,27 @@ struct PictureReader::Screen {
         texts.push_back(std::move(t));
     }
 
+    // An erase of a glyph or a sign's stroke, joined to those just before it
+    // on the same row, a glyph's width apart at most.
+    void joinErase(const PixelBox& e0) {
+        if (e0.empty()) return;
+        const PixelBox& run = glyphErases;
+        const bool sameRow = !run.empty() && e0.y0 < run.y1 + 8 && run.y0 < e0.y1 + 8 &&
+                             e0.x0 - run.x1 <= e0.x1 - e0.x0 + 16 && run.x0 - e0.x1 <= 16;
+        if (!sameRow) glyphErases = {};
+        glyphErases.add(e0);
+        const PixelBox& e = glyphErases;
+        cover({static_cast<float>(e.x0), static_cast<float>(e.y0), static_cast<float>(e.x1),
+               static_cast<float>(e.y1)},
+              false);
+    }
+
     void addGlyph(const TraceRecord& r) {
         const Glyph& g = r.glyph;
         if (g.colour == ink::page) {
             const PixelSet ink = inkOf(r, scale);
             if (ink.empty()) return;
-            const PixelBox e0 = ink.extent();
-            // The next glyph of the same row: a glyph's width apart at most.
-            const PixelBox& run = glyphErases;
-            const bool sameRow = !run.empty() && e0.y0 < run.y1 && run.y0 < e0.y1 &&
-                                 e0.x0 - run.x1 <= e0.x1 - e0.x0 + 16 && run.x0 - e0.x1 <= 16;
-            if (!sameRow) glyphErases = {};
-            glyphErases.add(e0);
-            const PixelBox& e = glyphErases;
-            cover({static_cast<float>(e.x0), static_cast<float>(e.y0), static_cast<float>(e.x1),
-                   static_cast<float>(e.y1)},
-                  false);
+            joinErase(ink.extent());
             return;
         }
         // A fraction's denominator, set just under the bar drawn before it:
@@ -779,8 +787,8 @@ private:
     }
 
     // R5: the origin's "0" stands below-left of where the axes cross, or
-    // above-left when a line of meaning runs through below-left; never right
-    // of the y axis, never under a dot. R7: no label straddles an axis.
+    // above-left when a line of meaning runs through below-left or a dot
+    // stands there; never right of the y axis, never under a dot. R7: no label straddles an axis.
     void origin(const std::vector<Seen>& seen) {
         // The axes: the longest upright and level lines of meaning that cross.
         const Line *upright = nullptr, *level = nullptr;
@@ -809,10 +817,15 @@ private:
                 distance((b.x0 + b.x1) / 2.0f, (b.y0 + b.y1) / 2.0f, ax, ay) < 60) {
                 if (b.x0 > yAxis) report(5, "the origin's \"0\"", "right of the y axis", b.x0 - yAxis, b);
                 if (b.y1 <= xAxis) {
-                    // Above-left only where a line of meaning runs through below-left.
+                    // Above-left only where a line of meaning runs through
+                    // below-left, or a dot stands there.
                     bool below = false;
-                    for (int y = xAxis + 2; y < xAxis + 2 + (b.y1 - b.y0) && !below; ++y)
-                        for (int x = b.x0; x < b.x1 && !below; ++x) below = p_.line(x, y) == Mark::meaning;
+                    const PixelBox place{b.x0, xAxis + 2, b.x1, xAxis + 2 + (b.y1 - b.y0)};
+                    for (int y = place.y0; y < place.y1 && !below; ++y)
+                        for (int x = place.x0; x < place.x1 && !below; ++x)
+                            below = p_.line(x, y) == Mark::meaning ||
+                                    std::any_of(s_.spots.begin(), s_.spots.end(),
+                                                [&](const Spot& d) { return d.dot && d.ink.has(x, y); });
                     if (!below) report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
                 }
                 // Under a dot: the dot's ink over the "0"'s own (a corner's
@@ -945,9 +958,9 @@ private:
                 report(8, what, "missing where no label stands", r.holes, at(r));
             }
         }
-        // A sliver: a piece of line shorter than kSliver between a hole by a
+        // A sliver: a piece of line shorter than kPiece between a hole by a
         // label and another hole or the line's end, that no other ink crosses.
-        constexpr int kSliver = 12;
+        constexpr int kSliver = static_cast<int>(rr::kPiece);
         for (std::size_t k = 0; k < runs.size(); ++k) {
             const Run& r = runs[k];
             if (!r.ink || static_cast<int>(r.to - r.from) >= kSliver) continue;
