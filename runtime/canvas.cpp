@@ -1655,17 +1655,16 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                 // lie between the first and the last that are no line yet.
                 const auto [first, last] = notLinesYet(kinds, from, to);
                 fresh = first < last;
-                // Another line that gives way lies under this one where their
-                // colours differ (the line's own earlier dots do not).
+                // Another line that gives way may lie under this one (one of
+                // another colour; the line's own earlier dots are not).
                 bool over = false;
                 for (long col = from; col < to; ++col)
                     over |= kinds[col] == kGivingWay && ((target[col] ^ pixel) & 0xFFFFFFu) != 0;
                 if (over) {
                     for (long col = from; col < to; ++col)
-                        if (kinds[col] == kGivingWay && ((target[col] ^ pixel) & 0xFFFFFFu) != 0) {
-                            lowerLines[row * layerSt + col] = paletteNumber(target[col]);
-                            kinds[col] = kGivingWayOverGivingWay;
-                        }
+                        if (kinds[col] == kGivingWay)
+                            becomeLine(target + col, kinds + col, under + col,
+                                       lowerLines + row * layerSt + col, role, pixel);
                     fresh = true;
                 }
                 // Without a branch, so that it runs a vector at a time: the

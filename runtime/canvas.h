@@ -328,10 +328,10 @@ private:
     static void widen(std::vector<RowSpan>& rows, int& top, int& bottom, long x0, long y0, long x1, long y1);
     // The box of the pixels of the box lines may have set; empty when none.
     PixelRect linesWithin(long x0, long y0, long x1, long y1) const;
-    // A line pixel from now on: what the picture holds there is what lies
-    // under it, unless it is a line pixel already.
-    // A line that gives way drawn over another of another colour keeps that
-    // line's palette number in lower, for a trim beside a ground to show.
+    // A line pixel (of colour) from now on: what the picture holds there is
+    // what lies under it, unless it is a line pixel already; a line that
+    // gives way over another of another colour keeps that line's palette
+    // number in lower, for a trim beside a ground to show.
     void becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* beneath, std::uint8_t* lower,
                     LineRole role, std::uint32_t colour);
     // Strokes the shape pathOn builds at width into the mask (with clipped,

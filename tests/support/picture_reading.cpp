@@ -960,10 +960,10 @@ private:
         }
         // A sliver: a piece of line shorter than kPiece between a hole by a
         // label and another hole or the line's end, that no other ink crosses.
-        constexpr int kSliver = static_cast<int>(rr::kPiece);
+        constexpr int kPiece = static_cast<int>(rr::kPiece);
         for (std::size_t k = 0; k < runs.size(); ++k) {
             const Run& r = runs[k];
-            if (!r.ink || static_cast<int>(r.to - r.from) >= kSliver) continue;
+            if (!r.ink || static_cast<int>(r.to - r.from) >= kPiece) continue;
             const Run* before = k > 0 ? &runs[k - 1] : nullptr;
             const Run* after = k + 1 < runs.size() ? &runs[k + 1] : nullptr;
             auto cut = [&](const Run* n) { return n && n->holes > 0 && byLabel(*n); };
