@@ -259,8 +259,15 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
     }
 
     if (end) {
-        rt::HaloScope halo(Rt(), rt::Placing::movable,
-                           OnPlane(end->x, end->y, {.kind = rt::Anchor::Kind::lineEnd, .at = *end}));
+        rt::Anchor anchor{.kind = rt::Anchor::Kind::lineEnd, .at = *end};
+        if (g.kind == Curve::General && g.b == 0) {
+            // An upright line's label is asked for beside its top: the line
+            // itself ends at that height, running down.
+            const Num x = plane.origin.x + plane.step * (g.c / g.a);
+            anchor.at = {x, end->y};
+            anchor.from = {x, plane.origin.y - plane.step * plane.steps.yFrom};
+        }
+        rt::HaloScope halo(Rt(), rt::Placing::movable, OnPlane(end->x, end->y, anchor));
         DrawMathText({g.label, {end->x + g.labelDx, end->y + g.labelDy}, g.colour});
     }
     return end;

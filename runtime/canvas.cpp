@@ -1074,6 +1074,130 @@ void Canvas::markFill(Path pathOn, const PixelRect* whole) {
     if (!intoMask_) offLines(false, 0, pathOn, whole);
 }
 
+Canvas::Cut Canvas::cutBy(const UnitBox& ink, Offset place) const {
+    const float m = kGroundMargin;
+    const std::uint8_t* layer = cairo_image_surface_get_data(layer_);
+    const auto* picture = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+    const long st = cairo_image_surface_get_stride(layer_), pst = stride() / 4;
+    const long x0 = std::max(0L, static_cast<long>(std::floor((ink.x0 + place.dx - m) * scale_))),
+               y0 = std::max<long>(lineTop_, static_cast<long>(std::floor((ink.y0 + place.dy - m) * scale_))),
+               x1 = std::min<long>(pixelWidth(),
+                                   static_cast<long>(std::ceil((ink.x1 + place.dx + m) * scale_))),
+               y1 = std::min<long>(lineBottom_,
+                                   static_cast<long>(std::ceil((ink.y1 + place.dy + m) * scale_)));
+    Cut cut;
+    long n = 0;
+    for (long row = y0; row < y1; ++row) {
+        const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
+        const std::uint8_t* line = layer + row * st;
+        for (long col = std::max<long>(x0, span.x0), to = std::min<long>(x1, span.x1); col < to; ++col) {
+            if (line[col] < kGivingWayOverGivingWay) continue;
+            ++n;
+            const std::uint32_t c = picture[row * pst + col] & 0xFFFFFFu;
+            if (std::find(cut.colours.begin(), cut.colours.begin() + cut.count, c) ==
+                    cut.colours.begin() + cut.count &&
+                cut.count < cut.colours.size())
+                cut.colours[cut.count++] = c;
+        }
+    }
+    cut.area = static_cast<float>(n) / static_cast<float>(scale_ * scale_);
+    return cut;
+}
+
+std::uint32_t Canvas::lineColourNear(Point at) const {
+    // The commonest colour of the lines that give way within a few units: a
+    // line's end pixel itself is often smoothed into the page.
+    const std::uint8_t* layer = cairo_image_surface_get_data(layer_);
+    const auto* picture = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+    const long st = cairo_image_surface_get_stride(layer_), pst = stride() / 4, reach = 4L * scale_;
+    const long cx = static_cast<long>(at.x * scale_), cy = static_cast<long>(at.y * scale_);
+    std::array<std::pair<std::uint32_t, int>, 8> seen{};
+    std::size_t kinds = 0;
+    for (long row = std::max(0L, cy - reach); row < std::min<long>(pixelHeight(), cy + reach); ++row)
+        for (long col = std::max(0L, cx - reach); col < std::min<long>(pixelWidth(), cx + reach); ++col) {
+            if (layer[row * st + col] < kGivingWayOverGivingWay) continue;
+            const std::uint32_t c = picture[row * pst + col] & 0xFFFFFFu;
+            auto it =
+                std::find_if(seen.begin(), seen.begin() + kinds, [&](const auto& s) { return s.first == c; });
+            if (it != seen.begin() + kinds)
+                ++it->second;
+            else if (kinds < seen.size())
+                seen[kinds++] = {c, 1};
+        }
+    const auto most = std::max_element(seen.begin(), seen.begin() + kinds,
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == seen.begin() + kinds ? 0 : most->first;
+}
+
+bool Canvas::Cut::cuts(std::uint32_t colour) const {
+    return std::find(colours.begin(), colours.begin() + count, colour) != colours.begin() + count;
+}
+
+bool Canvas::Cut::within(const Cut& other) const {
+    return std::all_of(colours.begin(), colours.begin() + count, [&](std::uint32_t c) {
+        return std::find(other.colours.begin(), other.colours.begin() + other.count, c) !=
+               other.colours.begin() + other.count;
+    });
+}
+
+bool Canvas::meetsOwnDot(const UnitBox& ink, Offset place) const {
+    if (ownDot_ < 0) return false;
+    // Its ground, as another label's would be kept off the dot.
+    const UnitBox& d = marks_[static_cast<std::size_t>(ownDot_)].box;
+    const float m = kGroundMargin;
+    return ink.x0 + place.dx - m < d.x1 && d.x0 < ink.x1 + place.dx + m && ink.y0 + place.dy - m < d.y1 &&
+           d.y0 < ink.y1 + place.dy + m;
+}
+
+bool Canvas::leavesStub(const UnitBox& ink, Offset place) const {
+    const float m = kGroundMargin;
+    const UnitBox box{ink.x0 + place.dx - m, ink.y0 + place.dy - m, ink.x1 + place.dx + m,
+                      ink.y1 + place.dy + m};
+    const std::uint8_t* layer = cairo_image_surface_get_data(layer_);
+    const auto* picture = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+    const long layerSt = cairo_image_surface_get_stride(layer_), st = stride() / 4, pw = pixelWidth(),
+               ph = pixelHeight();
+    const long x0 = static_cast<long>(std::floor(box.x0 * scale_)),
+               y0 = static_cast<long>(std::floor(box.y0 * scale_)),
+               x1 = static_cast<long>(std::ceil(box.x1 * scale_)),
+               y1 = static_cast<long>(std::ceil(box.y1 * scale_));
+    if (x0 < 1 || y0 < 1 || x1 >= pw || y1 >= ph || y1 <= lineTop_ || y0 >= lineBottom_) return false;
+    const long piece = static_cast<long>(reading::kPiece) * scale_, along = kSliver * scale_;
+    auto giving = [&](long c, long r) { return layer[r * layerSt + c] >= 128; };
+    const Rgb& pageRgb = paletteColour(15);
+    const std::uint32_t page = (pageRgb.r << 16) | (pageRgb.g << 8) | pageRgb.b;
+    // From the pixel just outside (col, row), outward by (dc, dr): how far
+    // the line that crosses the edge there runs on before it ends on the
+    // page; 0 for none, a piece, or one that runs into other ink (a dot, an
+    // axis), which it reads as joined to.
+    auto outward = [&](long col, long row, long dc, long dr) -> long {
+        if (!giving(col - dc, row - dr) || !giving(col, row)) return 0;
+        const std::uint32_t own = picture[row * st + col] & 0xFFFFFFu;
+        for (long n = 0; n < piece; ++n) {
+            const long c = col + n * dc, r = row + n * dr;
+            if (c < 0 || r < 0 || c >= pw || r >= ph) return n;
+            const std::uint32_t here = picture[r * st + c] & 0xFFFFFFu;
+            if (giving(c, r) && here == own) continue;
+            return here == page ? n : 0;
+        }
+        return 0;
+    };
+    auto edge = [&](long c0, long r0, long ac, long ar, long count, long dc, long dr) {
+        long run = 0;
+        for (long i = 0; i <= count; ++i) {
+            if (i < count && outward(c0 + i * ac, r0 + i * ar, dc, dr) > 0) {
+                ++run;
+                continue;
+            }
+            if (run > 0 && run <= along) return true;
+            run = 0;
+        }
+        return false;
+    };
+    return edge(x1, y0, 0, 1, y1 - y0, 1, 0) || edge(x0 - 1, y0, 0, 1, y1 - y0, -1, 0) ||
+           edge(x0, y1, 1, 0, x1 - x0, 0, 1) || edge(x0, y0 - 1, 1, 0, x1 - x0, 0, -1);
+}
+
 bool Canvas::meaningWithin(const UnitBox& box) const {
     const std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const long st = cairo_image_surface_get_stride(layer_);

@@ -135,6 +135,29 @@ public:
     // anchor's (label_places.h).
     bool freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
                 bool ownDotAside = true) const;
+    // Whether the label's ground, its ink moved by place, would cut a line
+    // that gives way short of kPiece beside it (near the line's end or a
+    // corner), leaving a stub; a line along an edge the ground only skims
+    // is no stub.
+    bool leavesStub(const UnitBox& ink, Offset place) const;
+    // What of the lines that give way the label's ground, its ink moved by
+    // place, would clear: how much (square units), and of which colours
+    // (the first few).
+    struct Cut {
+        float area = 0;
+        std::array<std::uint32_t, 8> colours{};
+        std::size_t count = 0;
+        // Whether it cuts no colour of line that other does not.
+        bool within(const Cut& other) const;
+        bool cuts(std::uint32_t colour) const;
+    };
+    Cut cutBy(const UnitBox& ink, Offset place) const;
+    // The colour (0xRRGGBB) of the line that gives way by a point, as a
+    // line's end: 0 for none.
+    std::uint32_t lineColourNear(Point at) const;
+    // Whether the label's ground, its ink moved by place, touches the point
+    // drawn last.
+    bool meetsOwnDot(const UnitBox& ink, Offset place) const;
     // The number of the label laid last, and whether a label still stands.
     int lastLabel() const { return labels_; }
     bool labelStands(int label) const;

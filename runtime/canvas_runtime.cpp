@@ -39,7 +39,9 @@ UnitBox around(float x0, float y0, float x1, float y1, float reach) {
 
 void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, int kind, int fill) {
     if (hidden()) return;
-    if (haloDepth_ == 0 && (kind == 2 || colour == kBackground)) {
+    // A filled box no wider than its pen: a bar, read as a line.
+    const bool bar = kind == 2 && (x1 == x2 || y1 == y2);
+    if (haloDepth_ == 0 && ((kind == 2 && !bar) || colour == kBackground)) {
         // An erase or a fill over a yielding label takes it off the screen.
         const UnitBox cover = around(x1, y1, x2, y2, 0);
         std::erase_if(yielding_, [&](const Yielding& y) {
@@ -59,7 +61,7 @@ void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, int
         drew();
     };
     const float half = std::max(1, width) / 2.0f;
-    if (haloDepth_ == 0 && kind == 0 && colour != kBackground && role == LineRole::meaning &&
+    if (haloDepth_ == 0 && (kind == 0 || bar) && colour != kBackground && role == LineRole::meaning &&
         (!placed_.empty() || !yielding_.empty()))
         makeWayForLine(x1, y1, x2, y2, half, [&] { op(0, 0, -1); });
     else
@@ -194,7 +196,40 @@ Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std:
     std::vector<UnitBox> parts;
     for (const Held& op : ops)
         if (!op.box.empty()) parts.push_back(op.box);
-    return firstFreePlace(anchor, ink, [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); });
+    // Among the free places, the first one near the first free place that
+    // leaves no stub of a line beside the label, touches no dot, keeps a
+    // scale number on its own side of its axis and a line's label off its
+    // line, and cuts no line the first free place leaves whole (another
+    // line's, where it would read as that line's name) and hardly more of
+    // them, nor leaves its line's end still on the line; where none does,
+    // the first free place. The origin's "0" stands
+    // where the rule puts it; a label with no anchor of its own, where the
+    // lesson worked out its place.
+    if (anchor.kind == Anchor::Kind::origin || anchor.kind == Anchor::Kind::asked)
+        return firstFreePlace(anchor, ink,
+                              [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); });
+    // Near: not so far that it reads as naming something else; hardly
+    // more: a piece of line or two.
+    constexpr float kNear = 2 * reading::kPiece, kPieceOfLine = 2 * reading::kPiece, kSkim = 2;
+    std::optional<Canvas::Cut> firstCut;
+    return firstFreePlace(
+        anchor, ink, [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); }, kNear,
+        [&](Offset o, Offset first) {
+            if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) || canvas_.leavesStub(ink, o) ||
+                (ownDotAside && canvas_.meetsOwnDot(ink, o)))
+                return false;
+            if (o.dx == first.dx && o.dy == first.dy) return true;
+            if (!firstCut) firstCut = canvas_.cutBy(ink, first);
+            const Canvas::Cut cut = canvas_.cutBy(ink, o);
+            // Away from the end it stood by yet still on its line (a line
+            // that only skims its ground too: the rest there is trimmed), the
+            // line would run on past it, cut in two.
+            if (byLineEnd(anchor, ink, first) && !byLineEnd(anchor, ink, o) &&
+                canvas_.cutBy({ink.x0 - kSkim, ink.y0 - kSkim, ink.x1 + kSkim, ink.y1 + kSkim}, o)
+                    .cuts(canvas_.lineColourNear(anchor.at)))
+                return false;
+            return cut.within(*firstCut) && cut.area <= firstCut->area + kPieceOfLine;
+        });
 }
 
 void CanvasRuntime::endHalo() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/label_places.h"
 
+#include "runtime/reading_rules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -210,6 +212,36 @@ bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
     if (ref.x < o.x - kOn && t.x1 > o.x - kClearOfAxis) return false;
     if (ref.x > o.x + kOn && t.x0 < o.x + kClearOfAxis) return false;
     return true;
+}
+
+bool onItsLine(const Anchor& a, const UnitBox& asked, Offset at) {
+    // Only a line the lesson gives whole (`from` not left at the screen's
+    // corner): a label is often asked for over a traced line's end, which it
+    // then hides.
+    const bool given = a.from.x != 0 || a.from.y != 0;
+    const float len = std::hypot(a.from.x - a.at.x, a.from.y - a.at.y);
+    if (a.kind != Anchor::Kind::lineEnd || !given || len == 0) return false;
+    const float m = Canvas::kGroundMargin;
+    const UnitBox g{asked.x0 + at.dx - m, asked.y0 + at.dy - m, asked.x1 + at.dx + m, asked.y1 + at.dy + m};
+    for (float d = 0; d <= len; d += 1) {
+        const float x = a.at.x + (a.from.x - a.at.x) * d / len, y = a.at.y + (a.from.y - a.at.y) * d / len;
+        if (x > g.x0 && x < g.x1 && y > g.y0 && y < g.y1) return true;
+    }
+    return false;
+}
+
+bool byLineEnd(const Anchor& a, const UnitBox& asked, Offset at) {
+    // Its ground, and a piece of line beyond, which a pupil reads with it.
+    const float m = Canvas::kGroundMargin + reading::kPiece;
+    return a.kind == Anchor::Kind::lineEnd && a.at.x > asked.x0 + at.dx - m &&
+           a.at.x < asked.x1 + at.dx + m && a.at.y > asked.y0 + at.dy - m && a.at.y < asked.y1 + at.dy + m;
+}
+
+bool ownSideOfTick(const Anchor& a, const UnitBox& asked, Offset at) {
+    if (a.kind != Anchor::Kind::tick) return true;
+    const float before = a.across ? (asked.y0 + asked.y1) / 2 - a.at.y : (asked.x0 + asked.x1) / 2 - a.at.x;
+    const float after = before + (a.across ? at.dy : at.dx);
+    return (before < 0) == (after < 0);
 }
 
 }  // namespace rt

@@ -5,6 +5,8 @@
 // that a label is read with its anchor and never across an axis from it.
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "runtime/canvas.h"
@@ -20,13 +22,39 @@ std::vector<Offset> placesAround(const Anchor& anchor, const UnitBox& ink);
 // anchor's side of its plane's axes (and the origin's "0" left of the y axis).
 bool keepsSide(const Anchor& anchor, const UnitBox& asked, Offset at);
 
+// Whether a line's label, moved by at, stands by its line's end: the end
+// under its ground or a piece of line from it.
+bool byLineEnd(const Anchor& anchor, const UnitBox& asked, Offset at);
+
+// Whether the label keeps the side of its tick's axis it was asked for: a
+// scale number goes across its axis only where no place on its own side is
+// free.
+bool ownSideOfTick(const Anchor& anchor, const UnitBox& asked, Offset at);
+
+// Whether a line's label, moved by at, stands on its line (the whole line
+// from `from` to `at`, where the anchor gives it) rather than beside it, its
+// ground hiding a piece of what it names.
+bool onItsLine(const Anchor& anchor, const UnitBox& asked, Offset at);
+
 // The first of the places around the anchor that keeps its side and that
-// free(offset) takes; none: no offset, the lesson's own place.
+// free(offset) takes; before it, the first within reach of it that
+// prefer(offset, first free) also takes; none: no offset, the lesson's own
+// place.
+template <class Free, class Prefer>
+Offset firstFreePlace(const Anchor& anchor, const UnitBox& ink, Free free, float reach, Prefer prefer) {
+    std::optional<Offset> first;
+    for (const Offset& o : placesAround(anchor, ink)) {
+        if (first && std::hypot(o.dx - first->dx, o.dy - first->dy) > reach) continue;
+        if (!keepsSide(anchor, ink, o) || !free(o)) continue;
+        if (!first) first = o;
+        if (prefer(o, *first)) return o;
+    }
+    return first.value_or(Offset{});
+}
+
 template <class Free>
 Offset firstFreePlace(const Anchor& anchor, const UnitBox& ink, Free free) {
-    for (const Offset& o : placesAround(anchor, ink))
-        if (keepsSide(anchor, ink, o) && free(o)) return o;
-    return {};
+    return firstFreePlace(anchor, ink, free, 0.0f, [](Offset, Offset) { return true; });
 }
 
 }  // namespace rt

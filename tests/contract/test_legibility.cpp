@@ -181,8 +181,10 @@ public:
             return;
         }
         ownDot_ = nullptr;
-        // A text erased a glyph at a time is one erase.
-        const bool glyphErase = r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page;
+        // A text erased a glyph (or a sign's stroke) at a time is one erase.
+        const bool glyphErase =
+            (r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page) ||
+            (r.kind == TraceRecord::Kind::segment && r.segment.colour == ink::page && r.segment.kind == 0);
         if (!glyphErase) glyphErase_.reset();
         switch (r.kind) {
             case TraceRecord::Kind::cls:
@@ -353,19 +355,22 @@ private:
         items_ = std::move(kept);
     }
 
+    // Glyphs and strokes erased one after another, side by side (wider than
+    // any gap between a text's glyphs), are one erase.
+    void eraseRun(Rect e) {
+        constexpr float kSideBySide = 24;
+        if (glyphErase_ && glyphErase_->grown(kSideBySide).meets(e)) e.add(*glyphErase_);
+        glyphErase_ = e;
+        cover(e);
+    }
+
     void addGlyph(const TraceRecord& r) {
         const Glyph& g = r.glyph;
         const rt::UnitBox b = inkOf(g);
         if (b.empty()) return;
         const Rect box{b.x0, b.y0, b.x1, b.y1};
         if (g.colour == ink::page) {
-            // Glyphs erased one after another, side by side (wider than any
-            // gap between a text's glyphs), are one erase.
-            constexpr float kSideBySide = 24;
-            Rect e = box.grown(1);
-            if (glyphErase_ && glyphErase_->grown(kSideBySide).meets(e)) e.add(*glyphErase_);
-            glyphErase_ = e;
-            cover(e);
+            eraseRun(box.grown(1));
             return;
         }
         const bool scale = isScaleNumber(g);
@@ -409,7 +414,7 @@ private:
             cover(box.grown(h));
             if (s.colour == ink::page) return;
         } else if (s.colour == ink::page) {
-            cover(box.grown(h));
+            eraseRun(box.grown(h));
             return;
         }
         if (s.kind != 0) {

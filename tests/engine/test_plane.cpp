@@ -283,9 +283,10 @@ TEST_F(GraphTest, StraightLineClipsAtTopAndBottomOnly) {
     EXPECT_EQ(end->y, d.back().y);
     auto label = h.records().glyphs({.text = "y"});
     ASSERT_FALSE(label.empty());
-    // 4 right of where it was asked, its ink 4 units off the y axis, which
-    // it may not clear; 12 lower, off the y axis's letter.
-    EXPECT_NEAR(label[0].x, d.back().x - 27 + 4, 0.01f);
+    // 8 right of where it was asked, off the y axis, which it may not clear,
+    // and off the line's last piece, which it would cut into a stub; 12
+    // lower, off the y axis's letter.
+    EXPECT_NEAR(label[0].x, d.back().x - 27 + 8, 0.01f);
     EXPECT_NEAR(label[0].y, d.back().y + 4 + 12, 0.01f);
     EXPECT_EQ(label[0].colour, ink::answer);
 }

@@ -123,7 +123,8 @@ TEST(GrebeBasicProblem, OneToThreeCellsAndRows) {
 
 // The plane of problems 4 and 5: origin (620, 340), a step of 40.
 TEST(GrebeBasicProblem, FourLinesAndLabels) {
-    GrebeRun run("", &Grebe::BasicProblemFourGraphs);
+    // The places are those of the picture a pupil sees.
+    GrebeRun run(RunOptions{.scale = 2}, &Grebe::BasicProblemFourGraphs);
     const auto lines = run.lines();
     const Trace trace(lines);
     EXPECT_FALSE(trace
@@ -148,13 +149,15 @@ TEST(GrebeBasicProblem, FourLinesAndLabels) {
     EXPECT_FALSE(
         trace.segments(Stroke{.from = At(620, 100), .to = At(620, 580), .colour = ink::text, .width = 4})
             .empty());
-    // Labels at the lines' last dots, moved 27 left and 44 up: line (1)
-    // leaves through the top edge at x 10/3, so its label stands above the
-    // plane; line (2) ends at the right edge, (860, 180).
+    // Labels at the lines' last dots, moved 27 left and 44 up, then off the
+    // frame they would cut into stubs: line (1) leaves through the top edge
+    // at x 10/3, so its label stands above the plane, the edge whole; line
+    // (2) ends at the right edge, (860, 180), its label above and left of
+    // that end, the edge above it left long.
     EXPECT_FALSE(
-        run.records().glyphs({.text = "(", .colour = ink::emphasis, .near = Near{726, 56, 1, 1}}).empty());
+        run.records().glyphs({.text = "(", .colour = ink::emphasis, .near = Near{726, 40, 1, 1}}).empty());
     EXPECT_FALSE(
-        run.records().glyphs({.text = "(", .colour = ink::answer, .near = Near{833, 136, 1, 1}}).empty());
+        run.records().glyphs({.text = "(", .colour = ink::answer, .near = Near{825, 132, 1, 1}}).empty());
 }
 
 TEST(GrebeBasicProblem, FiveDotsAndOneHeadedArrows) {
@@ -190,9 +193,10 @@ TEST(GrebeBasicProblem, FiveDotsAndOneHeadedArrows) {
                   static_cast<std::size_t>(end.lines))
             << end.point.x << ' ' << end.point.y;
     }
-    // The line labels go to the graph routine; the answers stand left of the plane.
+    // The line labels go to the graph routine, off the lines' ends at the
+    // plane's edge, the edge whole; the answers stand left of the plane.
     EXPECT_FALSE(
-        run.records().glyphs({.text = "(", .colour = ink::text, .near = Near{693, 56, 1, 1}}).empty());
+        run.records().glyphs({.text = "(", .colour = ink::text, .near = Near{693, 40, 1, 1}}).empty());
     EXPECT_FALSE(
         run.records().glyphs({.text = "(", .colour = ink::text, .near = Near{746, 580, 1, 1}}).empty());
     EXPECT_EQ(run.rows(), (std::vector<std::string>{"30 13 P74 基本の問題", "30 13 5", "100 0 (1)",

@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{-1, 3, "右へ1進むと、下へ1進むから ", "傾きは、ﾀ-1/1ﾀ=-1", "答　y=-x+3"},
                       // (0,-1)'s label would cross the x axis its point is under and meet
                       // the scale numbers -10 and 10 and the origin's 0: it stands below
-                      // them, beside its point.
+                      // them, beside its point, low enough that its ")" keeps off the dot.
                       IntegerCase{-3, -1, "右へ1進むと、下へ3進むから ", "傾きは、ﾀ-3/1ﾀ=-3", "答　y=-3x-1",
-                                  46.4f, 20.6f},
+                                  52, 20},
                       IntegerCase{3, 3, "右へ1進むと、上へ3進むから ", "傾きは、ﾀ3/1ﾀ=3", "答　y=3x+3"},
                       IntegerCase{2, 1, "右へ1進むと、上へ2進むから ", "傾きは、ﾀ2/1ﾀ=2", "答　y=2x+1"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
@@ -189,26 +189,30 @@ TEST_P(FractionGraphTexts, RowsAndPoints) {
     EXPECT_NEAR(labels.front().y, 290 - 40 * c.b + c.labelDown, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(ChosenNumbers, FractionGraphTexts,
-                         ::testing::Values(FractionCase{-3, 4, 2, "右へ4進むと、下へ3進むから ",
-                                                        "傾きは、ﾀ-3/4ﾀ=-ﾀ3/4ﾀ", "答　y=-ﾀ3/4ﾀx+2"},
-                                           // (0,-1)'s label would cross the x axis its point is under and
-                                           // meet the scale numbers -10 and 10 and the origin's 0: it stands
-                                           // below them, beside its point.
-                                           FractionCase{2, 3, -1, "右へ3進むと、上へ2進むから ",
-                                                        "傾きは、ﾀ2/3ﾀ", "答　y=ﾀ2/3ﾀx-1", 46.4f, 20.6f},
-                                           FractionCase{-5, 2, 3, "右へ2進むと、下へ5進むから ",
-                                                        "傾きは、ﾀ-5/2ﾀ=-ﾀ5/2ﾀ", "答　y=-ﾀ5/2ﾀx+3"},
-                                           FractionCase{1, 4, -3, "右へ4進むと、上へ1進むから ",
-                                                        "傾きは、ﾀ1/4ﾀ", "答　y=ﾀ1/4ﾀx-3"}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    ChosenNumbers, FractionGraphTexts,
+    ::testing::Values(
+        // (0,2)'s label off the line through its point, which it would cut into a fleck.
+        FractionCase{-3, 4, 2, "右へ4進むと、下へ3進むから ", "傾きは、ﾀ-3/4ﾀ=-ﾀ3/4ﾀ", "答　y=-ﾀ3/4ﾀx+2", 4,
+                     -4},
+        // (0,-1)'s label would cross the x axis its point is under and meet the scale
+        // numbers -10 and 10 and the origin's 0: it stands below them, beside its point,
+        // off the dot and clear of most of the line running down from it.
+        FractionCase{2, 3, -1, "右へ3進むと、上へ2進むから ", "傾きは、ﾀ2/3ﾀ", "答　y=ﾀ2/3ﾀx-1", 32, 4},
+        FractionCase{-5, 2, 3, "右へ2進むと、下へ5進むから ", "傾きは、ﾀ-5/2ﾀ=-ﾀ5/2ﾀ", "答　y=-ﾀ5/2ﾀx+3"},
+        // (0,-3)'s label above the line through its point, which it would cut into a
+        // stub by the dot.
+        FractionCase{1, 4, -3, "右へ4進むと、上へ1進むから ", "傾きは、ﾀ1/4ﾀ", "答　y=ﾀ1/4ﾀx-3", -8}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- Examples 2-1 and 2-2: chosen numbers ------------------------------------------------
 
 struct PointCase {
     int a, b, x1;
     std::vector<std::pair<const char*, const char*>> places;  // text, "x y colour"
-    float labelDown = 0;  // the intercept's label moved down off what it would meet
+    float labelDown = 0;   // the intercept's label moved down off what it would meet
+    float labelRight = 0;  // and right
+    int scale = 1;         // 2 where the pupil's picture places the label otherwise
 };
 
 class SlopeAndPointTexts : public ::testing::TestWithParam<PointCase> {};
@@ -296,7 +300,8 @@ class InterceptAndPointTexts : public ::testing::TestWithParam<PointCase> {};
 
 TEST_P(InterceptAndPointTexts, RowsOfTheWorkedSolution) {
     const PointCase& c = GetParam();
-    GrebeRun run(steps(7) + " 1 Enter", chosenIn(&Grebe::InterceptAndPointExample, problem(c)));
+    GrebeRun run(RunOptions{.keys = steps(7) + " 1 Enter", .scale = c.scale},
+                 chosenIn(&Grebe::InterceptAndPointExample, problem(c)));
     for (const auto& [text, place] : c.places) EXPECT_EQ(run.ownPlace(text), place) << text;
     EXPECT_EQ(run.ownPlace("例2-2　"), "40 30 7");
     EXPECT_EQ(run.ownPlace("<解答>"), "40 130 3");
@@ -318,13 +323,15 @@ TEST_P(InterceptAndPointTexts, RowsOfTheWorkedSolution) {
     const Glyph& label = labels.front();
     EXPECT_NEAR(label.y, 360 - 20 * c.b + c.labelDown, 0.5f);
     if (c.b > 0) {
-        EXPECT_EQ(label.x, 1016);
+        EXPECT_EQ(label.x, 1016 + c.labelRight);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ChosenNumbers, InterceptAndPointTexts,
     ::testing::Values(
+        // The intercept's label 8 right, off the line rising through its point,
+        // which it would cut into a stub above the dot.
         PointCase{2,
                   3,
                   2,
@@ -332,14 +339,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {"7=2a+3", "40 400 0"},
                    {"2a=7-3=4", "40 450 0"},
                    {"a=ﾀ4/2ﾀ=2", "40 520 3"},
-                   {"切片が3だから、求める一次関数の式を", "40 200 0"}}},
-        // The intercept's label 44 down, under the point (2,0)'s label, which it
-        // would run into across.
-        PointCase{1, -2, 2, {{"0=2a-2", "40 400 0"}, {"2a=2", "40 450 0"}, {"a=ﾀ2/2ﾀ=1", "40 520 3"}}, 44.4f},
+                   {"切片が3だから、求める一次関数の式を", "40 200 0"}},
+                  0,
+                  8},
+        // The intercept's label 60 down, under the point (2,0)'s label, which it
+        // would run into across, clear of its own dot; the places are those of
+        // the picture a pupil sees.
+        PointCase{
+            1, -2, 2, {{"0=2a-2", "40 400 0"}, {"2a=2", "40 450 0"}, {"a=ﾀ2/2ﾀ=1", "40 520 3"}}, 59.8f, 0, 2},
         PointCase{
             -1, 2, 4, {{"-2=4a+2", "40 400 0"}, {"4a=-2-2=-4", "40 450 0"}, {"a=ﾀ-4/4ﾀ=-1", "40 520 3"}}},
-        PointCase{
-            2, 1, -3, {{"-5=-3a+1", "40 400 0"}, {"-3a=-5-1=-6", "40 450 0"}, {"a=ﾀ-6/-3ﾀ=2", "40 520 3"}}},
+        // The intercept's label 4 right and 4 down, off the line rising through
+        // its point, which it would cut into a stub above the dot.
+        PointCase{2,
+                  1,
+                  -3,
+                  {{"-5=-3a+1", "40 400 0"}, {"-3a=-5-1=-6", "40 450 0"}, {"a=ﾀ-6/-3ﾀ=2", "40 520 3"}},
+                  4,
+                  4},
         // The intercept's label 4 down, its minus off the ink above it.
         PointCase{-3,
                   -2,

@@ -490,6 +490,7 @@ TEST(InterceptTopic, BoxesPlaneThenParallelLineThenAssignment) {
     KestrelRun run(steps(2), &Kestrel::InterceptTopic);
     EXPECT_EQ(run.place("y=ax+b　のグラフは、y=ax のグラフに"), "38 450 0");
     EXPECT_EQ(run.place("平行"), "38 500 5");
+    // y=ax at the lesson's place, 54 left of and 50 above its line's end: free, and clear of the line.
     EXPECT_FALSE(run.records()
                      .glyphs({.text = "y", .colour = ink::text, .near = Near{1032, 260, 1.5f, 1.5f}})
                      .empty());
@@ -508,8 +509,10 @@ TEST(InterceptAnswer, AnswersOneAKey) {
     EXPECT_EQ(run.drawn("4")[0].colour, ink::answer);
     EXPECT_FALSE(
         run.records().dots(Disc{.at = At(234, 380), .r = 8, .colour = ink::answer, .width = 5}).empty());
+    // The line's label beside the line, not on it: 8 further right and down
+    // it leaves the line whole.
     EXPECT_FALSE(run.records()
-                     .glyphs({.text = "y", .colour = ink::emphasis, .near = Near{293, 250, 1.5f, 1.5f}})
+                     .glyphs({.text = "y", .colour = ink::emphasis, .near = Near{301, 258, 1.5f, 1.5f}})
                      .empty());
 }
 

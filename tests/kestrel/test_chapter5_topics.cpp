@@ -159,7 +159,8 @@ TEST(SlopeOnGraph, StaircasesAndLargeTriangles) {
 }
 
 TEST(SlopeOnGraph, LinesClippedToThePlane) {
-    KestrelRun run(steps(18), &Kestrel::SlopeOnGraphTopic);
+    // The places are those of the picture a pupil sees.
+    KestrelRun run(RunOptions{.keys = steps(18), .scale = 2}, &Kestrel::SlopeOnGraphTopic);
     const auto lines = run.lines();
     const Trace trace(lines);
     // y=2x+3 from x = -2.5 to 3.5; y=-2x+5 from x = -0.5 to 5: both in
@@ -186,14 +187,15 @@ TEST(SlopeOnGraph, LinesClippedToThePlane) {
     EXPECT_NEAR(graphEnds(screen3, ink::text).y2, 540 - 7 * 40, 1);
     EXPECT_NEAR(graphEnds(screen3, ink::emphasis).x2, 918 + 4.5f * 40, 1);
     EXPECT_NEAR(graphEnds(screen3, ink::heading).x2, 918 + 3 * 40, 1);
-    // Labels moved from the last dot: y=2x+3 108 left and 50 up from the
-    // top edge, y=-2x+5 135 left at the bottom edge, the family's first two
-    // 54 left and down, the third right at its end.
-    EXPECT_FALSE(screen1.glyphs({.text = "y", .near = Near{1098 - 108 + 4, 100 - 50, 1, 1}}).empty())
-        << "4 right, off the y axis's letter";
-    EXPECT_FALSE(screen2.glyphs({.text = "y", .near = Near{1078 - 135, 540, 1, 1}}).empty());
+    // Labels moved from the last dot: y=2x+3 104 left and 58 up from the
+    // top edge, y=-2x+5 135 left and 4 below the bottom edge (both off the
+    // edge, which they would cut into stubs), the family's first 54 and
+    // second 50 left and down (clear of the grid line beside it), the third
+    // right at its end.
+    EXPECT_FALSE(screen1.glyphs({.text = "y", .near = Near{1098 - 104, 100 - 58, 1, 1}}).empty());
+    EXPECT_FALSE(screen2.glyphs({.text = "y", .near = Near{1078 - 135, 540 + 4, 1, 1}}).empty());
     EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1118 - 54, 260 + 75, 1, 1}}).empty());
-    EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1098 - 54, 100 + 120, 1, 1}}).empty());
+    EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1098 - 50, 100 + 120, 1, 1}}).empty());
     EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1038, 100, 1, 1}}).empty());
 }
 
@@ -314,17 +316,19 @@ TEST(GraphFromSlopeExample, PointsArrowsAndLine) {
     EXPECT_NEAR(e.y2, 600, 1);
     for (const char* label : {"(0,3)", "(1,1)", "y=-2x+3"}) EXPECT_EQ(run.count(label), 1) << label;
     EXPECT_FALSE(trace.glyphs({.text = "y", .near = Near{1047 - 54, 600 - 16, 1, 1}}).empty())
-        << "16 up, clear of the status band";
+        << "16 up, clear of the status band; across the plane's bottom edge, the line ending at it";
 }
 
 TEST(GraphFromSlopeExample, LabelsBesideTheirDots) {
     // A point label's corner is 20 left of and 40 above its dot, then shifted:
-    // (0,3) stands there, left of the y axis its dot is on; (1,1), whose dot
+    // (0,3) stands left of the y axis its dot is on (at the tests' canvas
+    // scale 12 further right than on a window's, off the plane's left
+    // edge); (1,1), whose dot
     // is right of the axis and whose own place the axis runs through, stands
     // right of its dot, clear of the rise's "-2" above it and the x axis.
     KestrelRun run(steps(10), &Kestrel::GraphFromSlopeExample);
     const Trace trace = run.records();
-    EXPECT_FALSE(trace.glyphs({.near = Near{717, 230, 0, 0}}).empty());        // (0,3)
+    EXPECT_FALSE(trace.glyphs({.near = Near{729, 230, 0, 0}}).empty());        // (0,3)
     EXPECT_FALSE(trace.glyphs({.near = Near{936, 336, 0.5f, 0.5f}}).empty());  // (1,1)
 }
 
@@ -355,10 +359,10 @@ TEST(GraphFromSlopeProblem5, PointsArrowsAndLine) {
     EXPECT_NEAR(e.y1, 420, 1);
     EXPECT_NEAR(e.x2, 1202, 1);
     EXPECT_NEAR(e.y2, 180, 1);
-    // (2,2) right of its dot and of the rise's 1; the line's label 108 left of and 70 above its end.
+    // (2,2) right of its dot and of the rise's 1; the line's label 100 left of and 82 above its end.
     EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{1042 + 31, 240, 1, 1}}).empty())
         << "31 right, 10 of page clear of the rise's 1";
-    EXPECT_FALSE(trace.glyphs({.text = "y", .near = Near{1202 - 108, 180 - 70, 1, 1}}).empty());
+    EXPECT_FALSE(trace.glyphs({.text = "y", .near = Near{1202 - 100, 180 - 82, 1, 1}}).empty());
     // The run arrow comes one key after the slope's line.
     KestrelRun six(steps(5), &Kestrel::GraphFromSlopeProblem5);
     EXPECT_EQ(six.count("②傾きがﾀ1/2ﾀだから、"), 1);
@@ -371,7 +375,8 @@ TEST(GraphFromSlopeProblem5, PointsArrowsAndLine) {
 // ---- Topic 8: answers of problem 6 ---------------------------------------------------------
 
 TEST(GraphDrawingAnswers, FourLinesAndTheirPointsAtOnce) {
-    KestrelRun run("", &Kestrel::GraphDrawingAnswers);
+    // The places are those of the picture a pupil sees.
+    KestrelRun run(RunOptions{.scale = 2}, &Kestrel::GraphDrawingAnswers);
     const auto lines = run.lines();
     const Trace trace(lines);
     EXPECT_FALSE(trace
@@ -405,9 +410,12 @@ TEST(GraphDrawingAnswers, FourLinesAndTheirPointsAtOnce) {
     EXPECT_NEAR(graphEnds(lines, ink::heading).x2, 822, 1);
     EXPECT_NEAR(graphEnds(lines, ink::heading).y2, 340 + 5 * 40, 1);
     for (const char* label : {"(1)", "(2)", "(3)", "(4)"}) EXPECT_EQ(run.count(label), 1) << label;
-    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{722 - 54, 100 - 50, 1, 1}}).empty());
+    // Each line's name by its end, above or below the plane's edge, which it
+    // would cut into stubs; (1) far enough up that its line reaches the edge;
+    // (4) over its line's last stretch, the first free place by its end.
+    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{722 - 58, 100 - 54, 1, 1}}).empty());
     EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{782 - 27, 100 - 50, 1, 1}}).empty());
-    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{742, 580, 1, 1}}).empty());
+    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{742, 580 + 4, 1, 1}}).empty());
     EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{822 - 54, 540 - 50, 1, 1}}).empty());
 }
 

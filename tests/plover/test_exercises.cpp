@@ -57,11 +57,12 @@ TEST(ExerciseA4, ThreeLinesOfWhichOneIsVertical) {
     const auto lines = run.lines();
     const Trace trace(lines);
     // x = 3/2 halfway between the grid lines 1 and 2, over the whole plane,
-    // its label 10 right of the top moved by (-27, -44).
+    // its label 10 right of the top moved by (-27, -56): clear above the
+    // plane, whose top edge its ground would cut into stubs.
     EXPECT_FALSE(
         trace.segments(Stroke{.from = At(680, 580), .to = At(680, 100), .colour = ink::heading, .width = 5})
             .empty());
-    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{663, 56, 0.1f, 0.1f}}).empty());
+    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{663, 44, 0.1f, 0.1f}}).empty());
     EXPECT_EQ(
         trace.dots({.r = 1, .colour = ink::answer, .in = Box{380, 860, 459.5f, 460.5f}}).size(),
         trace.dots({.r = 1, .colour = ink::answer, .in = Box{0, 1400, 0, 720}}).size());  // y = -3 is flat

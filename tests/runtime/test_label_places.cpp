@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "pixels.h"
@@ -130,6 +131,110 @@ TEST(LabelPlaces, TheFirstFreePlaceThatKeepsItsSide) {
     const Offset none = rt::firstFreePlace(point, ink, [](Offset) { return false; });
     EXPECT_EQ(none.dx, 0);
     EXPECT_EQ(none.dy, 0);
+}
+
+// Among the free places, one the caller prefers comes first; where none is
+// preferred, the first free place; a place that is not free is never taken.
+TEST(LabelPlaces, APreferredFreePlaceBeforeTheFirstFree) {
+    const Anchor point = onPlane({.kind = Anchor::Kind::point, .at = {430, 280}, .radius = 8});
+    const UnitBox ink{440, 240, 460, 262};
+    const auto places = rt::placesAround(point, ink);
+    ASSERT_GE(places.size(), 4u);
+    const Offset second = places[1], third = places[2];
+    auto same = [](Offset a, Offset b) { return a.dx == b.dx && a.dy == b.dy; };
+    auto notFirst = [&](Offset o) { return !same(o, places[0]); };
+    Offset firstSeen{-1, -1};
+    const Offset preferred = rt::firstFreePlace(point, ink, notFirst, 1000, [&](Offset o, Offset first) {
+        firstSeen = first;
+        return same(o, third);
+    });
+    EXPECT_TRUE(same(preferred, third));
+    EXPECT_TRUE(same(firstSeen, second)) << "prefer is told the first free place";
+    const Offset none = rt::firstFreePlace(point, ink, notFirst, 1000, [](Offset, Offset) { return false; });
+    EXPECT_TRUE(same(none, second)) << "none preferred: the first free place";
+    const Offset beyond =
+        rt::firstFreePlace(point, ink, notFirst, 0, [&](Offset o, Offset) { return same(o, third); });
+    EXPECT_TRUE(same(beyond, second)) << "a preferred place beyond reach";
+    const Offset taken = rt::firstFreePlace(
+        point, ink, [&](Offset o) { return same(o, second); }, 1000,
+        [&](Offset o, Offset) { return same(o, third); });
+    EXPECT_TRUE(same(taken, second)) << "a preferred place that is not free";
+}
+
+struct PreferCase {
+    const char* what;
+    Anchor anchor;
+    UnitBox ink;
+    Offset by;
+    bool ownSide, onLine;
+};
+
+// A scale number keeps the side of its axis it was asked for; a line's label
+// stands beside its line, not on it.
+TEST(LabelPlaces, AScaleNumberKeepsItsSideAndALinesLabelStaysOffItsLine) {
+    const Anchor yTick = onPlane({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false});
+    const Anchor upright = onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}, .from = {500, 400}});
+    const Anchor end = onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}});
+    const UnitBox leftOfAxis{370, 190, 394, 210}, rightOfLine{506, 104, 540, 124};
+    const PreferCase cases[] = {
+        {"a y scale number nudged along its axis", yTick, leftOfAxis, {0, 6}, true, false},
+        {"a y scale number across its axis", yTick, leftOfAxis, {40, 0}, false, false},
+        {"a line's label beside it", upright, rightOfLine, {}, true, false},
+        {"a line's label over its top", upright, rightOfLine, {-20, 0}, true, true},
+        {"a line's label over it lower down", upright, rightOfLine, {-20, 60}, true, true},
+        {"a label over a line's end it knows no more of", end, rightOfLine, {-20, -10}, true, false},
+    };
+    for (const PreferCase& c : cases) {
+        EXPECT_EQ(rt::ownSideOfTick(c.anchor, c.ink, c.by), c.ownSide) << c.what;
+        EXPECT_EQ(rt::onItsLine(c.anchor, c.ink, c.by), c.onLine) << c.what;
+    }
+}
+
+// A ground that would cut a line that gives way short of a piece a pupil
+// reads as a line leaves a stub; one that leaves a long piece, covers the
+// line's end or leaves a piece that runs into other ink does not.
+TEST(LabelPlaces, AGroundThatWouldLeaveAStub) {
+    rt::HeadlessRuntime r({.scale = 2});
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.setDrawWidth(1);
+        r.segment(100, 130, 300, 130, rt::Colour::blue);
+        r.segment(100, 230, 300, 230, rt::Colour::blue);
+    }
+    r.disc(306, 230, 5, rt::Colour::magenta);
+    const rt::Canvas& c = r.canvas();
+    const struct {
+        const char* what;
+        UnitBox ink;
+        bool stub;
+    } cases[] = {
+        {"6 units short of the line's end", {260, 120, 291, 140}, true},
+        {"in the middle of the line", {180, 120, 211, 140}, false},
+        {"over the line's end", {280, 120, 311, 140}, false},
+        {"6 units short of a dot the line runs into", {260, 220, 291, 240}, false},
+    };
+    for (const auto& k : cases) EXPECT_EQ(c.leavesStub(k.ink, {}), k.stub) << k.what;
+}
+
+// A bar (a filled box no wider than its pen) drawn over a scale number reads
+// as a line through it: the number makes way, as for a line of meaning.
+TEST(LabelPlaces, AScaleNumberMakesWayForABar) {
+    rt::HeadlessRuntime r({.scale = 2});
+    std::ostringstream trace;
+    r.setTrace(&trace);
+    r.setFontName("ゴシック");
+    r.setFontSize(20);
+    const Anchor tick = onPlane({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false});
+    {
+        rt::HaloScope label(r, rt::Placing::yielding, tick);
+        r.symbol("5", 380, 190, 2, 1, rt::Colour::black);
+    }
+    r.setDrawWidth(5);
+    r.filledBox(390, 150, 390, 250, rt::Colour::magenta);
+    const std::string t = trace.str();
+    const auto bar = t.find("line 390 150 390 250");
+    ASSERT_NE(bar, std::string::npos);
+    EXPECT_NE(t.find("text ", bar), std::string::npos) << "the number drawn again after the bar:\n" << t;
 }
 
 // A grid line under a label that a slope arrow then drives away: the line is

@@ -367,15 +367,18 @@ TEST(RandomIntersection, LeavingShowsTheAssignment) {
 // ---- Fixed topics at the points their figures name ----------------------------------------
 
 TEST(IntersectionIntro, PlaneTwoLinesThePointAndTheColumns) {
-    TernRun run(steps(20), topic(&Tern::IntersectionIntro));
+    // At the window's smallest scale: where a label stands depends on the
+    // pixels its ground would cut, and the pupil never sees scale 1.
+    TernRun run(RunOptions{.keys = steps(20), .scale = 2}, topic(&Tern::IntersectionIntro));
     ASSERT_TRUE(run.ended());
     const auto lines = run.lines();
     const Trace trace(lines);
     // The intersection (2,-1) on the plane with its origin at (960, 190), twice.
     EXPECT_EQ(trace.dots(Disc{.at = At(1040, 230), .r = 6, .colour = ink::answer, .width = 5}).size(), 2u);
-    // Its label 4 lower than asked, off the scale number 5.
+    // Its label 16 lower than asked: off the scale number 5, and its ground
+    // clear of x-2y=4 just past the point, which it would break there.
     EXPECT_FALSE(
-        trace.glyphs({.text = "(", .colour = ink::answer, .in = Box{1048.5f, 1051.5f, 222.5f, 225.5f}})
+        trace.glyphs({.text = "(", .colour = ink::answer, .in = Box{1048.5f, 1051.5f, 234.5f, 237.5f}})
             .empty());
     // x-2y=4 ends at the right edge (5, 0.5): its label 108 left, 60 up
     // (its "2" two characters on); x+y=1 at the lower right corner (5,-4).
@@ -408,9 +411,10 @@ TEST(SystemByGraphAnswer, BraceAfterTheHeadingAndThePoint) {
     EXPECT_FALSE(
         run.records().dots(Disc{.at = At(880, 220), .r = 6, .colour = ink::answer, .width = 5}).empty());
     // The point's label on its own side of the y axis (920), which runs
-    // through the place asked: left of the point, where line ② gives way to it.
+    // through the place asked: left of the point at its height, clear of its
+    // dot, where line ② gives way to it.
     EXPECT_FALSE(run.records()
-                     .glyphs({.text = "(", .colour = ink::answer, .in = Box{718.5f, 720.5f, 223.5f, 225.5f}})
+                     .glyphs({.text = "(", .colour = ink::answer, .in = Box{705.5f, 707.5f, 216.5f, 218.5f}})
                      .empty());
     EXPECT_EQ(run.place("したがって、連立方程式の解は"), "38 400 0");
     EXPECT_EQ(run.place("x=-1,y=3"), "38 450 5");

@@ -46,15 +46,16 @@ TEST(BasicProblemGraphs, FourEquationsRewrittenAndGraphed) {
     }
     const auto lines = run.lines();
     const Trace trace(lines);
-    // x=3 over the plane's full height in colour 5; y=-5 traced across it,
-    // its label 378 left of its right end (1080, 540) and 70 up.
+    // x=3 over the plane's full height in colour 5, its label 8 right of the
+    // place asked; y=-5 traced across it, its label 378 left of its right end
+    // (1080, 540) and 70 up.
     EXPECT_FALSE(
         trace.segments(Stroke{.from = At(960, 580), .to = At(960, 100), .colour = ink::answer, .width = 5})
             .empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "4", .colour = ink::answer, .near = Near{970 - 96 + 27, 100, 1.5f, 1.5f}})
+        trace.glyphs({.text = "4", .colour = ink::answer, .near = Near{970 - 96 + 27 + 8, 100, 1.5f, 1.5f}})
             .empty())
-        << "10 clear of the y axis's letter";
+        << "against its line: no stub of the frame or of y=5 left between them";
     EXPECT_FALSE(
         trace
             .glyphs({.text = "3", .colour = ink::answer, .near = Near{1080 - 378 + 27, 540 - 70, 1.5f, 1.5f}})
@@ -108,13 +109,14 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
     EXPECT_FALSE(
         trace
             .glyphs(
-                {.text = "l", .colour = ink::text, .face = "MT Extra", .near = Near{1044, 90, 1.5f, 1.5f}})
+                {.text = "l", .colour = ink::text, .face = "MT Extra", .near = Near{1048, 90, 1.5f, 1.5f}})
             .empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "m", .colour = ink::text, .near = Near{1000, 555, 1.5f, 1.5f}}).empty());
     // l's triangle: run in 7 above the axis, rise in 3; m's: the rise down,
     // its run value below the axis, its run arrow again in colour 5. The
-    // values stand 4 off their arrows.
+    // values stand 4 off their arrows; l's run value 8 left of centre, off m,
+    // which its ground would break.
     EXPECT_FALSE(
         trace.segments(Stroke{.from = At(795, 345), .to = At(1005, 345), .colour = ink::heading, .width = 4})
             .empty());
@@ -123,7 +125,7 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
             .segments(Stroke{.from = At(1005, 345), .to = At(1005, 135), .colour = ink::emphasis, .width = 4})
             .empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "6", .colour = ink::heading, .near = Near{886, 297, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "6", .colour = ink::heading, .near = Near{878, 297, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "6", .colour = ink::emphasis, .near = Near{1009, 224, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
