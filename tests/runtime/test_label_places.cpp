@@ -166,27 +166,29 @@ struct PreferCase {
     Anchor anchor;
     UnitBox ink;
     Offset by;
-    bool ownSide, onLine;
+    bool ownSide, onLine, byEnd;
 };
 
 // A scale number keeps the side of its axis it was asked for; a line's label
-// stands beside its line, not on it.
+// stands beside its line, not on it, and by its end or away from it.
 TEST(LabelPlaces, AScaleNumberKeepsItsSideAndALinesLabelStaysOffItsLine) {
     const Anchor yTick = onPlane({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false});
     const Anchor upright = onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}, .from = {500, 400}});
     const Anchor end = onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}});
     const UnitBox leftOfAxis{370, 190, 394, 210}, rightOfLine{506, 104, 540, 124};
     const PreferCase cases[] = {
-        {"a y scale number nudged along its axis", yTick, leftOfAxis, {0, 6}, true, false},
-        {"a y scale number across its axis", yTick, leftOfAxis, {40, 0}, false, false},
-        {"a line's label beside it", upright, rightOfLine, {}, true, false},
-        {"a line's label over its top", upright, rightOfLine, {-20, 0}, true, true},
-        {"a line's label over it lower down", upright, rightOfLine, {-20, 60}, true, true},
-        {"a label over a line's end it knows no more of", end, rightOfLine, {-20, -10}, true, false},
+        {"a y scale number nudged along its axis", yTick, leftOfAxis, {0, 6}, true, false, false},
+        {"a y scale number across its axis", yTick, leftOfAxis, {40, 0}, false, false, false},
+        {"a line's label beside it", upright, rightOfLine, {}, true, false, true},
+        {"a line's label over its top", upright, rightOfLine, {-20, 0}, true, true, true},
+        {"a line's label over it lower down", upright, rightOfLine, {-20, 60}, true, true, false},
+        {"a label over a line's end it knows no more of", end, rightOfLine, {-20, -10}, true, false, true},
+        {"a label away from a line's end", end, rightOfLine, {40, 40}, true, false, false},
     };
     for (const PreferCase& c : cases) {
         EXPECT_EQ(rt::ownSideOfTick(c.anchor, c.ink, c.by), c.ownSide) << c.what;
         EXPECT_EQ(rt::onItsLine(c.anchor, c.ink, c.by), c.onLine) << c.what;
+        EXPECT_EQ(rt::byLineEnd(c.anchor, c.ink, c.by), c.byEnd) << c.what;
     }
 }
 
