@@ -32,6 +32,17 @@
 namespace rt {
 namespace {
 
+// A colour as the picture's pixel: opaque, 0xAARRGGBB.
+std::uint32_t pixelOf(const Rgb& c) {
+    return 0xFF000000u | (static_cast<std::uint32_t>(c.r) << 16) | (c.g << 8) | c.b;
+}
+
+// The label's ground, its ink moved by place: its ink widened by the margin.
+UnitBox groundOf(const UnitBox& ink, Offset place) {
+    constexpr float m = Canvas::kGroundMargin;
+    return {ink.x0 + place.dx - m, ink.y0 + place.dy - m, ink.x1 + place.dx + m, ink.y1 + place.dy + m};
+}
+
 constexpr double kTwoPi = 6.283185307179586;
 
 // The line layer's values: what set a pixel last, and what a ground cleared.
@@ -507,7 +518,7 @@ void Canvas::clear() {
     PixelRect cleared{pixelWidth(), pixelHeight(), 0, 0};
     if (drawnBottom_ > drawnTop_) {
         const Rgb& page = paletteColour(15);
-        const std::uint32_t pixel = 0xFF000000u | (page.r << 16) | (page.g << 8) | page.b;
+        const std::uint32_t pixel = pixelOf(page);
         cairo_surface_flush(surface_);
         std::uint8_t* data = cairo_image_surface_get_data(surface_);
         const long st = stride();
@@ -564,7 +575,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         PixelRect drawn{static_cast<int>(pixelWidth()), static_cast<int>(pixelHeight()), 0, 0};
         strokeRuns_.clear();
         const Rgb& rgb = paletteColour(colour_);
-        const std::uint32_t lineColour = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+        const std::uint32_t lineColour = pixelOf(rgb);
         if (line)
             shapePixels(width, clipped, pathOn, [&](long row, long from, long to) {
                 strokeRuns_.push_back({row, from, to});
@@ -618,7 +629,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         damageUnits(x0, y0, x1, y1, colour_ != 15);
         cairo_new_path(cr_);
         const Rgb& rgb = paletteColour(colour_);
-        const std::uint32_t pixel = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+        const std::uint32_t pixel = pixelOf(rgb);
         cairo_surface_flush(surface_);
         std::uint8_t* data = cairo_image_surface_get_data(surface_);
         for (const StrokeRun& run : strokeRuns_) {
@@ -637,9 +648,7 @@ namespace {
 // The palette number of a picture pixel: every pixel is set to one of the
 // palette's colours.
 std::uint8_t paletteNumber(std::uint32_t pixel) {
-    const auto is = [pixel](const Rgb& c) {
-        return (pixel & 0xFFFFFFu) == ((static_cast<std::uint32_t>(c.r) << 16) | (c.g << 8) | c.b);
-    };
+    const auto is = [pixel](const Rgb& c) { return ((pixel ^ pixelOf(c)) & 0xFFFFFFu) == 0; };
     // The page first: most lines are drawn on it.
     if (is(kPalette[15])) return 15;
     for (std::uint8_t i = 0; i < 15; ++i)
@@ -970,8 +979,7 @@ void Canvas::liftLabel(int label) {
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_), pw = pixelWidth();
-    const Rgb& page = paletteColour(15);
-    const std::uint32_t blank = (page.r << 16) | (page.g << 8) | page.b;
+    const std::uint32_t blank = pixelOf(paletteColour(15)) & 0xFFFFFFu;
     for (const auto& [index, colour] : taken.pixels) {
         const long row = static_cast<long>(index / pw), col = static_cast<long>(index % pw);
         std::uint8_t& kind = layer[row * layerSt + col];
@@ -1005,9 +1013,6 @@ bool Canvas::labelStands(int label) const {
 
 bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
                     bool ownDotAside) const {
-    // Its ink widened as far as its ground: what it meets there, a pupil
-    // reads as one with it.
-    const float m = kGroundMargin;
     // The label may touch its own dot, but its minus stands alone: a sign
     // stroke among its parts (not a plus's bar) keeps clear of the dot to
     // its left, above and below, the dot's partly covered edge pixels too.
@@ -1032,7 +1037,8 @@ bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset p
     };
     auto free = [&](float dx, float dy) {
         const UnitBox at{ink.x0 + dx, ink.y0 + dy, ink.x1 + dx, ink.y1 + dy};
-        const UnitBox b{at.x0 - m, at.y0 - m, at.x1 + m, at.y1 + m};
+        // Its ground: what it meets there, a pupil reads as one with it.
+        const UnitBox b = groundOf(ink, {dx, dy});
         if (b.x0 < 0 || b.y0 < 0 || b.x1 > kViewWidth ||
             (b.y1 > reading::kStatusTop - reading::kStacked && b.y0 < kStatusBottom))
             return false;
@@ -1074,39 +1080,44 @@ void Canvas::markFill(Path pathOn, const PixelRect* whole) {
     if (!intoMask_) offLines(false, 0, pathOn, whole);
 }
 
+template <class F>
+bool Canvas::forLineRows(const UnitBox& box, F f) const {
+    const long x0 = std::max(0L, static_cast<long>(std::floor(box.x0 * scale_))),
+               y0 = std::max<long>(lineTop_, static_cast<long>(std::floor(box.y0 * scale_))),
+               x1 = std::min<long>(pixelWidth(), static_cast<long>(std::ceil(box.x1 * scale_))),
+               y1 = std::min<long>(lineBottom_, static_cast<long>(std::ceil(box.y1 * scale_)));
+    for (long row = y0; row < y1; ++row) {
+        const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
+        const long from = std::max<long>(x0, span.x0), to = std::min<long>(x1, span.x1);
+        if (from < to && f(row, from, to)) return true;
+    }
+    return false;
+}
+
 Canvas::Cut Canvas::cutBy(const UnitBox& ink, Offset place) const {
-    const float m = kGroundMargin;
     const std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const auto* picture = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
     const long st = cairo_image_surface_get_stride(layer_), pst = stride() / 4;
-    const long x0 = std::max(0L, static_cast<long>(std::floor((ink.x0 + place.dx - m) * scale_))),
-               y0 = std::max<long>(lineTop_, static_cast<long>(std::floor((ink.y0 + place.dy - m) * scale_))),
-               x1 = std::min<long>(pixelWidth(),
-                                   static_cast<long>(std::ceil((ink.x1 + place.dx + m) * scale_))),
-               y1 = std::min<long>(lineBottom_,
-                                   static_cast<long>(std::ceil((ink.y1 + place.dy + m) * scale_)));
     Cut cut;
     long n = 0;
-    for (long row = y0; row < y1; ++row) {
-        const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
+    forLineRows(groundOf(ink, place), [&](long row, long from, long to) {
         const std::uint8_t* line = layer + row * st;
-        for (long col = std::max<long>(x0, span.x0), to = std::min<long>(x1, span.x1); col < to; ++col) {
+        for (long col = from; col < to; ++col) {
             if (line[col] < kGivingWayOverGivingWay) continue;
             ++n;
             const std::uint32_t c = picture[row * pst + col] & 0xFFFFFFu;
-            if (std::find(cut.colours.begin(), cut.colours.begin() + cut.count, c) ==
-                    cut.colours.begin() + cut.count &&
-                cut.count < cut.colours.size())
-                cut.colours[cut.count++] = c;
+            if (!cut.cuts(c) && cut.count < cut.colours.size()) cut.colours[cut.count++] = c;
         }
-    }
+        return false;
+    });
     cut.area = static_cast<float>(n) / static_cast<float>(scale_ * scale_);
     return cut;
 }
 
 std::uint32_t Canvas::lineColourNear(Point at) const {
-    // The commonest colour of the lines that give way within a few units: a
-    // line's end pixel itself is often smoothed into the page.
+    // The commonest colour of the lines that give way within a few units:
+    // the end point itself may lie on the plane's frame or just past the
+    // line's last pixel.
     const std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const auto* picture = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
     const long st = cairo_image_surface_get_stride(layer_), pst = stride() / 4, reach = 4L * scale_;
@@ -1134,25 +1145,20 @@ bool Canvas::Cut::cuts(std::uint32_t colour) const {
 }
 
 bool Canvas::Cut::within(const Cut& other) const {
-    return std::all_of(colours.begin(), colours.begin() + count, [&](std::uint32_t c) {
-        return std::find(other.colours.begin(), other.colours.begin() + other.count, c) !=
-               other.colours.begin() + other.count;
-    });
+    return std::all_of(colours.begin(), colours.begin() + count,
+                       [&](std::uint32_t c) { return other.cuts(c); });
 }
 
 bool Canvas::meetsOwnDot(const UnitBox& ink, Offset place) const {
     if (ownDot_ < 0) return false;
     // Its ground, as another label's would be kept off the dot.
     const UnitBox& d = marks_[static_cast<std::size_t>(ownDot_)].box;
-    const float m = kGroundMargin;
-    return ink.x0 + place.dx - m < d.x1 && d.x0 < ink.x1 + place.dx + m && ink.y0 + place.dy - m < d.y1 &&
-           d.y0 < ink.y1 + place.dy + m;
+    const UnitBox g = groundOf(ink, place);
+    return g.x0 < d.x1 && d.x0 < g.x1 && g.y0 < d.y1 && d.y0 < g.y1;
 }
 
 bool Canvas::leavesStub(const UnitBox& ink, Offset place) const {
-    const float m = kGroundMargin;
-    const UnitBox box{ink.x0 + place.dx - m, ink.y0 + place.dy - m, ink.x1 + place.dx + m,
-                      ink.y1 + place.dy + m};
+    const UnitBox box = groundOf(ink, place);
     const std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const auto* picture = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
     const long layerSt = cairo_image_surface_get_stride(layer_), st = stride() / 4, pw = pixelWidth(),
@@ -1164,8 +1170,7 @@ bool Canvas::leavesStub(const UnitBox& ink, Offset place) const {
     if (x0 < 1 || y0 < 1 || x1 >= pw || y1 >= ph || y1 <= lineTop_ || y0 >= lineBottom_) return false;
     const long piece = static_cast<long>(reading::kPiece) * scale_, along = kSliver * scale_;
     auto giving = [&](long c, long r) { return layer[r * layerSt + c] >= 128; };
-    const Rgb& pageRgb = paletteColour(15);
-    const std::uint32_t page = (pageRgb.r << 16) | (pageRgb.g << 8) | pageRgb.b;
+    const std::uint32_t page = pixelOf(paletteColour(15)) & 0xFFFFFFu;
     // From the pixel just outside (col, row), outward by (dc, dr): how far
     // the line that crosses the edge there runs on before it ends on the
     // page; 0 for none, a piece, or one that runs into other ink (a dot, an
@@ -1201,18 +1206,12 @@ bool Canvas::leavesStub(const UnitBox& ink, Offset place) const {
 bool Canvas::meaningWithin(const UnitBox& box) const {
     const std::uint8_t* layer = cairo_image_surface_get_data(layer_);
     const long st = cairo_image_surface_get_stride(layer_);
-    const long x0 = std::max(0L, static_cast<long>(std::floor(box.x0 * scale_))),
-               y0 = std::max<long>(lineTop_, static_cast<long>(std::floor(box.y0 * scale_))),
-               x1 = std::min<long>(pixelWidth(), static_cast<long>(std::ceil(box.x1 * scale_))),
-               y1 = std::min<long>(lineBottom_, static_cast<long>(std::ceil(box.y1 * scale_)));
-    for (long row = y0; row < y1; ++row) {
-        const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
-        const long from = std::max<long>(x0, span.x0), to = std::min<long>(x1, span.x1);
+    return forLineRows(box, [&](long row, long from, long to) {
         const std::uint8_t* line = layer + row * st;
         for (long col = from; col < to; ++col)
             if (line[col] == kMeaningLine || line[col] == kGivingWayOverMeaning) return true;
-    }
-    return false;
+        return false;
+    });
 }
 
 Canvas::LineMark Canvas::lineAt(int px, int py) {
@@ -1343,7 +1342,7 @@ void Canvas::erase(double x, double y, double w, double h, const PixelRect* whol
         // Its pixels known, its rows are filled directly, as a clear does, and
         // what they covered of what was drawn is the page again.
         const Rgb& page = paletteColour(15);
-        const std::uint32_t pixel = 0xFF000000u | (page.r << 16) | (page.g << 8) | page.b;
+        const std::uint32_t pixel = pixelOf(page);
         cairo_surface_flush(surface_);
         std::uint8_t* data = cairo_image_surface_get_data(surface_);
         const long st = stride();
@@ -1719,7 +1718,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
         return;
     }
     const Rgb& rgb = paletteColour(colour);
-    const std::uint32_t pixel = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+    const std::uint32_t pixel = pixelOf(rgb);
     const std::uint64_t before = layerChanges_;
     // Whether a pixel of a line that gives way is one no more: that may cut
     // a piece off it anywhere, where a trim must look for it.
@@ -2011,7 +2010,7 @@ void Canvas::clearGround(PixelRect box, bool skimKeeps) {
             if (kinds[col] < 128) continue;
             if (kinds[col] != kGivingWayOverMeaning) take(labels_, col, row, target[col]);
             const Rgb& under = paletteColour(beneath[row * layerSt + col]);
-            target[col] = 0xFF000000u | (under.r << 16) | (under.g << 8) | under.b;
+            target[col] = pixelOf(under);
             kinds[col] = kinds[col] == kGivingWayOverMeaning ? kMeaningLine : kClearedGivingWay;
         }
     }
@@ -2063,7 +2062,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             paletteColour(over ? lowerLines[row * layerSt + col] : beneath[row * layerSt + col]);
         std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
         if (kind != kGivingWayOverMeaning) take(ground.label, col, row, pixel);
-        pixel = 0xFF000000u | (under.r << 16) | (under.g << 8) | under.b;
+        pixel = pixelOf(under);
         if (over) {
             kind = kGivingWay;
             return;

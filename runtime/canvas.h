@@ -292,6 +292,11 @@ private:
     std::vector<UnitBox> minusInk_;
     // Whether a line of meaning lies within the box (logical units).
     bool meaningWithin(const UnitBox& box) const;
+    // Over the pixel rows of box (logical units) where lines lie:
+    // f(row, from, to) for the columns a line may reach; stops at the first
+    // that returns true, and says whether one did.
+    template <class F>
+    bool forLineRows(const UnitBox& box, F f) const;
 
     void setColour(int c);
     int colour_ = 15;  // the colour setColour last set

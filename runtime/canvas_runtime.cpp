@@ -202,9 +202,9 @@ Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std:
     // line, and cuts no line the first free place leaves whole (another
     // line's, where it would read as that line's name) and hardly more of
     // them, nor leaves its line's end still on the line; where none does,
-    // the first free place. The origin's "0" stands
-    // where the rule puts it; a label with no anchor of its own, where the
-    // lesson worked out its place.
+    // the first free place. The origin's "0" stands where the rule puts it;
+    // a label with no anchor of its own, where the lesson worked out its
+    // place.
     if (anchor.kind == Anchor::Kind::origin || anchor.kind == Anchor::Kind::asked)
         return firstFreePlace(anchor, ink,
                               [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); });
@@ -219,8 +219,6 @@ Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std:
                 (ownDotAside && canvas_.meetsOwnDot(ink, o)))
                 return false;
             if (o.dx == first.dx && o.dy == first.dy) return true;
-            if (!firstCut) firstCut = canvas_.cutBy(ink, first);
-            const Canvas::Cut cut = canvas_.cutBy(ink, o);
             // Away from the end it stood by yet still on its line (a line
             // that only skims its ground too: the rest there is trimmed), the
             // line would run on past it, cut in two.
@@ -228,6 +226,8 @@ Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std:
                 canvas_.cutBy({ink.x0 - kSkim, ink.y0 - kSkim, ink.x1 + kSkim, ink.y1 + kSkim}, o)
                     .cuts(canvas_.lineColourNear(anchor.at)))
                 return false;
+            if (!firstCut) firstCut = canvas_.cutBy(ink, first);
+            const Canvas::Cut cut = canvas_.cutBy(ink, o);
             return cut.within(*firstCut) && cut.area <= firstCut->area + kPieceOfLine;
         });
 }

@@ -58,7 +58,7 @@ struct Anchor {
     enum class Kind {
         asked,    // where it is asked for, or a little about it
         point,    // a dot at `at`, `radius` across
-        lineEnd,  // the end `at` of a line, running from `from` where given
+        lineEnd,  // the end `at` of a line, running from `from` where given (else (0, 0))
         arrow,    // an arrow from `from` to `at`: beside its middle, on the side asked
         tick,     // a tick at `at` on an axis, across (`across`) or upright
         origin,   // a plane's origin at `at`: below-left of it, else above-left
