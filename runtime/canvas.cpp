@@ -43,6 +43,12 @@ UnitBox groundOf(const UnitBox& ink, Offset place) {
     return {ink.x0 + place.dx - m, ink.y0 + place.dy - m, ink.x1 + place.dx + m, ink.y1 + place.dy + m};
 }
 
+// A box as whole units: the picture a pupil sees has a pixel a unit, and
+// shows a pixel any ink touches.
+UnitBox wholeUnits(const UnitBox& b) {
+    return {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)};
+}
+
 constexpr double kTwoPi = 6.283185307179586;
 
 // The line layer's values: what set a pixel last, and what a ground cleared.
@@ -55,6 +61,9 @@ constexpr std::uint8_t kNoLine = 0, kClearedGivingWay = 16, kClearedMeaning = 32
 // How far beside a ground what is left of a line it cut across may reach
 // and still be cleared: more is the line going on.
 constexpr long kSliver = 6;
+// How far a line cut across its width may run on beside a ground and still
+// go: a shorter piece reads as a stroke of the label.
+constexpr long kRest = static_cast<long>(reading::kPiece);
 // The font size at which formulas set their magnified italic letters.
 constexpr int kFormulaSize = 8;
 
@@ -1054,16 +1063,7 @@ bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset p
             };
             if (marks_[i].text && marks_[i].label == 0 && std::any_of(parts.begin(), parts.end(), same))
                 continue;
-            if (marks_[i].text) {
-                // Texts read apart: across on one line, less when stacked.
-                const float overlap = std::min(at.y1, o.y1) - std::max(at.y0, o.y0);
-                const float across = std::max(o.x0 - at.x1, at.x0 - o.x1);
-                if (overlap > reading::kSameLineOverlap * std::min(at.y1 - at.y0, o.y1 - o.y0)) {
-                    if (across < reading::kApart) return false;
-                } else if (across < 0 && std::max(o.y0 - at.y1, at.y0 - o.y1) < reading::kStacked) {
-                    return false;
-                }
-            }
+            if (marks_[i].text && !readApart(at, o)) return false;
             // Nor does anything stand on its ground, a text corner to corner either.
             if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) return false;
         }
@@ -1201,6 +1201,15 @@ bool Canvas::leavesStub(const UnitBox& ink, Offset place) const {
     };
     return edge(x1, y0, 0, 1, y1 - y0, 1, 0) || edge(x0 - 1, y0, 0, 1, y1 - y0, -1, 0) ||
            edge(x0, y1, 1, 0, x1 - x0, 0, 1) || edge(x0, y0 - 1, 1, 0, x1 - x0, 0, -1);
+}
+
+bool Canvas::readApart(const UnitBox& a, const UnitBox& b) {
+    const UnitBox t = wholeUnits(a), u = wholeUnits(b);
+    const float overlap = std::min(t.y1, u.y1) - std::max(t.y0, u.y0);
+    const float across = std::max(u.x0 - t.x1, t.x0 - u.x1);
+    if (overlap > reading::kSameLineOverlap * std::min(t.y1 - t.y0, u.y1 - u.y0))
+        return across >= reading::kApart;
+    return across >= 0 || std::max(u.y0 - t.y1, t.y0 - u.y1) >= reading::kStacked;
 }
 
 bool Canvas::meaningWithin(const UnitBox& box) const {
@@ -2048,7 +2057,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
-    const long sliver = kSliver * scale_;
+    const long sliver = kSliver * scale_, piece = kRest * scale_;
     PixelRect cleared{static_cast<int>(pw), static_cast<int>(ph), 0, 0};
     auto clearAt = [&](long col, long row) {
         ++layerChanges_;
@@ -2075,14 +2084,34 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         if (layer[(row - dr) * layerSt + col - dc] != kClearedGivingWay) return 0;
         // The rest is the cut line's own: another line it meets goes on.
         const std::uint32_t cut = reinterpret_cast<const std::uint32_t*>(data + row * st)[col] & 0xFFFFFFu;
+        auto cutLine = [&](long cc, long r) {
+            return cc >= 0 && r >= 0 && cc < pw && r < ph && layer[r * layerSt + cc] >= 128 &&
+                   (reinterpret_cast<const std::uint32_t*>(data + r * st)[cc] & 0xFFFFFFu) == cut;
+        };
+        // How far the colour reaches to one side of the rest (side 1 or -1):
+        // a line of its colour crossing it reaches on both sides well
+        // beyond where the rest began.
+        const long beyond = 2 * scale_;
+        auto side = [&](long cc, long r, long k0, long s) {
+            long k = 1;
+            while (k <= k0 + beyond && cutLine(cc + s * k * dr, r + s * k * dc)) ++k;
+            return k;
+        };
+        const long one = side(col, row, piece, 1), other = side(col, row, piece, -1);
+        // Up to a sliver any rest goes; up to a piece only a straight line's
+        // (a slanting one, cut by a row, leaves its own corner there).
+        bool straight = true;
         long n = 0;
-        for (; n <= sliver; ++n) {
+        for (; n <= piece; ++n) {
             const long cc = col + n * dc, r = row + n * dr;
-            if (cc < 0 || r < 0 || cc >= pw || r >= ph || layer[r * layerSt + cc] < 128 ||
-                (reinterpret_cast<const std::uint32_t*>(data + r * st)[cc] & 0xFFFFFFu) != cut)
-                break;
+            if (!cutLine(cc, r)) break;
+            const long a = side(cc, r, one, 1), b = side(cc, r, other, -1);
+            // Through a line of its colour it goes on, as the line it meets.
+            if (a > one + beyond && b > other + beyond) return 0;
+            straight = straight && std::labs(a - one) <= scale_ && std::labs(b - other) <= scale_;
+            if (n >= sliver && !straight) return 0;
         }
-        return n > sliver ? 0 : n;
+        return n > piece ? 0 : n;
     };
     // From (col, row), the inner neighbour cleared, outward by (dc, dr).
     auto rest = [&](long col, long row, long dc, long dr) {
@@ -2156,9 +2185,10 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     // A piece that the ground, a neighbouring ground or what was drawn over
     // the line has cut off from it (a slanting line's corner, a stub between
     // the ground and a point) reads as a fleck of the label: it goes whole
-    // when it lies within sliver of the ground, touching what was cleared.
-    const long bx0 = std::max(0L, x0 - sliver), by0 = std::max(0L, y0 - sliver),
-               bx1 = std::min(pw, x1 + sliver), by1 = std::min(ph, y1 + sliver);
+    // when it lies within a piece's length of the ground, touching what was
+    // cleared.
+    const long bx0 = std::max(0L, x0 - piece), by0 = std::max(0L, y0 - piece), bx1 = std::min(pw, x1 + piece),
+               by1 = std::min(ph, y1 + piece);
     auto isLine = [&](long col, long row) { return layer[row * layerSt + col] >= 128; };
     auto touchesCleared = [&](long col, long row) {
         for (long r = std::max(0L, row - 1); r <= std::min(ph - 1, row + 1); ++r)
@@ -2210,14 +2240,18 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             piece_.clear();
             todo_.assign(1, {col, row});
             seenAt(col, row) = mark;
-            bool goesOn = false;
+            bool goesOn = false, beyondSliver = false, joined = false;
             while (!todo_.empty() && !goesOn) {
                 const auto [c, r] = todo_.back();
                 todo_.pop_back();
                 piece_.push_back({c, r});
+                beyondSliver = beyondSliver || c < x0 - sliver || c >= x1 + sliver || r < y0 - sliver ||
+                               r >= y1 + sliver;
                 for (long nr = r - 1; nr <= r + 1 && !goesOn; ++nr)
                     for (long nc = c - 1; nc <= c + 1; ++nc) {
-                        if (nc < 0 || nr < 0 || nc >= pw || nr >= ph || !isLine(nc, nr)) continue;
+                        if (nc < 0 || nr < 0 || nc >= pw || nr >= ph) continue;
+                        joined = joined || layer[nr * layerSt + nc] == kMeaningLine;
+                        if (!isLine(nc, nr)) continue;
                         if (nc < bx0 || nr < by0 || nc >= bx1 || nr >= by1) {
                             goesOn = true;
                             break;
@@ -2233,13 +2267,15 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
                         todo_.push_back({nc, nr});
                     }
             }
-            if (!goesOn)
+            // Farther off than a sliver, a piece that runs into a line of
+            // meaning (an axis) reads as joined to it.
+            if (!goesOn && !(beyondSliver && joined))
                 for (const auto& [c, r] : piece_) clearAt(c, r);
         }
     }
     cairo_surface_mark_dirty(layer_);
     cairo_surface_mark_dirty(surface_);
-    damagePixels(x0 - sliver, y0 - sliver, x1 + sliver, y1 + sliver);
+    damagePixels(x0 - piece, y0 - piece, x1 + piece, y1 + piece);
     if (trim == trims_.end()) {
         // Forgetting trims only costs the next ones their whole band.
         if (trims_.size() >= 64) trims_.clear();

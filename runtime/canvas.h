@@ -140,6 +140,10 @@ public:
     // corner), leaving a stub; a line along an edge the ground only skims
     // is no stub.
     bool leavesStub(const UnitBox& ink, Offset place) const;
+    // Whether two texts' inks read apart, measured as the picture shows
+    // them (a pixel a unit, any pixel ink touches inked): across on one
+    // line, less when stacked.
+    static bool readApart(const UnitBox& a, const UnitBox& b);
     // What of the lines that give way the label's ground, its ink moved by
     // place, would clear: how much (square units), and of which colours
     // (the first few).

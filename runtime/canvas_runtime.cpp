@@ -2,6 +2,7 @@
 #include "runtime/canvas_runtime.h"
 
 #include "runtime/label_places.h"
+#include "runtime/reading_rules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -103,18 +104,34 @@ void CanvasRuntime::symbol(std::string_view text, float x, float y, int h, int v
     if (hidden()) return;
     const TextStyle font = font_;
     const UnitBox box = haloDepth_ > 0 ? canvas_.textInk(text, x, y, h, v, font) : UnitBox{};
-    perform(
-        box,
-        [=, this, text = std::string(text)](float dx, float dy, int as) {
-            const int c = as < 0 ? paletteIndex(colour) : as;
-            canvas_.symbol(text, x + dx, y + dy, h, v, c, font);
-            if (auto* trace = traceOp())
-                *trace << "text " << traceNumber(x + dx) << ' ' << traceNumber(y + dy) << ' ' << h << ' ' << v
-                       << ' ' << c << ' ' << font.face << ' ' << font.size << ' ' << (font.bold ? 1 : 0)
-                       << ' ' << (font.italic ? 1 : 0) << ' ' << text << '\n';
-            drew();
-        },
-        std::string(text));
+    auto op = [=, this, text = std::string(text)](float dx, float dy, int as) {
+        const int c = as < 0 ? paletteIndex(colour) : as;
+        canvas_.symbol(text, x + dx, y + dy, h, v, c, font);
+        if (auto* trace = traceOp())
+            *trace << "text " << traceNumber(x + dx) << ' ' << traceNumber(y + dy) << ' ' << h << ' ' << v
+                   << ' ' << c << ' ' << font.face << ' ' << font.size << ' ' << (font.bold ? 1 : 0) << ' '
+                   << (font.italic ? 1 : 0) << ' ' << text << '\n';
+        drew();
+    };
+    if (haloDepth_ == 0 && colour != Colour::white && (!placed_.empty() || !yielding_.empty())) {
+        // Its cells, widely: a text far from every label costs no measuring.
+        const float cell = static_cast<float>(font.size) * static_cast<float>(std::max(h, v));
+        const UnitBox near{x - cell - reading::kApart, y - cell - reading::kApart,
+                           x + cell * static_cast<float>(text.size() + 1) + reading::kApart,
+                           y + 2 * cell + reading::kApart};
+        auto meets = [&](const UnitBox& ink, Offset at) {
+            return ink.x0 + at.dx < near.x1 && near.x0 < ink.x1 + at.dx && ink.y0 + at.dy < near.y1 &&
+                   near.y0 < ink.y1 + at.dy;
+        };
+        if (std::any_of(placed_.begin(), placed_.end(),
+                        [&](const Placed& p) { return meets(p.ink, p.at); }) ||
+            std::any_of(yielding_.begin(), yielding_.end(),
+                        [&](const Yielding& y) { return meets(y.ink, y.at); })) {
+            makeWayForText(canvas_.textInk(text, x, y, h, v, font), [&] { op(0, 0, -1); });
+            return;
+        }
+    }
+    perform(box, op, std::string(text));
 }
 
 namespace {
@@ -328,6 +345,42 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
     for (Placed* p : origins) {
         p->at = place(p->anchor, p->ink, p->ops, false);
         p->label = drawLabel(p->ops, p->at);
+    }
+}
+
+// A row of working written after a label, too near it to read apart (a
+// unit after its number, "12cm" before a value "−2"): the label steps to
+// the first place around its anchor that keeps clear of the text too.
+void CanvasRuntime::makeWayForText(const UnitBox& ink, const std::function<void()>& drawText) {
+    const float m = Canvas::kGroundMargin;
+    auto crowded = [&](const UnitBox& label, Offset at) {
+        const UnitBox l{label.x0 + at.dx, label.y0 + at.dy, label.x1 + at.dx, label.y1 + at.dy};
+        const bool onGround =
+            l.x0 - m < ink.x1 && ink.x0 < l.x1 + m && l.y0 - m < ink.y1 && ink.y0 < l.y1 + m;
+        return onGround || !Canvas::readApart(l, ink);
+    };
+    std::vector<Placed*> moving;
+    if (!ink.empty())
+        for (Placed& p : placed_)
+            if (crowded(p.ink, p.at) && canvas_.labelStands(p.label)) moving.push_back(&p);
+    std::vector<Yielding> yielding;
+    if (!ink.empty())
+        std::erase_if(yielding_, [&](const Yielding& y) {
+            if (!crowded(y.ink, y.at)) return false;
+            yielding.push_back(y);
+            return true;
+        });
+    for (const Placed* p : moving) liftLabel(p->ops, p->at, p->label);
+    for (const Yielding& y : yielding) liftLabel(y.ops, y.at, y.label);
+    drawText();
+    for (Placed* p : moving) {
+        p->at = place(p->anchor, p->ink, p->ops, false);
+        p->label = drawLabel(p->ops, p->at);
+    }
+    for (Yielding& y : yielding) {
+        y.at = place(y.anchor, y.ink, y.ops, false);
+        y.label = drawLabel(y.ops, y.at);
+        yielding_.push_back(y);
     }
 }
 

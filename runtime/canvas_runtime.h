@@ -128,6 +128,9 @@ private:
     void liftLabel(const std::vector<Held>& ops, Offset at, int label);
     // Steps the yielding labels a point of that box would meet aside.
     void makeWayFor(const UnitBox& point, const std::function<void()>& drawPoint);
+    // Steps the labels a text written after them would stand too near
+    // aside: the text stays where the lesson writes it.
+    void makeWayForText(const UnitBox& ink, const std::function<void()>& drawText);
     // Steps the movable labels a line of meaning drawn through them aside.
     void makeWayForLine(float x1, float y1, float x2, float y2, float half,
                         const std::function<void()>& drawLine);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "pixels.h"
 #include "runtime/headless.h"
@@ -273,6 +274,74 @@ TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     const int rows = 2 * c.scale() / 2, slack = (4 + 2 * 6) * c.scale() * rows;
     EXPECT_GE(grid(), withLabel - slack) << "cut more than one label's width";
     EXPECT_LT(grid(), whole) << "the label's new ground cuts nothing";
+}
+
+// A grid line between two labels: a piece shorter than a pupil reads as a
+// line goes whole; a longer one stays, and so does one that meets a line
+// crossing it, which goes on as that line.
+TEST(LabelPlaces, APieceOfLineBetweenTwoLabels) {
+    const int black = rt::paletteIndex(rt::Colour::black);
+    const struct {
+        const char* what;
+        float lowerTop;  // where the lower label is drawn
+        float crossing;  // a line of the grid's colour across the gap, or 0
+        bool pieceStays;
+    } cases[] = {
+        {"7 units between the grounds", 335.5f, 0, false},
+        {"22 units between the grounds", 350.5f, 0, true},
+        {"7 units, crossed by a grid line", 335.5f, 331, true},
+    };
+    for (const auto& k : cases) {
+        rt::HeadlessRuntime r({.scale = 2});
+        rt::Canvas& c = r.canvas();
+        {
+            rt::LineRoleScope role(r, rt::LineRole::givesWay);
+            r.setDrawWidth(1);
+            r.segment(972, 100, 972, 540, rt::Colour::black);
+            if (k.crossing != 0) r.segment(900, k.crossing, 1100, k.crossing, rt::Colour::black);
+        }
+        auto crossingLine = [&] {
+            return lesson::testing::pixelsOf(c, black, 960, k.crossing - 1, 985, k.crossing + 1);
+        };
+        const int crossingWhole = crossingLine();
+        r.setFontName("ゴシック");
+        r.setFontSize(16);
+        r.setFontBold(true);
+        {
+            rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::point, .at = {922, 300}});
+            r.symbol("-2", 934, 284, 3, 3, rt::Colour::magenta);
+        }
+        {
+            rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::point, .at = {922, 350}});
+            r.symbol("(1,1)", 936.5f, k.lowerTop, 3, 3, rt::Colour::teal);
+        }
+        // Just below the upper label's ground, where a piece would start.
+        EXPECT_EQ(lesson::testing::pixelsOf(c, black, 971, 328, 973, 330) > 0, k.pieceStays) << k.what;
+        if (k.crossing != 0) {
+            EXPECT_EQ(crossingLine(), crossingWhole) << k.what << ": the crossing line whole";
+        }
+    }
+}
+
+// Texts read apart as the picture shows them, a pixel a unit, any pixel ink
+// touches inked: ink 10.5 units off across a half unit of each of two pixels
+// stands 9 blank pixels off, too near.
+TEST(LabelPlaces, TextsReadApartInWholePixels) {
+    rt::HeadlessRuntime r({.scale = 2});
+    rt::Canvas& c = r.canvas();
+    r.setFontName("ゴシック");
+    r.setFontSize(16);
+    r.symbol("1", 100, 100, 3, 3, rt::Colour::black);
+    const UnitBox one = c.textInk("1", 100, 100, 3, 3, r.textStyle());
+    const UnitBox two = c.textInk("2", 200, 100, 3, 3, r.textStyle());
+    const std::vector<UnitBox> parts{two};
+    // Where the second's ink starts exactly kApart after the first's ends,
+    // and where the two inks' pixels leave that many whole pixels between.
+    const float apart = one.x1 + 10 - two.x0;
+    const float whole = std::ceil(one.x1) + 10 - std::floor(two.x0);
+    ASSERT_NE(apart, whole) << "ink on whole units shows nothing";
+    EXPECT_FALSE(c.freeAt(two, parts, {apart, 0}, false)) << "9 blank pixels in the picture";
+    EXPECT_TRUE(c.freeAt(two, parts, {whole, 0}, false));
 }
 
 }  // namespace
