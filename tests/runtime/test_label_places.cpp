@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -342,6 +343,40 @@ TEST(LabelPlaces, TextsReadApartInWholePixels) {
     ASSERT_NE(apart, whole) << "ink on whole units shows nothing";
     EXPECT_FALSE(c.freeAt(two, parts, {apart, 0}, false)) << "9 blank pixels in the picture";
     EXPECT_TRUE(c.freeAt(two, parts, {whole, 0}, false));
+}
+
+// A row of working written after a label, ending too near it ("12cm" before
+// a value "-2"): the label steps aside to read apart from it; the row stays
+// where it was written.
+TEST(LabelPlaces, ARowWrittenAfterALabelMovesIt) {
+    rt::HeadlessRuntime r({.scale = 2});
+    rt::Canvas& c = r.canvas();
+    std::ostringstream trace;
+    r.setTrace(&trace);
+    r.setFontName("ゴシック");
+    r.setFontSize(16);
+    {
+        rt::HaloScope label(r, rt::Placing::movable,
+                            {.kind = Anchor::Kind::point, .at = {300, 130}, .radius = 6});
+        r.symbol("2", 280, 100, 3, 3, rt::Colour::teal);
+    }
+    const UnitBox two = c.textInk("2", 280, 100, 3, 3, r.textStyle());
+    // "m" ending 4 units before the label's ink, on its line.
+    const UnitBox m = c.textInk("m", 0, 100, 3, 3, r.textStyle());
+    const float at = two.x0 - 4 - m.x1;
+    r.symbol("m", at, 100, 3, 3, rt::Colour::teal);
+    const std::string t = trace.str();
+    const auto row = t.find(" m\n");
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_EQ(t.find("text " + rt::traceNumber(at) + " 100 "), t.rfind("\n", row) + 1)
+        << "the row where it was written";
+    const auto again = t.find("halo on", row);
+    ASSERT_NE(again, std::string::npos) << "the label drawn again after the row:\n" << t;
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(t.c_str() + t.find("text ", again), "text %f %f", &x, &y), 2);
+    const UnitBox moved{two.x0 + x - 280, two.y0 + y - 100, two.x1 + x - 280, two.y1 + y - 100};
+    const UnitBox written{m.x0 + at, m.y0, m.x1 + at, m.y1};
+    EXPECT_TRUE(rt::Canvas::readApart(moved, written)) << "at " << x << "," << y;
 }
 
 }  // namespace
