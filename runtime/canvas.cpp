@@ -2097,19 +2097,21 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             while (k <= k0 + beyond && cutLine(cc + s * k * dr, r + s * k * dc)) ++k;
             return k;
         };
+        long n = 0;
+        while (n <= piece && cutLine(col + n * dc, row + n * dr)) ++n;
+        // Most lines go on: only a rest that ends is looked at across.
+        if (n > piece) return 0;
         const long one = side(col, row, piece, 1), other = side(col, row, piece, -1);
         // Up to a sliver any rest goes; up to a piece only a straight line's
         // (a slanting one, cut by a row, leaves its own corner there).
         bool straight = true;
-        long n = 0;
-        for (; n <= piece; ++n) {
-            const long cc = col + n * dc, r = row + n * dr;
-            if (!cutLine(cc, r)) break;
+        for (long k = 0; k < n; ++k) {
+            const long cc = col + k * dc, r = row + k * dr;
             const long a = side(cc, r, one, 1), b = side(cc, r, other, -1);
             // Through a line of its colour it goes on, as the line it meets.
             if (a > one + beyond && b > other + beyond) return 0;
             straight = straight && std::labs(a - one) <= scale_ && std::labs(b - other) <= scale_;
-            if (n >= sliver && !straight) return 0;
+            if (k >= sliver && !straight) return 0;
         }
         return n > piece ? 0 : n;
     };
@@ -2165,10 +2167,12 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
                 along = c < 0 || r < 0 || c >= pw || r >= ph || layer[r * layerSt + c] != kClearedGivingWay;
             }
             for (long k = std::max(i, from); k < std::min(j, to); ++k) {
+                const long c = c0 + k * ac, r = r0 + k * ar;
                 if (along)
-                    giveBack(c0 + k * ac, r0 + k * ar, dc, dr);
+                    giveBack(c, r, dc, dr);
                 else
-                    rest(c0 + k * ac, r0 + k * ar, dc, dr);
+                    for (long q = 0, n = runs[static_cast<std::size_t>(k - a)]; q < n; ++q)
+                        clearAt(c + q * dc, r + q * dr);
             }
             i = j;
         }
