@@ -2057,7 +2057,10 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
-    const long sliver = kSliver * scale_, piece = kRest * scale_;
+    // A pen dot's trim, the commonest, looks no further than a sliver: a
+    // rest that ends further off was there, and went, when the ground was
+    // laid.
+    const long sliver = kSliver * scale_, piece = (local ? kSliver : kRest) * scale_;
     PixelRect cleared{static_cast<int>(pw), static_cast<int>(ph), 0, 0};
     auto clearAt = [&](long col, long row) {
         ++layerChanges_;
