@@ -62,8 +62,9 @@ constexpr std::uint8_t kNoLine = 0, kClearedGivingWay = 16, kClearedMeaning = 32
 // and still be cleared: more is the line going on.
 constexpr long kSliver = 6;
 // How far a line cut across its width may run on beside a ground and still
-// go: a shorter piece reads as a stroke of the label.
-constexpr long kRest = static_cast<long>(reading::kPiece);
+// go. Farther, decided row by row, a line's width went in part and showed
+// as a faint line over the label.
+constexpr long kRest = kSliver;
 // The font size at which formulas set their magnified italic letters.
 constexpr int kFormulaSize = 8;
 
@@ -2057,10 +2058,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
-    // A pen dot's trim, the commonest, looks no further than a sliver: a
-    // rest that ends further off was there, and went, when the ground was
-    // laid.
-    const long sliver = kSliver * scale_, piece = (local ? kSliver : kRest) * scale_;
+    const long sliver = kSliver * scale_, piece = kRest * scale_;
     PixelRect cleared{static_cast<int>(pw), static_cast<int>(ph), 0, 0};
     auto clearAt = [&](long col, long row) {
         ++layerChanges_;

@@ -277,9 +277,9 @@ TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     EXPECT_LT(grid(), whole) << "the label's new ground cuts nothing";
 }
 
-// A grid line between two labels: a piece shorter than a pupil reads as a
-// line goes whole; a longer one stays, and so does one that meets a line
-// crossing it, which goes on as that line.
+// A grid line between two labels: a piece no longer than a sliver goes
+// whole; a longer one stays, and so does one that meets a line crossing
+// it, which goes on as that line.
 TEST(LabelPlaces, APieceOfLineBetweenTwoLabels) {
     const int black = rt::paletteIndex(rt::Colour::black);
     const struct {
@@ -288,9 +288,9 @@ TEST(LabelPlaces, APieceOfLineBetweenTwoLabels) {
         float crossing;  // a line of the grid's colour across the gap, or 0
         bool pieceStays;
     } cases[] = {
-        {"7 units between the grounds", 335.5f, 0, false},
+        {"5 units between the grounds", 333.5f, 0, false},
         {"22 units between the grounds", 350.5f, 0, true},
-        {"7 units, crossed by a grid line", 335.5f, 331, true},
+        {"5 units, crossed by a grid line", 333.5f, 330, true},
     };
     for (const auto& k : cases) {
         rt::HeadlessRuntime r({.scale = 2});
