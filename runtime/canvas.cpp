@@ -2109,8 +2109,9 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         for (long k = 0; k < n; ++k) {
             const long cc = col + k * dc, r = row + k * dr;
             const long a = side(cc, r, one, 1), b = side(cc, r, other, -1);
-            // Through a line of its colour it goes on, as the line it meets.
-            if (a > one + beyond && b > other + beyond) return 0;
+            // Through a line of its colour it goes on, as the line it meets
+            // (not a rest across a line that runs along the edge).
+            if (one <= piece && other <= piece && a > one + beyond && b > other + beyond) return 0;
             straight = straight && std::labs(a - one) <= scale_ && std::labs(b - other) <= scale_;
             if (k >= sliver && !straight) return 0;
         }
