@@ -61,10 +61,6 @@ constexpr std::uint8_t kNoLine = 0, kClearedGivingWay = 16, kClearedMeaning = 32
 // How far beside a ground what is left of a line it cut across may reach
 // and still be cleared: more is the line going on.
 constexpr long kSliver = 6;
-// How far a line cut across its width may run on beside a ground and still
-// go. Farther, decided row by row, a line's width went in part and showed
-// as a faint line over the label.
-constexpr long kRest = kSliver;
 // The font size at which formulas set their magnified italic letters.
 constexpr int kFormulaSize = 8;
 
@@ -2058,7 +2054,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
-    const long sliver = kSliver * scale_, piece = kRest * scale_;
+    const long sliver = kSliver * scale_;
     PixelRect cleared{static_cast<int>(pw), static_cast<int>(ph), 0, 0};
     auto clearAt = [&](long col, long row) {
         ++layerChanges_;
@@ -2099,23 +2095,19 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             return k;
         };
         long n = 0;
-        while (n <= piece && cutLine(col + n * dc, row + n * dr)) ++n;
+        while (n <= sliver && cutLine(col + n * dc, row + n * dr)) ++n;
         // Most lines go on: only a rest that ends is looked at across.
-        if (n > piece) return 0;
-        const long one = side(col, row, piece, 1), other = side(col, row, piece, -1);
-        // Up to a sliver any rest goes; up to a piece only a straight line's
-        // (a slanting one, cut by a row, leaves its own corner there).
-        bool straight = true;
+        if (n > sliver) return 0;
+        const long one = side(col, row, sliver, 1), other = side(col, row, sliver, -1);
         for (long k = 0; k < n; ++k) {
             const long cc = col + k * dc, r = row + k * dr;
-            const long a = side(cc, r, one, 1), b = side(cc, r, other, -1);
             // Through a line of its colour it goes on, as the line it meets
             // (not a rest across a line that runs along the edge).
-            if (one <= piece && other <= piece && a > one + beyond && b > other + beyond) return 0;
-            straight = straight && std::labs(a - one) <= scale_ && std::labs(b - other) <= scale_;
-            if (k >= sliver && !straight) return 0;
+            if (one <= sliver && other <= sliver && side(cc, r, one, 1) > one + beyond &&
+                side(cc, r, other, -1) > other + beyond)
+                return 0;
         }
-        return n > piece ? 0 : n;
+        return n;
     };
     // From (col, row), the inner neighbour cleared, outward by (dc, dr).
     auto rest = [&](long col, long row, long dc, long dr) {
@@ -2191,10 +2183,9 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     // A piece that the ground, a neighbouring ground or what was drawn over
     // the line has cut off from it (a slanting line's corner, a stub between
     // the ground and a point) reads as a fleck of the label: it goes whole
-    // when it lies within a piece's length of the ground, touching what was
-    // cleared.
-    const long bx0 = std::max(0L, x0 - piece), by0 = std::max(0L, y0 - piece), bx1 = std::min(pw, x1 + piece),
-               by1 = std::min(ph, y1 + piece);
+    // when it lies within sliver of the ground, touching what was cleared.
+    const long bx0 = std::max(0L, x0 - sliver), by0 = std::max(0L, y0 - sliver),
+               bx1 = std::min(pw, x1 + sliver), by1 = std::min(ph, y1 + sliver);
     auto isLine = [&](long col, long row) { return layer[row * layerSt + col] >= 128; };
     auto touchesCleared = [&](long col, long row) {
         for (long r = std::max(0L, row - 1); r <= std::min(ph - 1, row + 1); ++r)
@@ -2246,18 +2237,14 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             piece_.clear();
             todo_.assign(1, {col, row});
             seenAt(col, row) = mark;
-            bool goesOn = false, beyondSliver = false, joined = false;
+            bool goesOn = false;
             while (!todo_.empty() && !goesOn) {
                 const auto [c, r] = todo_.back();
                 todo_.pop_back();
                 piece_.push_back({c, r});
-                beyondSliver = beyondSliver || c < x0 - sliver || c >= x1 + sliver || r < y0 - sliver ||
-                               r >= y1 + sliver;
                 for (long nr = r - 1; nr <= r + 1 && !goesOn; ++nr)
                     for (long nc = c - 1; nc <= c + 1; ++nc) {
-                        if (nc < 0 || nr < 0 || nc >= pw || nr >= ph) continue;
-                        joined = joined || layer[nr * layerSt + nc] == kMeaningLine;
-                        if (!isLine(nc, nr)) continue;
+                        if (nc < 0 || nr < 0 || nc >= pw || nr >= ph || !isLine(nc, nr)) continue;
                         if (nc < bx0 || nr < by0 || nc >= bx1 || nr >= by1) {
                             goesOn = true;
                             break;
@@ -2273,15 +2260,13 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
                         todo_.push_back({nc, nr});
                     }
             }
-            // Farther off than a sliver, a piece that runs into a line of
-            // meaning (an axis) reads as joined to it.
-            if (!goesOn && !(beyondSliver && joined))
+            if (!goesOn)
                 for (const auto& [c, r] : piece_) clearAt(c, r);
         }
     }
     cairo_surface_mark_dirty(layer_);
     cairo_surface_mark_dirty(surface_);
-    damagePixels(x0 - piece, y0 - piece, x1 + piece, y1 + piece);
+    damagePixels(x0 - sliver, y0 - sliver, x1 + sliver, y1 + sliver);
     if (trim == trims_.end()) {
         // Forgetting trims only costs the next ones their whole band.
         if (trims_.size() >= 64) trims_.clear();

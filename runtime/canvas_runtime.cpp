@@ -359,29 +359,10 @@ void CanvasRuntime::makeWayForText(const UnitBox& ink, const std::function<void(
             l.x0 - m < ink.x1 && ink.x0 < l.x1 + m && l.y0 - m < ink.y1 && ink.y0 < l.y1 + m;
         return onGround || !Canvas::readApart(l, ink);
     };
-    std::vector<Placed*> moving;
-    if (!ink.empty())
-        for (Placed& p : placed_)
-            if (crowded(p.ink, p.at) && canvas_.labelStands(p.label)) moving.push_back(&p);
-    std::vector<Yielding> yielding;
-    if (!ink.empty())
-        std::erase_if(yielding_, [&](const Yielding& y) {
-            if (!crowded(y.ink, y.at)) return false;
-            yielding.push_back(y);
-            return true;
-        });
-    for (const Placed* p : moving) liftLabel(p->ops, p->at, p->label);
-    for (const Yielding& y : yielding) liftLabel(y.ops, y.at, y.label);
-    drawText();
-    for (Placed* p : moving) {
-        p->at = place(p->anchor, p->ink, p->ops, false);
-        p->label = drawLabel(p->ops, p->at);
-    }
-    for (Yielding& y : yielding) {
-        y.at = place(y.anchor, y.ink, y.ops, false);
-        y.label = drawLabel(y.ops, y.at);
-        yielding_.push_back(y);
-    }
+    if (ink.empty())
+        drawText();
+    else
+        stepAside(crowded, drawText);
 }
 
 namespace {
@@ -420,18 +401,23 @@ void CanvasRuntime::makeWayForLine(float x1, float y1, float x2, float y2, float
         return through(x1, y1, x2, y2, half,
                        {ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy});
     };
+    stepAside(crossed, drawLine);
+}
+
+void CanvasRuntime::stepAside(const std::function<bool(const UnitBox& ink, Offset at)>& meets,
+                              const std::function<void()>& draw) {
     std::vector<Placed*> moving;
     for (Placed& p : placed_)
-        if (crossed(p.ink, p.at) && canvas_.labelStands(p.label)) moving.push_back(&p);
+        if (meets(p.ink, p.at) && canvas_.labelStands(p.label)) moving.push_back(&p);
     std::vector<Yielding> yielding;
     std::erase_if(yielding_, [&](const Yielding& y) {
-        if (!crossed(y.ink, y.at)) return false;
+        if (!meets(y.ink, y.at)) return false;
         yielding.push_back(y);
         return true;
     });
     for (const Placed* p : moving) liftLabel(p->ops, p->at, p->label);
     for (const Yielding& y : yielding) liftLabel(y.ops, y.at, y.label);
-    drawLine();
+    draw();
     for (Placed* p : moving) {
         p->at = place(p->anchor, p->ink, p->ops, false);
         p->label = drawLabel(p->ops, p->at);

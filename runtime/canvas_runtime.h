@@ -131,6 +131,10 @@ private:
     // Steps the labels a text written after them would stand too near
     // aside: the text stays where the lesson writes it.
     void makeWayForText(const UnitBox& ink, const std::function<void()>& drawText);
+    // Lifts the standing labels that meets says the drawing would crowd,
+    // draws it, and places them again around their anchors.
+    void stepAside(const std::function<bool(const UnitBox& ink, Offset at)>& meets,
+                   const std::function<void()>& draw);
     // Steps the movable labels a line of meaning drawn through them aside.
     void makeWayForLine(float x1, float y1, float x2, float y2, float half,
                         const std::function<void()>& drawLine);
