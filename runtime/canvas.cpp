@@ -618,7 +618,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         // left of a line that gives way, or one that gives way, stopped by
         // it) can leave a sliver of a line that gives way: that goes too.
         if ((clipped || (line && role == LineRole::meaning)) && !drawn.empty()) {
-            const int near = static_cast<int>(kSliver) * scale_;
+            const int near = static_cast<int>(reading::kPiece) * scale_;
             for (const Ground& g : std::vector<Ground>(grounds_))
                 if (g.x0 - near < drawn.x1 && drawn.x0 < g.x1 + near && g.y0 - near < drawn.y1 &&
                     drawn.y0 < g.y1 + near)
@@ -902,7 +902,7 @@ void Canvas::offLines(bool stroked, double width, Path pathOn, const PixelRect* 
     cairo_surface_flush(layer_);
     // What it covered may cut a line beside a ground off from the rest of it.
     if (!box.empty()) {
-        const int near = static_cast<int>(kSliver) * scale_;
+        const int near = static_cast<int>(reading::kPiece) * scale_;
         for (const Ground& g : std::vector<Ground>(grounds_))
             if (g.x0 - near < box.x1 && box.x0 < g.x1 + near && g.y0 - near < box.y1 && box.y0 < g.y1 + near)
                 trimSlivers(g);
@@ -2077,7 +2077,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     };
     // How far a line cut at the edge runs on outward from (col, row): 0 when
     // there is none, or it runs farther than a sliver.
-    auto restLength = [&](long col, long row, long dc, long dr) -> long {
+    auto restLength = [&](long col, long row, long dc, long dr, long limit) -> long {
         if (layer[(row - dr) * layerSt + col - dc] != kClearedGivingWay) return 0;
         // The rest is the cut line's own: another line it meets goes on.
         const std::uint32_t cut = reinterpret_cast<const std::uint32_t*>(data + row * st)[col] & 0xFFFFFFu;
@@ -2095,9 +2095,9 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             return k;
         };
         long n = 0;
-        while (n <= sliver && cutLine(col + n * dc, row + n * dr)) ++n;
+        while (n <= limit && cutLine(col + n * dc, row + n * dr)) ++n;
         // Most lines go on: only a rest that ends is looked at across.
-        if (n > sliver) return 0;
+        if (n > limit) return 0;
         const long one = side(col, row, sliver, 1), other = side(col, row, sliver, -1);
         for (long k = 0; k < n; ++k) {
             const long cc = col + k * dc, r = row + k * dr;
@@ -2111,7 +2111,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     };
     // From (col, row), the inner neighbour cleared, outward by (dc, dr).
     auto rest = [&](long col, long row, long dc, long dr) {
-        const long n = restLength(col, row, dc, dr);
+        const long n = restLength(col, row, dc, dr, sliver);
         for (long k = 0; k < n; ++k) clearAt(col + k * dc, row + k * dr);
     };
     // A line running along the edge that the margin only skims (the frame
@@ -2136,7 +2136,60 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     // step (dc, dr): a run of short rests longer than a sliver is a line
     // along the edge; any other short rest is a stub that goes whole.
     std::vector<long>& runs = edgeRests_;
+    // A line cut across beside the ground that ends within a piece goes
+    // whole, decided for its whole width at once: a rest kept on one pixel
+    // row and cleared on the next would leave a hairline of it standing.
+    const long piece = static_cast<long>(reading::kPiece) * scale_;
+    std::vector<long> rests;
+    auto strands = [&](long c0, long r0, long ac, long ar, long count, long from, long to, long dc, long dr) {
+        auto cutAt = [&](long i) {
+            const long c = c0 + i * ac, r = r0 + i * ar;
+            return layer[r * layerSt + c] >= 128 && layer[(r - dr) * layerSt + c - dc] == kClearedGivingWay;
+        };
+        long i = from;
+        while (i > 0 && i < count && cutAt(i) && cutAt(i - 1)) --i;
+        while (i < to) {
+            if (!cutAt(i)) {
+                ++i;
+                continue;
+            }
+            long j = i;
+            while (j < count && cutAt(j)) ++j;
+            // Only a thin line (a grid line, a frame) whose whole width the
+            // edge cut: past either end of the strand, no line goes on. A
+            // wider strand runs along the edge or across it aslant.
+            auto lineAt = [&](long k) {
+                const long c = c0 + k * ac, r = r0 + k * ar;
+                return c >= 0 && r >= 0 && c < pw && r < ph && layer[r * layerSt + c] >= 128;
+            };
+            bool ends = j - i <= 2 * scale_ && !lineAt(i - 1) && !lineAt(j);
+            rests.assign(static_cast<std::size_t>(j - i), 0);
+            for (long k = i; k < j && ends; ++k)
+                ends = (rests[static_cast<std::size_t>(k - i)] =
+                            restLength(c0 + k * ac, r0 + k * ar, dc, dr, piece)) > 0;
+            // Nothing under it: what a line over another left would be a
+            // stub of the one under it.
+            for (long k = i; k < j && ends; ++k)
+                for (long q = 0, c = c0 + k * ac, r = r0 + k * ar;
+                     q < rests[static_cast<std::size_t>(k - i)] && ends; ++q)
+                    ends = layer[(r + q * dr) * layerSt + c + q * dc] == kGivingWay;
+            // Squarely, as a line along the rest ends: a slanting line's
+            // rows step on beyond one another, and what a sliver's reach
+            // takes the rows' own rests already take.
+            if (ends) {
+                const auto [shortest, longest] = std::minmax_element(rests.begin(), rests.end());
+                ends = *longest > sliver && *longest - *shortest <= scale_;
+            }
+            for (long k = i; k < j && ends; ++k) {
+                const long c = c0 + k * ac, r = r0 + k * ar;
+                for (long q = 0; q < rests[static_cast<std::size_t>(k - i)]; ++q)
+                    clearAt(c + q * dc, r + q * dr);
+            }
+            i = j;
+        }
+    };
     auto edge = [&](long c0, long r0, long ac, long ar, long count, long from, long to, long dc, long dr) {
+        strands(c0, r0, ac, ar, count, from, to, dc, dr);
         if (!ground.skimKeeps) {
             for (long i = from; i < to; ++i) rest(c0 + i * ac, r0 + i * ar, dc, dr);
             return;
@@ -2145,7 +2198,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         const long a = std::max(0L, from - sliver - 1), b = std::min(count, to + sliver + 1);
         runs.assign(static_cast<std::size_t>(b - a), 0);
         for (long i = a; i < b; ++i)
-            runs[static_cast<std::size_t>(i - a)] = restLength(c0 + i * ac, r0 + i * ar, dc, dr);
+            runs[static_cast<std::size_t>(i - a)] = restLength(c0 + i * ac, r0 + i * ar, dc, dr, sliver);
         for (long i = a; i < b;) {
             if (runs[static_cast<std::size_t>(i - a)] == 0) {
                 ++i;
@@ -2260,8 +2313,16 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
                         todo_.push_back({nc, nr});
                     }
             }
-            if (!goesOn)
-                for (const auto& [c, r] : piece_) clearAt(c, r);
+            if (goesOn) continue;
+            // A piece longer than a reading piece (a frame's edge cut off by
+            // a graph, along the ground) reads as the line it is: it stays.
+            long px0 = pw, py0 = ph, px1 = 0, py1 = 0;
+            for (const auto& [c, r] : piece_) {
+                px0 = std::min(px0, c), px1 = std::max(px1, c + 1);
+                py0 = std::min(py0, r), py1 = std::max(py1, r + 1);
+            }
+            if (std::max(px1 - px0, py1 - py0) > piece) continue;
+            for (const auto& [c, r] : piece_) clearAt(c, r);
         }
     }
     cairo_surface_mark_dirty(layer_);

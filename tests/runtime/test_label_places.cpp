@@ -277,20 +277,26 @@ TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     EXPECT_LT(grid(), whole) << "the label's new ground cuts nothing";
 }
 
-// A grid line between two labels: a piece no longer than a sliver goes
-// whole; a longer one stays, and so does one that meets a line crossing
-// it, which goes on as that line.
+// A grid line between two labels: a piece shorter than a reading piece goes
+// whole, across the line's whole width; a longer one stays, and so does one
+// that meets a line crossing it, which goes on as that line. A line of
+// meaning drawn later across the grid line near a label cuts such a piece
+// off too: it goes.
 TEST(LabelPlaces, APieceOfLineBetweenTwoLabels) {
     const int black = rt::paletteIndex(rt::Colour::black);
     const struct {
         const char* what;
-        float lowerTop;  // where the lower label is drawn
+        float lowerTop;  // where the lower label is drawn, or 0 for none
         float crossing;  // a line of the grid's colour across the gap, or 0
+        float later;     // a line of meaning drawn across after the labels, or 0
         bool pieceStays;
     } cases[] = {
-        {"5 units between the grounds", 333.5f, 0, false},
-        {"22 units between the grounds", 350.5f, 0, true},
-        {"5 units, crossed by a grid line", 333.5f, 330, true},
+        {"5 units between the grounds", 333.5f, 0, 0, false},
+        {"10 units between the grounds", 338.5f, 0, 0, false},
+        {"22 units between the grounds", 350.5f, 0, 0, true},
+        {"5 units, crossed by a grid line", 333.5f, 330, 0, true},
+        {"9 units to a line of meaning drawn later", 0, 0, 337.5f, false},
+        {"22 units to a line of meaning drawn later", 0, 0, 350.5f, true},
     };
     for (const auto& k : cases) {
         rt::HeadlessRuntime r({.scale = 2});
@@ -312,16 +318,54 @@ TEST(LabelPlaces, APieceOfLineBetweenTwoLabels) {
             rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::point, .at = {922, 300}});
             r.symbol("-2", 934, 284, 3, 3, rt::Colour::magenta);
         }
-        {
+        if (k.lowerTop != 0) {
             rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::point, .at = {922, 350}});
             r.symbol("(1,1)", 936.5f, k.lowerTop, 3, 3, rt::Colour::teal);
         }
-        // Just below the upper label's ground, where a piece would start.
+        if (k.later != 0) {
+            rt::LineRoleScope role(r, rt::LineRole::meaning);
+            r.setDrawWidth(1);
+            r.segment(900, k.later, 1100, k.later, rt::Colour::teal);
+        }
+        // Just below the upper label's ground, where a piece would start:
+        // both pixel columns of the line's width.
         EXPECT_EQ(lesson::testing::pixelsOf(c, black, 971, 328, 973, 330) > 0, k.pieceStays) << k.what;
         if (k.crossing != 0) {
             EXPECT_EQ(crossingLine(), crossingWhole) << k.what << ": the crossing line whole";
         }
     }
+}
+
+// A plane's frame above a label, cut off from the rest of the frame by a
+// graph (a line of meaning) on one side and by the label's ground at its
+// corner on the other: a piece that long reads as the frame it is and stays,
+// where a short fleck beside the label would go.
+TEST(LabelPlaces, AFramesEdgeCutOffByAGraphStays) {
+    rt::HeadlessRuntime r({.scale = 2});
+    rt::Canvas& c = r.canvas();
+    const int black = rt::paletteIndex(rt::Colour::black);
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.setDrawWidth(1);
+        r.segment(800, 100, 1000, 100, rt::Colour::black);
+        r.segment(1000, 100, 1000, 300, rt::Colour::black);
+    }
+    {
+        rt::LineRoleScope role(r, rt::LineRole::meaning);
+        r.setDrawWidth(2);
+        r.segment(900, 40, 900, 300, rt::Colour::blue);
+    }
+    const int edge = lesson::testing::pixelsOf(c, black, 910, 99, 990, 101);
+    ASSERT_GT(edge, 0);
+    r.setFontName("ゴシック");
+    r.setFontSize(16);
+    r.setFontBold(true);
+    {
+        rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::lineEnd, .at = {905, 103}});
+        r.symbol("y=3x+2", 905, 103, 3, 3, rt::Colour::blue);
+    }
+    ASSERT_LT(lesson::testing::pixelsOf(c, black, 999, 110, 1001, 130), 4) << "the frame's side gives way";
+    EXPECT_EQ(lesson::testing::pixelsOf(c, black, 910, 99, 990, 101), edge);
 }
 
 // Texts read apart as the picture shows them, a pixel a unit, any pixel ink
