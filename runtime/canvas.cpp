@@ -2167,6 +2167,15 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             for (long k = i; k < j && ends; ++k)
                 ends = (rests[static_cast<std::size_t>(k - i)] =
                             restLength(c0 + k * ac, r0 + k * ar, dc, dr, piece)) > 0;
+            // In the open beside it, all along: a line of meaning over it or
+            // the rest of a wider line's width beside it would be cut.
+            for (long k : {i - 1, j})
+                for (long q = 0, n = ends ? *std::max_element(rests.begin(), rests.end()) - 1 : 0;
+                     q < n && ends; ++q) {
+                    const long c = c0 + k * ac + q * dc, r = r0 + k * ar + q * dr;
+                    ends = c < 0 || r < 0 || c >= pw || r >= ph ||
+                           (layer[r * layerSt + c] < 128 && layer[r * layerSt + c] != kMeaningLine);
+                }
             // Nothing under it: what a line over another left would be a
             // stub of the one under it.
             for (long k = i; k < j && ends; ++k)
