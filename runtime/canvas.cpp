@@ -1982,7 +1982,8 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
     // A minus stands alone: the lines that give way go from around it, and
     // from in line with it further to its left, each a unit more for the
     // smoothing, which widens both the minus and a line's cut end.
-    const float c = reading::kMinusClear + 1, h = reading::kMinusLineHeight, left = reading::kMinusInLine + 1;
+    const float c = reading::kMinusClear + 1, h = reading::kMinusLineHeight + 1,
+                left = reading::kMinusInLine + 1;
     for (const UnitBox& m : minusInk_) {
         auto pixelsOf = [&](float bx0, float by0, float bx1, float by1) {
             return PixelRect{

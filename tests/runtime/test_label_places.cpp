@@ -368,6 +368,32 @@ TEST(LabelPlaces, AFramesEdgeCutOffByAGraphStays) {
     EXPECT_EQ(lesson::testing::pixelsOf(c, black, 910, 99, 990, 101), edge);
 }
 
+// A line along a minus's height gives way on its left as far as the
+// picture shows it in line: the smoothing widens the minus a unit up and
+// down as well as along, so a line 2.5 units above its ink reads in line.
+TEST(LabelPlaces, ALineJustAboveAMinusGivesWayOnItsLeft) {
+    rt::HeadlessRuntime r({.scale = 2});
+    rt::Canvas& c = r.canvas();
+    r.setFontName("ゴシック");
+    r.setFontSize(16);
+    r.setFontBold(true);
+    const UnitBox m = c.textInk("-", 500, 300, 3, 3, r.textStyle());
+    ASSERT_FALSE(m.empty());
+    const float y = m.y0 - 2.5f;
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.setDrawWidth(1);
+        r.segment(300, y, 700, y, rt::Colour::black);
+    }
+    {
+        rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::asked, .at = {500, 300}});
+        r.symbol("-", 500, 300, 3, 3, rt::Colour::magenta);
+    }
+    const int black = rt::paletteIndex(rt::Colour::black);
+    EXPECT_EQ(lesson::testing::pixelsOf(c, black, m.x0 - 8, y - 1, m.x0 - 4, y + 1), 0);
+    EXPECT_GT(lesson::testing::pixelsOf(c, black, m.x0 - 40, y - 1, m.x0 - 20, y + 1), 0) << "farther off";
+}
+
 // Texts read apart as the picture shows them, a pixel a unit, any pixel ink
 // touches inked: ink 10.5 units off across a half unit of each of two pixels
 // stands 9 blank pixels off, too near.

@@ -624,11 +624,12 @@ public:
             if (!t.placed() && t.kind != Text::Kind::axisLetter) continue;
             grounds_.push_back(t.ink.extent().grown(rt::Canvas::kGroundMargin + 1));
             // A line along a minus's height gives way further on its left:
-            // a unit beyond kMinusInLine, so that the smoothed picture still
-            // shows kMinusInLine, and a pixel more for the box filter.
+            // a unit beyond kMinusInLine and kMinusLineHeight, so that the
+            // smoothed picture still shows them, and a pixel more for the
+            // box filter.
             for (const PixelSet& m : t.minuses) {
                 const PixelBox e = m.extent();
-                const int h = static_cast<int>(rr::kMinusLineHeight) + 1;
+                const int h = static_cast<int>(rr::kMinusLineHeight) + 2;
                 grounds_.push_back({e.x0 - static_cast<int>(rr::kMinusInLine) - 2, e.y0 - h, e.x1, e.y1 + h});
             }
         }
