@@ -589,9 +589,18 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
                     std::fill(layer + row * layerSt + from, layer + row * layerSt + to, kMeaningLine);
                 } else {
                     auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
-                    for (long col = from; col < to; ++col)
-                        becomeLine(picture + col, layer + row * layerSt + col, beneath + row * layerSt + col,
-                                   lowerLines + row * layerSt + col, role, lineColour);
+                    std::uint8_t* kinds = layer + row * layerSt;
+                    for (long col = from; col < to; ++col) {
+                        // Most pixels are the page with no line that gives
+                        // way on it yet: the page lies under them.
+                        if (kinds[col] < 128 && (picture[col] & 0xFFFFFFu) == 0xFFFFFFu) {
+                            beneath[row * layerSt + col] = 15;
+                            kinds[col] = kinds[col] == kMeaningLine ? kGivingWayOverMeaning : kGivingWay;
+                        } else {
+                            becomeLine(picture + col, kinds + col, beneath + row * layerSt + col,
+                                       lowerLines + row * layerSt + col, role, lineColour);
+                        }
+                    }
                 }
                 reachLines(row, from, to);
                 drawn = {std::min(drawn.x0, static_cast<int>(from)),
@@ -805,6 +814,24 @@ long nextLine(const std::uint8_t* kinds, long from, long to) {
     return from;
 }
 
+// Whether each pixel of [from, to) is a line that gives way already, of
+// the colour pixel in the picture.
+bool linesOf(const std::uint8_t* kinds, const std::uint32_t* picture, long from, long to,
+             std::uint32_t pixel) {
+    // Four at a time, with a branch a group.
+    long col = from;
+    for (; col + 4 <= to; col += 4) {
+        const std::uint32_t differ = (picture[col] ^ pixel) | (picture[col + 1] ^ pixel) |
+                                     (picture[col + 2] ^ pixel) | (picture[col + 3] ^ pixel);
+        if ((kinds[col] & kinds[col + 1] & kinds[col + 2] & kinds[col + 3] & 0x80u) == 0 ||
+            (differ & 0xFFFFFFu) != 0)
+            return false;
+    }
+    for (; col < to; ++col)
+        if (kinds[col] < 128 || ((picture[col] ^ pixel) & 0xFFFFFFu) != 0) return false;
+    return true;
+}
+
 const std::uint8_t* skipRun(const std::uint8_t* at, const std::uint8_t* end, bool set) {
     const std::uint64_t all = set ? ~std::uint64_t{0} : 0;
     while (end - at >= 32) {
@@ -812,6 +839,21 @@ const std::uint8_t* skipRun(const std::uint8_t* at, const std::uint8_t* end, boo
         std::memcpy(w, at, 32);
         if (((w[0] ^ all) | (w[1] ^ all) | (w[2] ^ all) | (w[3] ^ all)) != 0) break;
         at += 32;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight at a time up to the byte that ends the run: a thin line's
+        // rows are a few bytes each, thousands of them.
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, at, 8);
+            // The bytes that end the run: under 128 within a set run, not 0
+            // within a clear one.
+            const std::uint64_t ends = set ? ~w & 0x8080808080808080u : w;
+            if (ends != 0) {
+                at += std::countr_zero(ends) / 8;
+                break;
+            }
+        }
     }
     while (at < end && (set ? *at >= 128 : *at == 0)) ++at;
     return at;
@@ -1214,9 +1256,12 @@ bool Canvas::meaningWithin(const UnitBox& box) const {
     const long st = cairo_image_surface_get_stride(layer_);
     return forLineRows(box, [&](long row, long from, long to) {
         const std::uint8_t* line = layer + row * st;
+        // The whole row without a branch, a vector at a time: a label's
+        // candidate places ask this of every row they cover.
+        bool meaning = false;
         for (long col = from; col < to; ++col)
-            if (line[col] == kMeaningLine || line[col] == kGivingWayOverMeaning) return true;
-        return false;
+            meaning |= (line[col] == kMeaningLine) | (line[col] == kGivingWayOverMeaning);
+        return meaning;
     });
 }
 
@@ -1668,8 +1713,15 @@ void Canvas::placeGlyphs(std::string_view text, float x, float y, int h, int v, 
 
 const std::vector<PixelSpan>& Canvas::disc(double radius, int fx, int fy) {
     StampKey key{nullptr, 0, std::lround(radius * 64), 0, fx, fy};
+    // A graph asks for the same few discs thousands of times over: the last
+    // of each quarter-pixel phase is kept aside.
+    auto& last = lastDiscs_[static_cast<std::size_t>(fx & 3) * 4 + static_cast<std::size_t>(fy & 3)];
+    if (last.second && last.first == key) return *last.second;
     auto it = stamps_.find(key);
-    if (it != stamps_.end()) return it->second;
+    if (it != stamps_.end()) {
+        last = {key, &it->second};
+        return it->second;
+    }
     // Pixels whose centres lie inside the circle, as the unantialiased fill
     // of the same circle would set them.
     std::vector<PixelSpan> spans;
@@ -1685,7 +1737,9 @@ const std::vector<PixelSpan>& Canvas::disc(double radius, int fx, int fy) {
             spans.push_back({static_cast<std::int16_t>(dy), static_cast<std::int16_t>(from),
                              static_cast<std::int16_t>(to - from + 1)});
     }
-    return stamps_.emplace(key, std::move(spans)).first->second;
+    const std::vector<PixelSpan>& made = stamps_.emplace(key, std::move(spans)).first->second;
+    last = {key, &made};
+    return made;
 }
 
 const Canvas::SpanBox& Canvas::boxOf(const std::vector<PixelSpan>& spans) {
@@ -1778,7 +1832,10 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                 return row >= g.y0 && row < g.y1 && from < g.x1 && g.x0 < to;
             });
             bool fresh = crossesGround;
-            if (!crossesGround) {
+            if (!crossesGround && linesOf(kinds, target, from, to, pixel)) {
+                // The line's earlier dots cover the row in its colour: nothing
+                // changes (most rows of a graph's next dot).
+            } else if (!crossesGround) {
                 // A graph's next dot lies nearly all over the line drawn so
                 // far, whose pixels change only in the picture: the new ones
                 // lie between the first and the last that are no line yet.
@@ -1861,7 +1918,8 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     const std::uint64_t drawn = layerChanges_;
     const PixelRect dot{static_cast<int>(bx0), static_cast<int>(by0), static_cast<int>(bx1),
                         static_cast<int>(by1)};
-    for (const Ground& g : std::vector<Ground>(nearGrounds_))
+    // A trim leaves the grounds as they are: no copy of them for each dot.
+    for (const Ground& g : nearGrounds_)
         if (g.x0 - reach < bx1 && bx0 < g.x1 + reach && g.y0 - reach < by1 && by0 < g.y1 + reach)
             trimSlivers(g, layerChanges_ == drawn && !cut ? &dot : nullptr, before);
 }
@@ -2096,7 +2154,17 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             return k;
         };
         long n = 0;
-        while (n <= limit && cutLine(col + n * dc, row + n * dr)) ++n;
+        {
+            // cutLine along the rest itself, without its bounds at each step:
+            // the rests of a line that crosses the edge are walked at every
+            // trim beside it.
+            const long room = dc > 0 ? pw - col : dc < 0 ? col + 1 : dr > 0 ? ph - row : row + 1;
+            const long most = std::min(limit + 1, room);
+            const std::uint8_t* kind = layer + row * layerSt + col;
+            const auto* pixel = reinterpret_cast<const std::uint32_t*>(data + row * st) + col;
+            const long kindStep = dr * layerSt + dc, pixelStep = dr * (st / 4) + dc;
+            while (n < most && kind[n * kindStep] >= 128 && (pixel[n * pixelStep] & 0xFFFFFFu) == cut) ++n;
+        }
         // Most lines go on: only a rest that ends is looked at across.
         if (n > limit) return 0;
         const long one = side(col, row, sliver, 1), other = side(col, row, sliver, -1);
@@ -2204,12 +2272,25 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             for (long i = from; i < to; ++i) rest(c0 + i * ac, r0 + i * ar, dc, dr);
             return;
         }
+        // Only a run with a rest in [from, to) does anything.
+        if (from >= to) return;
         // A run may reach beyond what changed: look a sliver further.
         const long a = std::max(0L, from - sliver - 1), b = std::min(count, to + sliver + 1);
         runs.assign(static_cast<std::size_t>(b - a), 0);
-        for (long i = a; i < b; ++i)
+        for (long i = from; i < to; ++i)
             runs[static_cast<std::size_t>(i - a)] = restLength(c0 + i * ac, r0 + i * ar, dc, dr, sliver);
-        for (long i = a; i < b;) {
+        // Beyond [from, to), only the two runs that cross its ends matter:
+        // measured out to the first position with no rest.
+        long lo = from, hi = to;
+        while (lo > a && runs[static_cast<std::size_t>(lo - a)] != 0) {
+            --lo;
+            runs[static_cast<std::size_t>(lo - a)] = restLength(c0 + lo * ac, r0 + lo * ar, dc, dr, sliver);
+        }
+        while (hi < b && runs[static_cast<std::size_t>(hi - 1 - a)] != 0) {
+            runs[static_cast<std::size_t>(hi - a)] = restLength(c0 + hi * ac, r0 + hi * ar, dc, dr, sliver);
+            ++hi;
+        }
+        for (long i = lo; i < hi;) {
             if (runs[static_cast<std::size_t>(i - a)] == 0) {
                 ++i;
                 continue;
@@ -2282,15 +2363,37 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         look = {std::max(look.x0, near.x0), std::max(look.y0, near.y0), std::min(look.x1, near.x1),
                 std::min(look.y1, near.y1)};
     }
+    // The columns [from, to) of the cleared pixels in the row and the
+    // rows beside it that a pixel of [from, to) could touch: a start of a
+    // piece lies within a column of them (most rows a pen dot changes beside
+    // a ground have none), so the pixels further off need no look each.
+    auto clearedAround = [&](long row, long from, long to) {
+        const long c0 = std::max(0L, from - 1), c1 = std::min(pw, to + 1);
+        long first = c1, last = c0;
+        for (long r = std::max(0L, row - 1); c0 < c1 && r <= std::min(ph - 1, row + 1); ++r) {
+            const std::uint8_t* line = layer + r * layerSt;
+            const auto n = static_cast<std::size_t>(c1 - c0);
+            if (const void* f = std::memchr(line + c0, kClearedGivingWay, n)) {
+                first = std::min(first, static_cast<long>(static_cast<const std::uint8_t*>(f) - line));
+                const void* l = memrchr(line + c0, kClearedGivingWay, n);
+                last = std::max(last, static_cast<long>(static_cast<const std::uint8_t*>(l) - line) + 1);
+            }
+        }
+        return std::pair{first, last};
+    };
     // Line pixels lie only within the rows' reach of lines.
     for (long row = std::max<long>(look.y0, lineTop_), rowEnd = std::min<long>(look.y1, lineBottom_);
          row < rowEnd; ++row) {
         const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
-        const long to = std::min<long>(look.x1, span.x1);
+        const long from = std::max<long>(look.x0, span.x0), to = std::min<long>(look.x1, span.x1);
+        const auto [clearedFrom, clearedTo] = clearedAround(row, from, to);
+        if (clearedFrom >= clearedTo) continue;
+        // A piece cleared may touch the rest of the row.
+        long end = std::min(to, clearedTo + 1);
         const bool inside = row >= y0 && row < y1;
-        for (long col = std::max<long>(look.x0, span.x0); col < to; ++col) {
-            col = nextLine(layer + row * layerSt, col, to);
-            if (col >= to) break;
+        for (long col = std::max(from, clearedFrom - 1); col < end; ++col) {
+            col = nextLine(layer + row * layerSt, col, end);
+            if (col >= end) break;
             if (inside && col >= x0 && col < x1) {
                 col = x1 - 1;
                 continue;
@@ -2333,6 +2436,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             }
             if (std::max(px1 - px0, py1 - py0) > piece) continue;
             for (const auto& [c, r] : piece_) clearAt(c, r);
+            end = to;
         }
     }
     cairo_surface_mark_dirty(layer_);

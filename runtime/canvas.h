@@ -323,6 +323,9 @@ private:
     Fonts* fonts_;
     PixelRect damage_;
     std::unordered_map<StampKey, std::vector<PixelSpan>, StampHash> stamps_;
+    // disc()'s last answer for each quarter-pixel phase (the map's entries
+    // stay where they are).
+    std::array<std::pair<StampKey, const std::vector<PixelSpan>*>, 16> lastDiscs_{};
 
     int haloDepth_ = 0;
     std::vector<std::function<void()>> heldBack_;

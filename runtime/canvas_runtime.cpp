@@ -18,9 +18,9 @@ std::string traceNumber(float v) {
 }
 
 template <class Op>
-void CanvasRuntime::perform(const UnitBox& box, Op op, std::string text) {
+void CanvasRuntime::perform(const UnitBox& box, Op&& op, std::string text) {
     if (haloDepth_ > 0)
-        held_.push_back({box, op, std::move(text)});
+        held_.push_back({box, std::forward<Op>(op), std::move(text)});
     else
         op(0, 0, -1);
 }

@@ -76,8 +76,10 @@ private:
     // inside a halo is preceded by the halo's opening record.
     std::ostream* traceOp();
     // Runs op at once, or holds it back with its box while a label is open.
+    // By reference: a graph's thousands of dots each run one, and a copy of
+    // it costs more than the dot.
     template <class Op>
-    void perform(const UnitBox& box, Op op, std::string text = {});
+    void perform(const UnitBox& box, Op&& op, std::string text = {});
 
     Canvas canvas_;
     TextStyle font_;
