@@ -589,18 +589,9 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
                     std::fill(layer + row * layerSt + from, layer + row * layerSt + to, kMeaningLine);
                 } else {
                     auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
-                    std::uint8_t* kinds = layer + row * layerSt;
-                    for (long col = from; col < to; ++col) {
-                        // Most pixels are the page with no line that gives
-                        // way on it yet: the page lies under them.
-                        if (kinds[col] < 128 && (picture[col] & 0xFFFFFFu) == 0xFFFFFFu) {
-                            beneath[row * layerSt + col] = 15;
-                            kinds[col] = kinds[col] == kMeaningLine ? kGivingWayOverMeaning : kGivingWay;
-                        } else {
-                            becomeLine(picture + col, kinds + col, beneath + row * layerSt + col,
-                                       lowerLines + row * layerSt + col, role, lineColour);
-                        }
-                    }
+                    for (long col = from; col < to; ++col)
+                        becomeLine(picture + col, layer + row * layerSt + col, beneath + row * layerSt + col,
+                                   lowerLines + row * layerSt + col, role, lineColour);
                 }
                 reachLines(row, from, to);
                 drawn = {std::min(drawn.x0, static_cast<int>(from)),
@@ -2224,23 +2215,24 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             }
             long j = i;
             while (j < count && cutAt(j)) ++j;
-            // Only a thin line (a grid line, a frame) whose whole width the
-            // edge cut: past either end of the strand, no line goes on. A
-            // wider strand runs along the edge or across it aslant.
-            auto lineAt = [&](long k) {
-                const long c = c0 + k * ac, r = r0 + k * ar;
-                return c >= 0 && r >= 0 && c < pw && r < ph && layer[r * layerSt + c] >= 128;
-            };
-            bool ends = j - i <= 2 * scale_ && !lineAt(i - 1) && !lineAt(j);
+            // Only a thin line (a grid line, a frame): a wider strand runs
+            // along the edge or across it aslant.
+            bool ends = j - i <= 2 * scale_;
             rests.assign(static_cast<std::size_t>(j - i), 0);
             for (long k = i; k < j && ends; ++k)
                 ends = (rests[static_cast<std::size_t>(k - i)] =
                             restLength(c0 + k * ac, r0 + k * ar, dc, dr, piece)) > 0;
-            // In the open beside it, all along: a line of meaning over it or
-            // the rest of a wider line's width beside it would be cut.
+            // Squarely, as a line along the rest ends: a slanting line's
+            // rows step on beyond one another, and what a sliver's reach
+            // takes the rows' own rests already take.
+            const long longest = ends ? *std::max_element(rests.begin(), rests.end()) : 0;
+            ends =
+                ends && longest > sliver && longest - *std::min_element(rests.begin(), rests.end()) <= scale_;
+            // In the open, its whole width cut: past either side of it no
+            // line goes on, nor does a line of meaning lie over it, all along
+            // but its last pixel (where the line it ends at may ink).
             for (long k : {i - 1, j})
-                for (long q = 0, n = ends ? *std::max_element(rests.begin(), rests.end()) - 1 : 0;
-                     q < n && ends; ++q) {
+                for (long q = 0; q < longest - 1 && ends; ++q) {
                     const long c = c0 + k * ac + q * dc, r = r0 + k * ar + q * dr;
                     ends = c < 0 || r < 0 || c >= pw || r >= ph ||
                            (layer[r * layerSt + c] < 128 && layer[r * layerSt + c] != kMeaningLine);
@@ -2251,13 +2243,6 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
                 for (long q = 0, c = c0 + k * ac, r = r0 + k * ar;
                      q < rests[static_cast<std::size_t>(k - i)] && ends; ++q)
                     ends = layer[(r + q * dr) * layerSt + c + q * dc] == kGivingWay;
-            // Squarely, as a line along the rest ends: a slanting line's
-            // rows step on beyond one another, and what a sliver's reach
-            // takes the rows' own rests already take.
-            if (ends) {
-                const auto [shortest, longest] = std::minmax_element(rests.begin(), rests.end());
-                ends = *longest > sliver && *longest - *shortest <= scale_;
-            }
             for (long k = i; k < j && ends; ++k) {
                 const long c = c0 + k * ac, r = r0 + k * ar;
                 for (long q = 0; q < rests[static_cast<std::size_t>(k - i)]; ++q)
@@ -2267,13 +2252,13 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         }
     };
     auto edge = [&](long c0, long r0, long ac, long ar, long count, long from, long to, long dc, long dr) {
+        // Only a strand or a run with a rest in [from, to) does anything.
+        if (from >= to) return;
         strands(c0, r0, ac, ar, count, from, to, dc, dr);
         if (!ground.skimKeeps) {
             for (long i = from; i < to; ++i) rest(c0 + i * ac, r0 + i * ar, dc, dr);
             return;
         }
-        // Only a run with a rest in [from, to) does anything.
-        if (from >= to) return;
         // A run may reach beyond what changed: look a sliver further.
         const long a = std::max(0L, from - sliver - 1), b = std::min(count, to + sliver + 1);
         runs.assign(static_cast<std::size_t>(b - a), 0);
