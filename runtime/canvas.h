@@ -127,14 +127,17 @@ public:
     LineMark lineAt(int px, int py);
     // Whether a label whose ink has the box ink, moved by place, meets no
     // text, point, arrow head or other label on the screen (the point drawn
-    // just before it, its own, aside, though not from its minus), no line of
-    // meaning, and stays on the page above the status band. A lesson's text
+    // just before it, its own, aside), no point or arrow head by its minus,
+    // no line of meaning, and stays on the page above the status band. A lesson's text
     // already there whose box is one of parts' is the label's own, drawn
     // again (in another colour, say); another label is never, even of the
     // same extent ("①" and "②"). Which places to ask about is the label's
     // anchor's (label_places.h).
     bool freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
                 bool ownDotAside = true) const;
+    // Whether a minus among a label's parts, moved by at, stands within
+    // reach of the dot (a point, an arrow head): a pupil reads the two as one.
+    static bool minusNearDot(std::span<const UnitBox> parts, const UnitBox& dot, Offset at);
     // Whether the label's ground, its ink moved by place, would cut a line
     // that gives way short of kPiece beside it (near the line's end or a
     // corner), leaving a stub; a line along an edge the ground only skims

@@ -132,6 +132,8 @@ void CanvasRuntime::symbol(std::string_view text, float x, float y, int h, int v
         }
     }
     perform(box, op, std::string(text));
+    // A text's cells start at x: its leading minus is where "-" alone stands.
+    if (haloDepth_ > 0 && text.starts_with('-')) held_.back().minus = canvas_.textInk("-", x, y, h, v, font);
 }
 
 namespace {
@@ -208,11 +210,18 @@ void CanvasRuntime::beginHalo(Placing placing, const Anchor& anchor) {
     if (haloDepth_++ == 0) placing_ = placing, anchor_ = anchor;
 }
 
+std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<Held>& ops) {
+    std::vector<UnitBox> parts;
+    for (const Held& op : ops) {
+        if (!op.box.empty()) parts.push_back(op.box);
+        if (!op.minus.empty()) parts.push_back(op.minus);
+    }
+    return parts;
+}
+
 Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
                             bool ownDotAside) const {
-    std::vector<UnitBox> parts;
-    for (const Held& op : ops)
-        if (!op.box.empty()) parts.push_back(op.box);
+    const std::vector<UnitBox> parts = partsOf(ops);
     // Among the free places, the first one near the first free place that
     // leaves no stub of a line beside the label, touches no dot, keeps a
     // scale number on its own side of its axis and a line's label off its
@@ -324,9 +333,11 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
                     oy = std::max({ink.y0 + at.dy - cy, 0.0f, cy - ink.y1 - at.dy});
         return std::hypot(ox, oy) < r - 2;
     };
+    // Nor does a scale number's minus stay by the point.
+    auto byMinus = [&](const Yielding& y) { return Canvas::minusNearDot(partsOf(y.ops), point, y.at); };
     std::vector<Yielding> moving;
     std::erase_if(yielding_, [&](const Yielding& y) {
-        if (!meets(y.ink, y.at)) return false;
+        if (!meets(y.ink, y.at) && !byMinus(y)) return false;
         moving.push_back(y);
         return true;
     });

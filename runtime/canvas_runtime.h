@@ -96,6 +96,7 @@ private:
         UnitBox box;
         std::function<void(float dx, float dy, int as)> draw;
         std::string text;  // what a text operation writes, to know the label again
+        UnitBox minus;     // the ink of the minus a text begins with: points keep off it
     };
     std::vector<Held> held_;
     // The yielding labels on the screen, with where they stand.
@@ -119,6 +120,8 @@ private:
         Anchor anchor;
     };
     std::vector<Placed> placed_;
+    // The boxes of a label's operations, with the minuses texts begin with.
+    static std::vector<UnitBox> partsOf(const std::vector<Held>& ops);
     // The first free place among those around the anchor (label_places.h).
     Offset place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
                  bool ownDotAside) const;

@@ -3,6 +3,7 @@
 // of the axes, and one that steps aside leaves no hole where it stood.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "pixels.h"
 #include "runtime/headless.h"
 #include "runtime/label_places.h"
+#include "runtime/reading_rules.h"
 
 namespace {
 
@@ -447,6 +449,66 @@ TEST(LabelPlaces, ARowWrittenAfterALabelMovesIt) {
     const UnitBox moved{two.x0 + x - 280, two.y0 + y - 100, two.x1 + x - 280, two.y1 + y - 100};
     const UnitBox written{m.x0 + at, m.y0, m.x1 + at, m.y1};
     EXPECT_TRUE(rt::Canvas::readApart(moved, written)) << "at " << x << "," << y;
+}
+
+// A point and a label's minus never stand within a minus's clearance: a
+// point drawn later by a scale number's minus drives the number aside, and
+// a label keeps its minus off a point drawn before it (another's, or its
+// own once something else was drawn between).
+TEST(LabelPlaces, APointAndAMinusStandApart) {
+    constexpr float kRadius = 8;
+    // How far the dot's ink stands from the minus's, in units.
+    auto apart = [](const UnitBox& minus, float cx, float cy) {
+        const float ox = std::max({minus.x0 - cx, 0.0f, cx - minus.x1}),
+                    oy = std::max({minus.y0 - cy, 0.0f, cy - minus.y1});
+        return std::hypot(ox, oy) - kRadius;
+    };
+    // The minus where the last text "-N" of the trace after from stands.
+    auto lastMinus = [](rt::HeadlessRuntime& r, const std::string& t, std::size_t from) {
+        const auto at = t.rfind("text ");
+        EXPECT_GT(at, from) << "the label drawn again after the point:\n" << t;
+        float x = 0, y = 0;
+        EXPECT_EQ(std::sscanf(t.c_str() + at, "text %f %f", &x, &y), 2);
+        return r.canvas().textInk("-", x, y, 2, 1, r.textStyle());
+    };
+    {
+        rt::HeadlessRuntime r({.scale = 2});
+        std::ostringstream trace;
+        r.setTrace(&trace);
+        r.setFontName("ゴシック");
+        r.setFontSize(26);
+        const Anchor tick = onPlane({.kind = Anchor::Kind::tick, .at = {300, 300}, .across = false});
+        {
+            rt::HaloScope label(r, rt::Placing::yielding, tick);
+            r.symbol("-5", 290, 304, 2, 1, rt::Colour::black);
+        }
+        const UnitBox minus = r.canvas().textInk("-", 290, 304, 2, 1, r.textStyle());
+        const float cx = minus.x0 - 3.6f - kRadius, cy = (minus.y0 + minus.y1) / 2;
+        const std::size_t before = trace.str().size();
+        r.disc(cx, cy, kRadius, rt::Colour::teal);
+        EXPECT_GE(apart(lastMinus(r, trace.str(), before), cx, cy), rt::reading::kMinusClear)
+            << "a scale number's minus by a point drawn later";
+    }
+    {
+        rt::HeadlessRuntime r({.scale = 2});
+        std::ostringstream trace;
+        r.setTrace(&trace);
+        r.setFontName("ゴシック");
+        r.setFontSize(26);
+        const UnitBox minus = r.canvas().textInk("-", 310, 300, 2, 1, r.textStyle());
+        const float cx = minus.x0 - 3.6f - kRadius, cy = (minus.y0 + minus.y1) / 2;
+        r.disc(cx, cy, kRadius, rt::Colour::teal);
+        r.setDrawWidth(1);
+        r.segment(100, 500, 140, 500, rt::Colour::black);
+        const std::size_t before = trace.str().size();
+        {
+            rt::HaloScope label(r, rt::Placing::movable,
+                                {.kind = Anchor::Kind::point, .at = {cx, cy}, .radius = kRadius});
+            r.symbol("-1", 310, 300, 2, 1, rt::Colour::magenta);
+        }
+        EXPECT_GE(apart(lastMinus(r, trace.str(), before), cx, cy), rt::reading::kMinusClear)
+            << "a label's minus by a point drawn before it";
+    }
 }
 
 }  // namespace
