@@ -409,11 +409,14 @@ cairo_surface_t* mappedSurface(cairo_format_t format, int w, int h) {
     if (stride <= 0 || h <= 0) return nullptr;
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
     if (size < kLarge) return nullptr;
+    // Whole large pages: the picture's last rows, cleared at the start,
+    // would otherwise fault in hundreds of small ones.
+    const std::size_t pages = (size + kLarge - 1) & ~(kLarge - 1);
     struct Mapping {
         void* at;
         std::size_t length;
     };
-    auto* mapping = new (std::nothrow) Mapping{nullptr, size + kLarge};
+    auto* mapping = new (std::nothrow) Mapping{nullptr, pages + kLarge};
     if (!mapping) return nullptr;
     mapping->at = mmap(nullptr, mapping->length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping->at == MAP_FAILED) {
@@ -422,7 +425,7 @@ cairo_surface_t* mappedSurface(cairo_format_t format, int w, int h) {
     }
     const auto start = (reinterpret_cast<std::uintptr_t>(mapping->at) + kLarge - 1) & ~(kLarge - 1);
     auto* data = reinterpret_cast<unsigned char*>(start);
-    madvise(data, size, MADV_HUGEPAGE);
+    madvise(data, pages, MADV_HUGEPAGE);
     auto unmap = [](void* m) {
         auto* mapped = static_cast<Mapping*>(m);
         munmap(mapped->at, mapped->length);
@@ -582,9 +585,24 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         strokeRuns_.clear();
         const Rgb& rgb = paletteColour(colour_);
         const std::uint32_t lineColour = pixelOf(rgb);
-        if (line)
+        if (line) {
             shapePixels(width, clipped, pathOn, [&](long row, long from, long to) {
                 strokeRuns_.push_back({row, from, to});
+            });
+            // A thin line's rows are a few pixels each, on cache lines of
+            // their own in the picture (read here, set below) and the layers,
+            // most of them out of the cache: those of a run some rows on are
+            // asked for while this one is done, not one after another.
+            constexpr std::size_t kAhead = 8;
+            for (std::size_t i = 0; i < strokeRuns_.size(); ++i) {
+                if (i + kAhead < strokeRuns_.size()) {
+                    const StrokeRun& next = strokeRuns_[i + kAhead];
+                    __builtin_prefetch(data + next.row * st + next.from * 4);
+                    __builtin_prefetch(layer + next.row * layerSt + next.from, 1);
+                    if (role != LineRole::meaning)
+                        __builtin_prefetch(beneath + next.row * layerSt + next.from, 1);
+                }
+                const auto [row, from, to] = strokeRuns_[i];
                 if (role == LineRole::meaning) {
                     std::fill(layer + row * layerSt + from, layer + row * layerSt + to, kMeaningLine);
                 } else {
@@ -597,7 +615,8 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
                 drawn = {std::min(drawn.x0, static_cast<int>(from)),
                          std::min(drawn.y0, static_cast<int>(row)), std::max(drawn.x1, static_cast<int>(to)),
                          std::max(drawn.y1, static_cast<int>(row) + 1)};
-            });
+            }
+        }
         if (!line) offLines(true, width, pathOn);
         if (clipped)
             // Where the grounds stopped it, the line is as if cleared: what
@@ -1249,11 +1268,12 @@ bool Canvas::meaningWithin(const UnitBox& box) const {
     return forLineRows(box, [&](long row, long from, long to) {
         const std::uint8_t* line = layer + row * st;
         // The whole row without a branch, a vector at a time: a label's
-        // candidate places ask this of every row they cover.
-        bool meaning = false;
+        // candidate places ask this of every row they cover. (A byte, not a
+        // bool: the compiler makes no vectors of a bool's or.)
+        std::uint8_t meaning = 0;
         for (long col = from; col < to; ++col)
             meaning |= (line[col] == kMeaningLine) | (line[col] == kGivingWayOverMeaning);
-        return meaning;
+        return meaning != 0;
     });
 }
 
@@ -1835,10 +1855,11 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                 fresh = first < last;
                 // Another line that gives way may lie under this one (one of
                 // another colour; the line's own earlier dots are not).
-                bool over = false;
+                // (Or'd without a branch: the row is seldom over one.)
+                std::uint32_t differ = 0;
                 for (long col = from; col < to; ++col)
-                    over |= kinds[col] == kGivingWay && ((target[col] ^ pixel) & 0xFFFFFFu) != 0;
-                if (over) {
+                    differ |= kinds[col] == kGivingWay ? target[col] ^ pixel : 0;
+                if ((differ & 0xFFFFFFu) != 0) {
                     for (long col = from; col < to; ++col)
                         if (kinds[col] == kGivingWay)
                             becomeLine(target + col, kinds + col, under + col,
@@ -2106,7 +2127,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
     const long sliver = kSliver * scale_;
-    PixelRect cleared{static_cast<int>(pw), static_cast<int>(ph), 0, 0};
+    PixelRect cleared{static_cast<int>(pw), static_cast<int>(ph), 0, 0}, givenBack = cleared;
     auto clearAt = [&](long col, long row) {
         ++layerChanges_;
         cleared = {std::min(cleared.x0, static_cast<int>(col)), std::min(cleared.y0, static_cast<int>(row)),
@@ -2157,8 +2178,10 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             const long kindStep = dr * layerSt + dc, pixelStep = dr * (st / 4) + dc;
             while (n < most && kind[n * kindStep] >= 128 && (pixel[n * pixelStep] & 0xFFFFFFu) == cut) ++n;
         }
-        // Most lines go on: only a rest that ends is looked at across.
-        if (n > limit) return 0;
+        // Most lines go on: only a rest that ends is looked at across. Most
+        // positions beside a ground a graph stops at have no rest at all (a
+        // trim cleared it already): nothing to look across either.
+        if (n == 0 || n > limit) return 0;
         const long one = side(col, row, sliver, 1), other = side(col, row, sliver, -1);
         for (long k = 0; k < n; ++k) {
             const long cc = col + k * dc, r = row + k * dr;
@@ -2191,6 +2214,10 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             reinterpret_cast<std::uint32_t*>(data + r * st)[cc] = colour;
             kind = kGivingWay;
             ++layerChanges_;
+            givenBack = {std::min(givenBack.x0, static_cast<int>(cc)),
+                         std::min(givenBack.y0, static_cast<int>(r)),
+                         std::max(givenBack.x1, static_cast<int>(cc) + 1),
+                         std::max(givenBack.y1, static_cast<int>(r) + 1)};
         }
     };
     // Along one edge, from first to last (exclusive) by (ac, ar), the outward
@@ -2353,17 +2380,29 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     // rows beside it that a pixel of [from, to) could touch: a start of a
     // piece lies within a column of them (most rows a pen dot changes beside
     // a ground have none), so the pixels further off need no look each.
+    // Each row's own answer is kept for the rows beside it, which ask of
+    // it again (with the same columns, as a rule).
+    struct RowCleared {
+        long row = -1, c0 = 0, c1 = 0, first = 0, last = 0;
+    };
+    std::array<RowCleared, 4> rowsCleared{};
     auto clearedAround = [&](long row, long from, long to) {
         const long c0 = std::max(0L, from - 1), c1 = std::min(pw, to + 1);
         long first = c1, last = c0;
         for (long r = std::max(0L, row - 1); c0 < c1 && r <= std::min(ph - 1, row + 1); ++r) {
-            const std::uint8_t* line = layer + r * layerSt;
-            const auto n = static_cast<std::size_t>(c1 - c0);
-            if (const void* f = std::memchr(line + c0, kClearedGivingWay, n)) {
-                first = std::min(first, static_cast<long>(static_cast<const std::uint8_t*>(f) - line));
-                const void* l = memrchr(line + c0, kClearedGivingWay, n);
-                last = std::max(last, static_cast<long>(static_cast<const std::uint8_t*>(l) - line) + 1);
+            RowCleared& known = rowsCleared[static_cast<std::size_t>(r) % rowsCleared.size()];
+            if (known.row != r || known.c0 != c0 || known.c1 != c1) {
+                known = {r, c0, c1, c1, c0};
+                const std::uint8_t* line = layer + r * layerSt;
+                const auto n = static_cast<std::size_t>(c1 - c0);
+                if (const void* f = std::memchr(line + c0, kClearedGivingWay, n)) {
+                    known.first = static_cast<const std::uint8_t*>(f) - line;
+                    known.last =
+                        static_cast<const std::uint8_t*>(memrchr(line + c0, kClearedGivingWay, n)) - line + 1;
+                }
             }
+            first = std::min(first, known.first);
+            last = std::max(last, known.last);
         }
         return std::pair{first, last};
     };
@@ -2422,12 +2461,16 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             }
             if (std::max(px1 - px0, py1 - py0) > piece) continue;
             for (const auto& [c, r] : piece_) clearAt(c, r);
+            rowsCleared = {};
             end = to;
         }
     }
     cairo_surface_mark_dirty(layer_);
     cairo_surface_mark_dirty(surface_);
-    damagePixels(x0 - sliver, y0 - sliver, x1 + sliver, y1 + sliver);
+    // Only what was cleared or given back changed: a pen dot's trim most
+    // often changes nothing, and the band's rows are many to widen.
+    damagePixels(std::min(cleared.x0, givenBack.x0), std::min(cleared.y0, givenBack.y0),
+                 std::max(cleared.x1, givenBack.x1), std::max(cleared.y1, givenBack.y1));
     if (trim == trims_.end()) {
         // Forgetting trims only costs the next ones their whole band.
         if (trims_.size() >= 64) trims_.clear();
