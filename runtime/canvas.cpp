@@ -1886,10 +1886,6 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                         if (under[col] == kLookUp) under[col] = paletteNumber(target[col]);
                 std::fill(target + from, target + to, pixel);
             } else {
-                // A row the line's earlier dots drew across the ground
-                // already changes nothing: counted as a change, it would
-                // have the trims beside the ground look again at each dot.
-                fresh = false;
                 for (long col = from; col < to; ++col) {
                     // A line's pen dot leaves the labels' grounds alone.
                     const auto ground = std::find_if(near.begin(), near.end(), [&](const Ground& g) {
@@ -1899,17 +1895,12 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                         if (kinds[col] == kNoLine) {
                             kinds[col] = kClearedGivingWay;
                             take(ground->label, col, row, pixel);
-                            fresh = true;
                         }
                         continue;
                     }
-                    // becomeLine changes what lies under the pixel only as it changes its kind.
-                    const std::uint8_t kind = kinds[col];
-                    const std::uint32_t was = target[col];
                     becomeLine(target + col, kinds + col, under + col, lowerLines + row * layerSt + col, role,
                                pixel);
                     target[col] = pixel;
-                    fresh = fresh || kinds[col] != kind || was != pixel;
                 }
             }
             // Pixels that are lines already lie within the rows' reach.
