@@ -263,10 +263,8 @@ void CanvasRuntime::endHalo() {
     const std::vector<Held> ops = std::move(held_);
     held_.clear();
     UnitBox ink;
-    std::vector<UnitBox> parts;
     for (const Held& op : ops) {
         if (op.box.empty()) continue;
-        parts.push_back(op.box);
         ink = ink.empty() ? op.box
                           : UnitBox{std::min(ink.x0, op.box.x0), std::min(ink.y0, op.box.y0),
                                     std::max(ink.x1, op.box.x1), std::max(ink.y1, op.box.y1)};
