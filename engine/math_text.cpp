@@ -12,7 +12,6 @@
 namespace lesson {
 namespace {
 
-constexpr std::string_view kGothic = "ゴシック";
 constexpr std::string_view kSerif = "Times New Roman";
 
 // ASCII stand-ins for the signs that are awkward to type.
@@ -41,7 +40,8 @@ struct GlyphPen {
 };
 
 // One way of drawing a glyph: when it applies, and how; draw returns the
-// advance. The first form of kGlyphForms that applies draws the glyph.
+// advance. The first form of kGlyphForms that applies draws the glyph, in the
+// run's style but for what the form sets itself.
 struct GlyphForm {
     bool (*applies)(std::string_view ch, const GlyphPen& pen);
     Num (*draw)(std::string_view ch, const GlyphPen& pen, Num x, Num y);
@@ -70,7 +70,6 @@ const GlyphForm kGlyphForms[] = {
          p.r.setFontSize(14);
          p.r.setFontBold(true);
          p.text(ch, x + 4, y, 3, 3);
-         p.r.setFontSize(16);
          return 32;
      }},
     // The small raised form after "\".
@@ -79,7 +78,6 @@ const GlyphForm kGlyphForms[] = {
          p.r.setFontSize(8);
          p.text(ch, x, y - 10, 6, 3);
          p.mode.raised = false;
-         p.r.setFontSize(16);
          return 24;
      }},
     // Exponents after "^".
@@ -88,7 +86,6 @@ const GlyphForm kGlyphForms[] = {
          p.r.setFontSize(8);
          p.text(ch, x, y - 4, 6, 3);
          p.mode.exponent = false;
-         p.r.setFontSize(16);
          return 24;
      }},
     {[](std::string_view, const GlyphPen& p) { return p.mode.exponent; },
@@ -113,9 +110,6 @@ const GlyphForm kGlyphForms[] = {
              p.text(ch, x + 4, y - 22, 10, 7);
              advance = 27;
          }
-         p.r.setFontName(kGothic);
-         p.r.setFontSize(16);
-         p.r.setFontItalic(false);
          return advance;
      }},
     {[](std::string_view ch, const GlyphPen&) { return ch == "l"; },
@@ -124,9 +118,6 @@ const GlyphForm kGlyphForms[] = {
          p.r.setFontSize(16);
          p.r.setFontBold(true);
          p.text(ch, x, y, 6, 3);
-         p.r.setFontName(kGothic);
-         p.r.setFontSize(16);
-         p.r.setFontBold(false);
          return 32;
      }},
     // Plus and minus are drawn as strokes, so that they line up with the digits.
@@ -135,14 +126,12 @@ const GlyphForm kGlyphForms[] = {
          p.r.setDrawWidth(5);
          p.stroke(x + 6, y + 14, 20, 0);
          if (ch == "+") p.stroke(x + 16, y + 4, 0, 20);
-         p.r.setDrawWidth(3);
          return 32;
      }},
     {[](std::string_view ch, const GlyphPen&) { return ch == "-"; },
      [](std::string_view, const GlyphPen& p, Num x, Num y) -> Num {
          p.r.setDrawWidth(5);
          p.stroke(x + 4, y + 20, 19, 0);
-         p.r.setDrawWidth(3);
          return 27;
      }},
     {[](std::string_view ch, const GlyphPen&) { return ch == "+"; },
@@ -150,7 +139,6 @@ const GlyphForm kGlyphForms[] = {
          p.r.setDrawWidth(5);
          p.stroke(x + 4, y + 22, 19, 0);
          p.stroke(x + 13, y + 10, 0, 24);
-         p.r.setDrawWidth(3);
          return 27;
      }},
     {[](std::string_view ch, const GlyphPen& p) {
@@ -167,7 +155,6 @@ const GlyphForm kGlyphForms[] = {
      [](std::string_view ch, const GlyphPen& p, Num x, Num y) -> Num {
          p.r.setFontSize(11);
          p.text(ch, x, y, 3, 3);
-         p.r.setFontSize(16);
          return 38;
      }},
     {[](std::string_view ch, const GlyphPen&) { return !rt::isSingleByte(ch); },
@@ -200,7 +187,6 @@ Num drawRootSign(const GlyphPen& p, Num x, Num y) {
         advance = 28;
         p.mode.rootBar = RootBar::Normal;
     }
-    p.r.setDrawWidth(3);
     return advance;
 }
 
@@ -208,7 +194,6 @@ Num drawRootSign(const GlyphPen& p, Num x, Num y) {
 Num drawParallelogramSign(const GlyphPen& p, Num x, Num y) {
     p.r.setDrawWidth(5);
     p.poly({{x + 4, y + 40}, {x + 25, y + 40}, {x + 32, y + 8}, {x + 11, y + 8}, {x + 4, y + 40}});
-    p.r.setDrawWidth(3);
     return 36;
 }
 
@@ -219,7 +204,6 @@ void extendRootBar(const GlyphPen& p, Num x, Num y) {
         Num barY = bar == RootBar::Normal ? y - 4 : bar == RootBar::Small ? y - 6 : y - 14;
         p.r.setDrawWidth(3);
         p.r.segment(p.mode.barFrom, barY, x, barY, p.colour);
-        p.r.setDrawWidth(3);
     } else {
         p.mode.barFrom = x;
     }
@@ -236,6 +220,9 @@ Point Engine::DrawGlyphRun(const PenText& run, bool small) {
     r.setTextStyle(rt::gothic(16, true));
 
     for (const std::string& raw : rt::chars(run.text)) {
+        // Each glyph starts from the run's style: a form sets only what it
+        // draws in, and none of it is left for the glyph after.
+        rt::StyleScope glyphStyle(r);
         const std::string_view ch = substitute(raw);
 
         // Control characters and figure signs: no overbar step.

@@ -207,6 +207,32 @@ TEST(MathText, EmptyTextDrawsNothing) {
     EXPECT_EQ(d.end.x, 100);
 }
 
+TEST(MathText, EachGlyphDrawsInTheRunsStyleWhateverTheFormBeforeIt) {
+    // Forms that write in a face, size, weight or slant of their own; the
+    // glyph after each must be the run's bold gothic at full size again.
+    const char* forms[] = {"l", "=", "x", "a", "c", "\\2", "^2", "*", "-", "+", ".", "%", "&", "!2ﾝ"};
+    for (const char* form : forms) {
+        Drawn fraction(std::string("ﾀ") + form + "2/3ﾀ");  // the numerator is drawn last
+        Drawn full(std::string(form) + "2");               // each glyph of a text is a run of its own
+        Headless run;                                      // a full-size run of several glyphs
+        run.start();
+        run.e().DrawGlyphRun({.text = std::string(form) + "2", .at = {100, 100}, .colour = ink::text});
+        const std::pair<const char*, Trace> drawn[] = {
+            {"fraction", fraction.records()}, {"text", full.records()}, {"run", run.records()}};
+        for (const auto& [how, t] : drawn) {
+            SCOPED_TRACE(std::string(how) + " after " + form);
+            ASSERT_FALSE(t.records().empty());
+            const auto& last = t.records().back();
+            ASSERT_EQ(last.kind, lesson::testing::TraceRecord::Kind::glyph);
+            EXPECT_EQ(last.glyph.text, "2");
+            EXPECT_EQ(last.glyph.face, "ゴシック");
+            EXPECT_EQ(last.glyph.size, 16);
+            EXPECT_TRUE(last.glyph.bold);
+            EXPECT_FALSE(last.glyph.italic);
+        }
+    }
+}
+
 TEST(MathText, LeavesFontAndPenAsPromised) {
     Drawn d("&l-+!x");
     auto& rt = d.h.rt();
