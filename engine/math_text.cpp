@@ -31,6 +31,7 @@ struct GlyphPen {
     Colour colour;
     bool small;
     GlyphMode& mode;
+    bool asWritten;  // a name's letters: none of the formula letters' forms
 
     void text(std::string_view ch, Num x, Num y, int h, int v) const { r.symbol(ch, x, y, h, v, colour); }
     void poly(std::initializer_list<rt::Point> pts) const {
@@ -95,8 +96,8 @@ const GlyphForm kGlyphForms[] = {
          return 24;
      }},
     // The letters of formulas, in italic serif.
-    {[](std::string_view ch, const GlyphPen&) {
-         return isOneOf(ch, {"a", "x", "c"});
+    {[](std::string_view ch, const GlyphPen& p) {
+         return !p.asWritten && isOneOf(ch, {"a", "x", "c"});
      },
      [](std::string_view ch, const GlyphPen& p, Num x, Num y) -> Num {
          p.r.setFontName(kSerif);
@@ -112,7 +113,7 @@ const GlyphForm kGlyphForms[] = {
          }
          return advance;
      }},
-    {[](std::string_view ch, const GlyphPen&) { return ch == "l"; },
+    {[](std::string_view ch, const GlyphPen& p) { return !p.asWritten && ch == "l"; },
      [](std::string_view ch, const GlyphPen& p, Num x, Num y) -> Num {
          p.r.setFontName("MT Extra");
          p.r.setFontSize(16);
@@ -216,7 +217,7 @@ Point Engine::DrawGlyphRun(const PenText& run, bool small) {
     Num x = run.at.x;
     const Num y = run.at.y;
     rt::StyleScope style(r);
-    const GlyphPen p{r, run.colour, small, glyphMode_};
+    const GlyphPen p{r, run.colour, small, glyphMode_, run.asWritten};
     r.setTextStyle(rt::gothic(16, true));
 
     for (const std::string& raw : rt::chars(run.text)) {
@@ -269,7 +270,7 @@ Point Engine::DrawMathText(const PenText& text, bool small) {
             if (close == 0) continue;  // an unclosed fraction mark is dropped
             const std::string fraction = rt::kleft(rest, close - 1);
             rest = rt::kmid(rest, close + 1);
-            pen = DrawStackedFraction({fraction, pen, text.colour});
+            pen = DrawStackedFraction({fraction, pen, text.colour, text.asWritten});
             continue;
         }
         if (ch == "#") {
@@ -289,7 +290,7 @@ Point Engine::DrawMathText(const PenText& text, bool small) {
             glyphMode_.exponent = true;
             continue;
         }
-        pen = DrawGlyphRun({ch, pen, text.colour}, small);
+        pen = DrawGlyphRun({ch, pen, text.colour, text.asWritten}, small);
     }
     return pen;
 }
@@ -324,8 +325,8 @@ Point Engine::DrawStackedFraction(const PenText& fraction) {
     const bool raised = rt::kinstr(denominator, "√") != 0 || rt::kinstr(denominator, "^") != 0;
     Num denTop = y + (raised ? 36 : 28) + (hasRoot ? 8 : 0);
 
-    DrawGlyphRun({denominator, {x + denOffset, denTop}, fraction.colour}, true);
-    DrawGlyphRun({numerator, {x + numOffset, y - 10}, fraction.colour}, true);
+    DrawGlyphRun({denominator, {x + denOffset, denTop}, fraction.colour, fraction.asWritten}, true);
+    DrawGlyphRun({numerator, {x + numOffset, y - 10}, fraction.colour, fraction.asWritten}, true);
     return {x + width, y};
 }
 

@@ -14,6 +14,9 @@ struct PenText {
     std::string_view text;
     Point at;
     Colour colour = ink::text;
+    // A name, not a formula: its letters as typed (no ℓ for l, no italic a, c
+    // or x), the mark-up otherwise the same.
+    bool asWritten = false;
 };
 
 // A table cell: its box from `at`, width by height, outlined and filled, and

@@ -23,7 +23,10 @@ MenuPick Lesson::MainMenuChoice(const MainMenuLayout& menu) {
     engine_.ClearWorkArea();
     ClearBox(area::screen);
     engine_.Rt().filledBox(22, 10, 1342, 610, ink::page, ink::panel);
-    Label(264, 30, ink::page, "＜" + engine_.Title() + "　メニュー＞");
+    // The program's name is a name, not a formula: Kestrel keeps its "l".
+    const std::string heading = "＜" + engine_.Title() + "　メニュー＞";
+    if (screenTextLog) screenTextLog->push_back({heading, 264, 30, ink::page});
+    engine_.DrawMathText({.text = heading, .at = {264, 30}, .colour = ink::page, .asWritten = true});
     for (int k = 1; k < exitItem; ++k) {
         Label(44, static_cast<Num>(120 + 60 * (k - 1)), k % 2 == 1 ? ink::accent : ink::page,
               menu.items[k - 1]);

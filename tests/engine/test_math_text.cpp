@@ -233,6 +233,37 @@ TEST(MathText, EachGlyphDrawsInTheRunsStyleWhateverTheFormBeforeIt) {
     }
 }
 
+TEST(MathText, ANameAsWrittenKeepsItsLettersTheMarkUpItsForms) {
+    // In a formula l is ℓ and a, c, x italic serif; in a name they are letters.
+    struct Case {
+        bool asWritten;
+        const char* text;
+        const char* face;  // the face each of l, a, c, x is drawn in
+    };
+    for (const Case& c : {Case{false, "lacx", nullptr}, Case{true, "lacx", "ゴシック"}}) {
+        Headless h;
+        h.start();
+        h.e().DrawMathText({.text = c.text, .at = {100, 100}, .colour = ink::text, .asWritten = c.asWritten});
+        const auto glyphs = h.records().glyphs();
+        ASSERT_EQ(glyphs.size(), 4u) << c.asWritten;
+        for (const auto& g : glyphs) {
+            if (c.face)
+                EXPECT_EQ(g.face, c.face) << g.text;
+            else
+                EXPECT_NE(g.face, "ゴシック") << g.text;
+            EXPECT_EQ(g.italic, !c.asWritten && g.text != "l") << g.text;
+        }
+    }
+    // The mark-up still applies: a fraction of a name's letters is stacked.
+    Headless h;
+    h.start();
+    h.e().DrawMathText({.text = "ﾀl/2ﾀ", .at = {100, 100}, .colour = ink::text, .asWritten = true});
+    const auto glyphs = h.records().glyphs();
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_EQ(glyphs[1].face, "ゴシック");
+    EXPECT_LT(glyphs[1].y, glyphs[0].y);
+}
+
 TEST(MathText, LeavesFontAndPenAsPromised) {
     Drawn d("&l-+!x");
     auto& rt = d.h.rt();
