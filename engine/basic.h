@@ -127,12 +127,17 @@ struct Point {
 
 // A coordinate plane to draw: its top-left corner ((0, 0) takes the usual
 // place), the ranges in values, the units per grid step and the values per
-// grid step (0 counts as 1, a negative value as its size).
+// grid step (0 counts as 1, a negative value as its size). Its values per
+// step are its own units: every point, graph and scale number drawn on it
+// is given in them.
 struct Plane {
     Num left = 0, top = 0;
     Num xFrom = 0, xTo = 0, yFrom = 0, yTo = 0;
-    Num step = 40;      // units per grid step
-    bool grid = false;  // grid lines, and the scale numbers every five steps
+    Num step = 40;  // units per grid step
+    // Grid lines, and the scale numbers every five steps; those count grid
+    // steps, so a plane of other values per step numbers itself in values
+    // with LabelAxisScales.
+    bool grid = false;
     bool scaleNumbers = true;
     Num xPerStep = 1, yPerStep = 1;
 };
@@ -142,10 +147,11 @@ struct GridRange {
     Num xFrom = 0, xTo = 0, yFrom = 0, yTo = 0;
 };
 
-// Where a drawn plane (or a frame of graph paper) lies on the screen: its
-// origin, its edges, the size of its scale numbers and its units per grid
-// step; for a plane also its ranges in grid steps and the values per step it
-// was drawn with.
+// Where a drawn plane (or a frame of graph paper, a value a step) lies on
+// the screen: its origin, its edges, the size of its scale numbers and its
+// units per grid step; for a plane also its ranges in grid steps and the
+// values per step it was drawn with, which every value point on it is
+// counted in.
 struct PlaneFrame {
     Point origin;
     Num left = 0, top = 0, right = 0, bottom = 0;
@@ -154,10 +160,13 @@ struct PlaneFrame {
     GridRange steps = {};
     Num xPerStep = 1, yPerStep = 1;
 
-    // The screen place of the value point (x, y) at these values per grid step.
-    Point ToScreen(Num x, Num y, Num xPerStep = 1, Num yPerStep = 1) const {
+    // The screen place of the value point (x, y).
+    Point ToScreen(Num x, Num y) const {
         return {origin.x + step * x / xPerStep, origin.y - step * y / yPerStep};
     }
+    // The screen place i grid steps across and j up from the origin, whatever
+    // a step is worth.
+    Point AtStep(Num i, Num j) const { return {origin.x + step * i, origin.y - step * j}; }
 };
 
 // A dot on a plane at a value point, its label shifted by (labelDx, labelDy)
@@ -167,7 +176,6 @@ struct Dot {
     Colour colour = ink::text;
     std::string_view label = {};
     Num labelDx = 0, labelDy = 0;
-    Num xPerStep = 1, yPerStep = 1;
 };
 
 // The curves a graph can be: y = a/x, y = a*x^2, y = a*x + b, a*x + b*y = c.
@@ -183,11 +191,9 @@ struct Graph {
     Num labelDx = 0, labelDy = 0;
 };
 
-// Where a graph is traced, in values of x, and the values per grid step it
-// is drawn at (0 counts as 1).
+// Where a graph is traced, in values of x.
 struct GraphSpan {
     Num xFrom = 0, xTo = 0;
-    Num xPerStep = 1, yPerStep = 1;
 };
 
 // INT: the greatest whole number not above v.

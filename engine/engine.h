@@ -143,9 +143,8 @@ public:
     // Where the plane would lie, without drawing it; sets the font size of
     // its scale numbers.
     PlaneFrame PlaceAxes(const Plane& plane);
-    // Scale numbers in values, every fifth grid step of the frame's ranges,
-    // at these values per step.
-    void LabelAxisScales(const PlaneFrame& plane, Num xPerStep, Num yPerStep);
+    // Scale numbers in the frame's values, every fifth grid step of its ranges.
+    void LabelAxisScales(const PlaneFrame& plane);
     // A dot at the value point (x, y) with its label; returns where it was drawn.
     Point PlotPoint(const PlaneFrame& plane, Num x, Num y, const Dot& dot);
     // The graph over the span with its label at the end last drawn inside the plane;
@@ -154,8 +153,7 @@ public:
     std::optional<Point> DrawGraph(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
     // The dots of y = f(x) inside the plane's height; returns the last one.
     std::optional<Point> TraceCurve(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
-    // The line x = c (c in grid steps) over the plane's height; returns where
-    // its label goes.
+    // The line x = c over the plane's height; returns where its label goes.
     Point DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour);
     // Figures.
     // Returns where the paper lies, its origin at the bottom-left corner.

@@ -27,9 +27,6 @@ Num normalisedStep(Num v) {
     return std::fabs(v);
 }
 
-// A value per grid step of 0 counts as 1.
-Num perStep(Num v) { return v == 0 ? 1 : v; }
-
 }  // namespace
 
 PlaneFrame Engine::PlaceAxes(const Plane& p) {
@@ -128,7 +125,7 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
     return f;
 }
 
-void Engine::LabelAxisScales(const PlaneFrame& plane, Num xPerStep, Num yPerStep) {
+void Engine::LabelAxisScales(const PlaneFrame& plane) {
     const Num size = plane.scaleSize;
     const Point o = plane.origin;
     rt::StyleScope style(Rt());
@@ -164,10 +161,10 @@ void Engine::LabelAxisScales(const PlaneFrame& plane, Num xPerStep, Num yPerStep
     };
     const GridRange& r = plane.steps;
     countedLoop(r.xFrom, r.xTo, 1, [&](Num k) {
-        if (k != 0 && std::fmod(k, 5.0f) == 0) write(k * xPerStep, true, k);
+        if (k != 0 && std::fmod(k, 5.0f) == 0) write(k * plane.xPerStep, true, k);
     });
     countedLoop(r.yFrom, r.yTo, 1, [&](Num k) {
-        if (k != 0 && std::fmod(k, 5.0f) == 0) write(k * yPerStep, false, k);
+        if (k != 0 && std::fmod(k, 5.0f) == 0) write(k * plane.yPerStep, false, k);
     });
 }
 
@@ -220,7 +217,7 @@ void Engine::ScaleNumber(const std::string& text, Num x, Num y, const rt::Anchor
 // Labels of points and graphs stand on a ground and move off what they would
 // meet; the plane's axis letters do not.
 Point Engine::PlotPoint(const PlaneFrame& plane, Num x, Num y, const Dot& dot) {
-    const Point at = plane.ToScreen(x, y, perStep(dot.xPerStep), perStep(dot.yPerStep));
+    const Point at = plane.ToScreen(x, y);
     Rt().disc(at.x, at.y, dot.radius, dot.colour);
     {
         rt::HaloScope halo(
@@ -234,7 +231,6 @@ Point Engine::PlotPoint(const PlaneFrame& plane, Num x, Num y, const Dot& dot) {
 std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span) {
     rt::StyleScope pen(Rt());
     Graph g = graph;
-    const GraphSpan over{span.xFrom, span.xTo, perStep(span.xPerStep), perStep(span.yPerStep)};
 
     std::optional<Point> end;
     if (g.kind == Curve::General && g.b == 0) {
@@ -255,7 +251,7 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
             g.kind = Curve::Line;
         }
         // A graph with no dot inside the plane has no end to label.
-        end = TraceCurve(plane, g, over);
+        end = TraceCurve(plane, g, span);
     }
 
     if (end) {
@@ -263,9 +259,9 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
         if (g.kind == Curve::General && g.b == 0) {
             // An upright line's label is asked for beside its top: the line
             // itself ends at that height, running down.
-            const Num x = plane.origin.x + plane.step * (g.c / g.a);
+            const Num x = plane.ToScreen(g.c / g.a, 0).x;
             anchor.at = {x, end->y};
-            anchor.from = {x, plane.origin.y - plane.step * plane.steps.yFrom};
+            anchor.from = {x, plane.AtStep(0, plane.steps.yFrom).y};
         }
         rt::HaloScope halo(Rt(), rt::Placing::movable, OnPlane(end->x, end->y, anchor));
         DrawMathText({g.label, {end->x + g.labelDx, end->y + g.labelDy}, g.colour});
@@ -290,7 +286,7 @@ std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g,
     rt::LineRoleScope graph(Rt(), rt::LineRole::givesWay);
     std::optional<Point> last;
     for (int i = 0; i <= kSteps; ++i) {
-        const Point s = plane.ToScreen(x, y, span.xPerStep, span.yPerStep);
+        const Point s = plane.ToScreen(x, y);
         if (plane.top <= s.y && s.y <= plane.bottom) {
             Rt().disc(s.x, s.y, 1, colour);
             last = s;
@@ -305,9 +301,9 @@ std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g,
 Point Engine::DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour) {
     rt::StyleScope pen(Rt(), 5);
     rt::LineRoleScope graph(Rt(), rt::LineRole::givesWay);
-    const Num x = plane.origin.x + plane.step * c;
-    const Num top = plane.origin.y - plane.step * plane.steps.yTo;
-    Rt().segment(x, plane.origin.y - plane.step * plane.steps.yFrom, x, top, colour);
+    const Num x = plane.ToScreen(c, 0).x;
+    const Num top = plane.AtStep(0, plane.steps.yTo).y;
+    Rt().segment(x, plane.AtStep(0, plane.steps.yFrom).y, x, top, colour);
     return {x + 10, top};
 }
 

@@ -83,13 +83,13 @@ void Kestrel::BoilingWaterQuestion() {
     for (int minute = 0; minute <= 5; ++minute) {
         StepReveal();
         plane.PointAt(static_cast<Num>(minute), static_cast<Num>(8 * minute + 20),
-                      {.radius = 6, .colour = ink::emphasis, .xPerStep = 1, .yPerStep = 4});
+                      {.radius = 6, .colour = ink::emphasis});
     }
     StepReveal();
     StepReveal();
     NewRow(50, ink::heading, "点をとった図の特徴は？");
     StepReveal();
-    plane.GraphOf({.a = 8, .b = 20, .colour = ink::emphasis}, {.xFrom = 0, .xTo = 10, .yPerStep = 4});
+    plane.GraphOf({.a = 8, .b = 20, .colour = ink::emphasis}, {.xFrom = 0, .xTo = 10});
     StepReveal();
     NewRow(50, ink::emphasis, "点が一直線上に並んでいる。");
     StepReveal();
@@ -99,19 +99,19 @@ void Kestrel::BoilingWaterQuestion() {
 }
 
 Lesson::PlaneView Kestrel::DrawHeatingPlane() {
-    // One grid step is a minute across and 4 degrees up; the plane is laid out
-    // in steps and numbered in values.
+    // One grid step is a minute across and 4 degrees up.
     const PlaneView plane = PlaneAt({.left = 880,
                                      .top = 60,
                                      .xFrom = 0,
                                      .xTo = 17,
                                      .yFrom = 0,
-                                     .yTo = 26,
+                                     .yTo = 104,
                                      .step = 20,
                                      .grid = true,
-                                     .scaleNumbers = false});
-    plane.ScaleNumbers(1, 4);
-    const Point minutes = plane.At(16, 0), degrees = plane.At(0, 28);
+                                     .scaleNumbers = false,
+                                     .yPerStep = 4});
+    plane.ScaleNumbers();
+    const Point minutes = plane.AtStep(16, 0), degrees = plane.AtStep(0, 28);
     // The axis's unit right of the last scale number, as far from it as
     // numbers keep apart: it names the axis, not that number.
     TableText(minutes.x + 14, minutes.y, ink::text, "分");
@@ -122,8 +122,7 @@ Lesson::PlaneView Kestrel::DrawHeatingPlane() {
 void Kestrel::BoilingWaterEquation() {
     TopicScreen(area::wide, 38);
     PenWidth(5);
-    DrawHeatingPlane().GraphOf({.a = 8, .b = 20, .colour = ink::emphasis},
-                               {.xFrom = 0, .xTo = 10, .yPerStep = 4});
+    DrawHeatingPlane().GraphOf({.a = 8, .b = 20, .colour = ink::emphasis}, {.xFrom = 0, .xTo = 10});
 
     Put(38, 30, ink::heading, "x分後の水の温度をy℃として、");
     NewRow(50, ink::heading, "　yをxの式で表してみよう。");

@@ -58,23 +58,24 @@ void Kestrel::DomainRangeExample() {
                                      .top = 30,
                                      .xFrom = -2,
                                      .xTo = 13,
-                                     .yFrom = -2,
-                                     .yTo = 20,
+                                     .yFrom = -10,
+                                     .yTo = 100,
                                      .step = 28,
                                      .grid = true,
-                                     .scaleNumbers = false});
-    plane.ScaleNumbers(1, 5);
-    plane.GraphOf({.a = 5, .b = 20, .colour = ink::text, .label = "y=5x+20", .labelDx = -108, .labelDy = -70},
-                  {.xFrom = -2, .xTo = 13, .yPerStep = 5});
+                                     .scaleNumbers = false,
+                                     .yPerStep = 5});
+    plane.ScaleNumbers();
+    plane.GraphOf(
+        {.a = 5, .b = 20, .colour = ink::text, .label = "y=5x+20", .labelDx = -108, .labelDy = -70});
 
-    // The domain's ends on the x axis, the graph above them (y = 45 and 70,
-    // 9 and 14 steps up) and their heights on the y axis.
+    // The domain's ends on the x axis, the graph above them (y = 45 and 70)
+    // and their heights on the y axis.
     auto arrow = [&](Point from, Point to) { ArrowTo(from.x, from.y, to.x, to.y, ink::answer, 16, 2); };
     const Dot domainDot{.radius = 8, .colour = ink::answer};
     StepReveal();
     const Point low = plane.PointAt(5, 0, domainDot);
     const Point high = plane.PointAt(10, 0, domainDot);
-    const Point lowHeight = plane.At(0, 9), highHeight = plane.At(0, 14);
+    const Point lowHeight = plane.At(0, 45), highHeight = plane.At(0, 70);
     const Point lowOnGraph{low.x, lowHeight.y}, highOnGraph{high.x, highHeight.y};
     Segment(low, high, ink::answer);
     StepReveal();
@@ -87,10 +88,10 @@ void Kestrel::DomainRangeExample() {
     PenWidth(5);
     StepReveal();
     arrow(lowOnGraph, lowHeight);
-    plane.PointAt(0, 9, domainDot);
+    plane.PointAt(0, 45, domainDot);
     StepReveal();
     arrow(highOnGraph, highHeight);
-    plane.PointAt(0, 14, domainDot);
+    plane.PointAt(0, 70, domainDot);
     StepReveal();
     Segment(lowHeight, highHeight, ink::answer);
 

@@ -166,7 +166,7 @@ Point Lesson::PlaneView::PointAt(Num x, Num y, const Dot& d) const {
 }
 
 void Lesson::PlaneView::GraphOf(const Graph& graph) const {
-    GraphOf(graph, {frame.steps.xFrom, frame.steps.xTo, frame.xPerStep, frame.yPerStep});
+    GraphOf(graph, {frame.steps.xFrom * frame.xPerStep, frame.steps.xTo * frame.xPerStep});
 }
 
 void Lesson::PlaneView::GraphOf(const Graph& graph, const GraphSpan& span) const {
@@ -176,9 +176,7 @@ void Lesson::PlaneView::GraphOf(const Graph& graph, const GraphSpan& span) const
     lesson_->engine_.DrawGraph(frame, g, span);
 }
 
-void Lesson::PlaneView::ScaleNumbers(Num xPerStep, Num yPerStep) const {
-    lesson_->engine_.LabelAxisScales(frame, xPerStep, yPerStep);
-}
+void Lesson::PlaneView::ScaleNumbers() const { lesson_->engine_.LabelAxisScales(frame); }
 
 void Lesson::KeepClear(Point at, Num radius) {
     engine_.Rt().keepClear(at.x - radius, at.y - radius, at.x + radius, at.y + radius);

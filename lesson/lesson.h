@@ -229,26 +229,28 @@ public:
     };
     // A plane (or a frame of graph paper) on the screen, as drawing or placing
     // it returned it: where it lies and the lesson that draws on it. Its
-    // verbs draw on this plane, whatever was drawn since.
+    // verbs draw on this plane, whatever was drawn since, and take values in
+    // the plane's own units, the values per step it was drawn with (graph
+    // paper: a value a step); only AtStep counts grid steps.
     class PlaneView {
     public:
         // Where the plane lies: set when it is drawn or placed; a chapter may
         // read it, or change it for a plane of its own reckoning.
         PlaneFrame frame;
 
-        // The screen place of (x, y), counted in grid steps from the origin
-        // (the value point on a plane of one value a step).
+        // The screen place of the value point (x, y).
         Point At(Num x, Num y) const { return frame.ToScreen(x, y); }
+        // The screen place i grid steps across and j up from the origin, for
+        // what is laid out on the grid rather than at a value.
+        Point AtStep(Num i, Num j) const { return frame.AtStep(i, j); }
         // A dot at the value point (x, y); returns where it was drawn.
         Point PointAt(Num x, Num y, const Dot& dot) const;
-        // A graph over the plane's x range as counted in grid steps and at
-        // its values per step.
+        // A graph over the plane's x range.
         void GraphOf(const Graph& graph) const;
-        // The same over a span of its own.
+        // The same over a span of x of its own.
         void GraphOf(const Graph& graph, const GraphSpan& span) const;
-        // Scale numbers in values along both axes, every fifth step, at these
-        // values per step.
-        void ScaleNumbers(Num xPerStep, Num yPerStep) const;
+        // Scale numbers in values along both axes, every fifth step.
+        void ScaleNumbers() const;
         // A slope triangle over the plane's grid: the legs' lengths are
         // counted in its grid steps.
         SlopeCorners SlopeTriangle(const SlopeSteps& steps) const;
@@ -259,7 +261,7 @@ public:
         Lesson* lesson_;
     };
     // A coordinate plane, its values per grid step set here (not left to
-    // whatever the last figure left).
+    // whatever the last figure left) and kept by the view it returns.
     PlaneView PlaneAt(const Plane& plane);
     // Where that plane would lie, for the points and graphs of a plane a
     // chapter draws itself, without drawing anything.

@@ -23,8 +23,8 @@ Num DataColumnLeft(Point table, int k) {
     return table.x + kHeadWidth + kColumnWidth * static_cast<Num>(k - 1);
 }
 
-// 10℃ on the line, at 100 minutes: in grid steps of 10 minutes and 0.5℃.
-constexpr Num kReadingX = 10, kReadingY = 20;
+// 10℃ on the line, at 100 minutes.
+constexpr Num kReadingMinutes = 100, kReadingDegrees = 10;
 
 }  // namespace
 
@@ -89,28 +89,26 @@ Lesson::PlaneView Plover::CoolBagPlane() {
                                      .scaleNumbers = false,
                                      .xPerStep = 10,
                                      .yPerStep = 0.5f});
-    plane.ScaleNumbers(10, 0.5f);
+    plane.ScaleNumbers();
     PlaneUnits(plane, "分", 0, "℃", -50, 0);
     return plane;
 }
 
 void Plover::CoolBagPoint(const PlaneView& plane, int k) {
     plane.PointAt(static_cast<Num>(20 + 10 * (k - 1)), kTemperatureValues[k - 1],
-                  {.radius = 6, .colour = ink::emphasis, .xPerStep = 10, .yPerStep = 0.5f});
+                  {.radius = 6, .colour = ink::emphasis});
 }
 
-void Plover::CoolBagLine(const PlaneView& plane) {
-    LineOnPlane(plane, 140, 10, 0.5f, 0.06f, 4, ink::emphasis);
-}
+void Plover::CoolBagLine(const PlaneView& plane) { LineOnPlane(plane, 140, 0.06f, 4, ink::emphasis); }
 
 void Plover::CoolBagReadingAcross(const PlaneView& plane) {
-    const Point onLine = plane.At(kReadingX, kReadingY);
-    ReadingArrow(plane.At(0, kReadingY), onLine);
+    const Point onLine = plane.At(kReadingMinutes, kReadingDegrees);
+    ReadingArrow(plane.At(0, kReadingDegrees), onLine);
     BigDot(onLine, ink::answer);
 }
 
 void Plover::CoolBagReadingDown(const PlaneView& plane) {
-    ReadingArrow(plane.At(kReadingX, kReadingY), plane.At(kReadingX, 0));
+    ReadingArrow(plane.At(kReadingMinutes, kReadingDegrees), plane.At(kReadingMinutes, 0));
 }
 
 void Plover::CoolBagHeading(std::string_view method) {

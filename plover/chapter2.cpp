@@ -42,7 +42,7 @@ Lesson::PlaneView Plover::AltitudePlane(Num left, Num top, Num step, Num yUnitDx
                                      .scaleNumbers = false,
                                      .xPerStep = 0.1f,
                                      .yPerStep = 1});
-    plane.ScaleNumbers(0.1f, 1);
+    plane.ScaleNumbers();
     const Num size = plane.frame.scaleSize;
     PlaneUnits(plane, "km", -2 * size, "℃", yUnitDx, 16, 1.5f * size + 4);
     return plane;
@@ -96,22 +96,22 @@ void Plover::AltitudeAnswer() {
     const PlaneView plane = AltitudePlane(418, 100, 20, -55);
     StepReveal();
     for (const Station& s : kStations) {
-        plane.PointAt(s.x, s.y, {.radius = 6, .colour = ink::emphasis, .xPerStep = 0.1f, .yPerStep = 1});
+        plane.PointAt(s.x, s.y, {.radius = 6, .colour = ink::emphasis});
     }
     StepReveal();
     Put(38, 30, ink::text, "点は、ほぼ1つの直線上に並んでいるから、");
     Next(ink::emphasis, "yをxの1次関数とみなして、");
     StepReveal();
-    LineOnPlane(plane, 4, 0.1f, 1, -6, 23.7f, ink::emphasis);
+    LineOnPlane(plane, 4, -6, 23.7f, ink::emphasis);
     NewRow(50, ink::text, "グラフから");
     StepReveal();
     NewRow(50, ink::text, "x=2.8のときの");
     NewRow(50, ink::text, "yの値を求める。");
     StepReveal();
-    // The reading at 2.8 km (28 grid steps of 0.1 km): up from the x axis to
-    // the line, then across to 6.9℃.
-    const Point onLine = plane.At(28, 6.9f);
-    ReadingArrow(plane.At(28, 0), onLine);
+    // The reading at 2.8 km: up from the x axis to the line, then across to
+    // 6.9℃.
+    const Point onLine = plane.At(2.8f, 6.9f);
+    ReadingArrow(plane.At(2.8f, 0), onLine);
     BigDot(onLine, ink::answer);
     StepReveal();
     ReadingArrow(onLine, plane.At(0, 6.9f));

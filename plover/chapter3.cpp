@@ -51,12 +51,12 @@ void Plover::DrawFerryChartGrid(const PlaneView& chart) {
         const auto grid = GivingWay();
         PenWidth(1);
         for (int k = 0; k <= 30; ++k) {
-            const Num x = chart.At(static_cast<Num>(k), 0).x - 0.5f;
+            const Num x = chart.AtStep(static_cast<Num>(k), 0).x - 0.5f;
             Segment({x, plane.top}, {x, plane.origin.y}, ink::text);
         }
         PenWidth(3);
         for (int k = 0; k <= 30; k += 3) {
-            const Num x = chart.At(static_cast<Num>(k), 0).x;
+            const Num x = chart.AtStep(static_cast<Num>(k), 0).x;
             Segment({x, plane.top}, {x, plane.origin.y}, ink::blue);
         }
     }
@@ -69,19 +69,18 @@ void Plover::DrawFerryChartGrid(const PlaneView& chart) {
     // Bold, unlike a plane's units, as the chart has always been lettered.
     const TextStyle style = LabelStyle(plane.scaleSize, true);
 
-    for (int k = 0; k <= 30; k += 6) {
-        const std::string minutes = NumberText(static_cast<Num>(10 * k));
+    for (int minute = 0; minute <= 300; minute += 60) {
+        const std::string minutes = NumberText(static_cast<Num>(minute));
         ScaledLabel(
-            chart.At(static_cast<Num>(k), 0).x - static_cast<Num>(minutes.size()) / 2 * plane.scaleSize,
+            chart.At(static_cast<Num>(minute), 0).x - static_cast<Num>(minutes.size()) / 2 * plane.scaleSize,
             plane.origin.y + 4, minutes, style);
     }
-    // An hour is six grid steps.
     for (int h = 1; h <= 6; ++h) {
         const std::string hour = std::to_string(10 + h) + "時";
-        ScaledLabel(chart.At(static_cast<Num>(6 * (h - 1)), 0).x - 2 * plane.scaleSize, plane.origin.y + 30,
+        ScaledLabel(chart.At(static_cast<Num>(60 * (h - 1)), 0).x - 2 * plane.scaleSize, plane.origin.y + 30,
                     hour, style);
     }
-    ScaledLabel(chart.At(30, 0).x, plane.origin.y - 30, "分", style);
+    ScaledLabel(chart.AtStep(30, 0).x, plane.origin.y - 30, "分", style);
     ScaledLabel(plane.origin.x - 96, plane.origin.y - 30, "新潟", style);
     ScaledLabel(plane.origin.x - 96, plane.top, "両津", style);
 }
@@ -96,7 +95,7 @@ void Plover::FerryChartQuestion() {
     StepReveal();
 
     DrawFerryChartGrid(chart);
-    const std::vector<Point> runs = PlotPoints(chart, kTimetable, 1, 10, 1);
+    const std::vector<Point> runs = PlotPoints(chart, kTimetable, 1);
     const Point ferryFrom = runs[0], ferryTo = runs[1];
     // Where the car ferry meets the two jetfoils that come the other way
     // (their runs cross the ferry's).
@@ -149,13 +148,13 @@ void Plover::FerryChartExercise() {
                                      .scaleNumbers = false,
                                      .xPerStep = 5,
                                      .yPerStep = 1});
-    plane.ScaleNumbers(5, 1);
+    plane.ScaleNumbers();
     // "km" wholly left of the y axis and its letter; "分" a scale number's
     // width of page from "50".
     PlaneUnits(plane, "分", 4, "km", -64, 16, 3);
-    LineOnPlane(plane, 30, 5, 1, 0.2f, 0, ink::text);
+    LineOnPlane(plane, 30, 0.2f, 0, ink::text);
     // The points the lines below join.
-    const std::vector<Point> journey = PlotPoints(plane, kJourney, 0.01f, 5, 1);
+    const std::vector<Point> journey = PlotPoints(plane, kJourney, 0.01f);
     StepReveal();
 
     Put(cursor.margin - 57, cursor.row + 50, ink::emphasis, "(1)");
@@ -186,9 +185,9 @@ void Plover::FerryChartExercise() {
     Put(cursor.margin - 38, cursor.row + 60, ink::heading, "問2 をやろう");
     StepReveal();
     NewRow(50, ink::text, "グラフをかくと");
-    plane.PointAt(35, 6, {.radius = 10, .colour = ink::heading, .xPerStep = 5, .yPerStep = 1});
+    plane.PointAt(35, 6, {.radius = 10, .colour = ink::heading});
     StepReveal();
-    plane.PointAt(60, 12, {.radius = 10, .colour = ink::heading, .xPerStep = 5, .yPerStep = 1});
+    plane.PointAt(60, 12, {.radius = 10, .colour = ink::heading});
     StepReveal();
     GraphSegment(journey[3], journey[2], ink::answer);
     StepReveal();

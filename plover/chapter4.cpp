@@ -33,7 +33,7 @@ void Plover::DrawAreaUnitLabels(const PlaneView& plane) {
 }
 
 void Plover::AreaGraphPiece(const PlaneView& plane, Num a, Num b, Num xFrom, Num xTo) {
-    LineOnPlane(plane, xTo, 1, 1, a, b, ink::answer, xFrom);
+    LineOnPlane(plane, xTo, a, b, ink::answer, xFrom);
 }
 
 // ---- Topic 1: the question and the animation -----------------------------------------

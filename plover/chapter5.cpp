@@ -203,16 +203,16 @@ void Plover::ExerciseA6Answers() {
                                      .scaleNumbers = false,
                                      .xPerStep = 5,
                                      .yPerStep = 1});
-    plane.ScaleNumbers(5, 1);
+    plane.ScaleNumbers();
     // "分" under "50" with page between them; "km" clear of the y axis and
     // its letter.
     PlaneUnits(plane, "分", 34, "km", -70, -16);
-    LineOnPlane(plane, 25, 5, 1, 0.2f, 0, ink::text);
+    LineOnPlane(plane, 25, 0.2f, 0, ink::text);
 
     // Minutes and kilometres of the two movements' corners; the fourth is
     // where they meet.
     static constexpr Num points[5][2] = {{25, 5}, {55, 7}, {20, 0}, {40, 6}, {50, 9}};
-    const std::vector<Point> corners = PlotPoints(plane, points, 0.01f, 5, 1);
+    const std::vector<Point> corners = PlotPoints(plane, points, 0.01f);
     PenWidth(8);
     Segment(corners[0], corners[1], ink::text);
 

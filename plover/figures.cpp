@@ -15,19 +15,14 @@ void Plover::GraphSegment(Point from, Point to, Colour colour) {
     Segment(from, to, colour);
 }
 
-void Plover::LineOnPlane(const PlaneView& plane, Num xTo, Num xPerStep, Num yPerStep, Num slope,
-                         Num intercept, Colour colour, Num xFrom) {
-    plane.GraphOf({.a = slope, .b = intercept, .colour = colour},
-                  {.xFrom = xFrom, .xTo = xTo, .xPerStep = xPerStep, .yPerStep = yPerStep});
+void Plover::LineOnPlane(const PlaneView& plane, Num xTo, Num slope, Num intercept, Colour colour,
+                         Num xFrom) {
+    plane.GraphOf({.a = slope, .b = intercept, .colour = colour}, {.xFrom = xFrom, .xTo = xTo});
 }
 
-std::vector<Point> Plover::PlotPoints(const PlaneView& plane, std::span<const Num[2]> points, Num radius,
-                                      Num xPerStep, Num yPerStep) {
+std::vector<Point> Plover::PlotPoints(const PlaneView& plane, std::span<const Num[2]> points, Num radius) {
     std::vector<Point> drawn;
-    for (const Num(&p)[2] : points) {
-        drawn.push_back(
-            plane.PointAt(p[0], p[1], {.radius = radius, .xPerStep = xPerStep, .yPerStep = yPerStep}));
-    }
+    for (const Num(&p)[2] : points) drawn.push_back(plane.PointAt(p[0], p[1], {.radius = radius}));
     return drawn;
 }
 

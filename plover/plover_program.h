@@ -151,12 +151,10 @@ private:
     void GraphSegment(Point from, Point to, Colour colour);
     // The unlabelled line y = slope*x + intercept over x xFrom..xTo of the
     // plane.
-    void LineOnPlane(const PlaneView& plane, Num xTo, Num xPerStep, Num yPerStep, Num slope, Num intercept,
-                     Colour colour, Num xFrom = 0);
+    void LineOnPlane(const PlaneView& plane, Num xTo, Num slope, Num intercept, Colour colour, Num xFrom = 0);
     // Plots the value points (x, y) unlabelled in ink::text on the plane;
     // returns where each was drawn, in the same order.
-    std::vector<Point> PlotPoints(const PlaneView& plane, std::span<const Num[2]> points, Num radius,
-                                  Num xPerStep, Num yPerStep);
+    std::vector<Point> PlotPoints(const PlaneView& plane, std::span<const Num[2]> points, Num radius);
     // The style of the labels a plane's units and a chart's scale are drawn
     // in, at this size.
     static TextStyle LabelStyle(Num size, bool bold = false);

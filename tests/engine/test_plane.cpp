@@ -170,7 +170,7 @@ TEST(LabelAxisScales, ValuesWithOneDecimal) {
     p.scaleNumbers = false;
     const PlaneFrame f = e.DrawAxes(p);
     h.clear();
-    e.LabelAxisScales(f, 10, 0.5f);
+    e.LabelAxisScales(f);
     // Origin (100, 540); scale numbers 26 high.
     EXPECT_EQ(placedAll(h, "50"), std::vector<std::string>{"174 544 26"});
     EXPECT_EQ(placedAll(h, "100"), std::vector<std::string>{"261 544 26"});
@@ -196,12 +196,14 @@ TEST(LabelAxisScales, TruncatesAndSigns) {
         Headless h;
         h.start();
         Engine& e = h.e();
-        // Count 5 on x only; the value per step is used as given, sign included.
+        // Count 5 on x only; the frame's value per step is used as given,
+        // sign included.
         lesson::Plane p = plane(100, 100, 0, 5, 0, 0, 20);
         p.scaleNumbers = false;
-        const PlaneFrame f = e.DrawAxes(p);
+        PlaneFrame f = e.DrawAxes(p);
+        f.xPerStep = c.step;
         h.clear();
-        e.LabelAxisScales(f, c.step, 1);
+        e.LabelAxisScales(f);
         auto found = placedAll(h, c.digits);
         EXPECT_EQ(found.size(), 1u) << c.step << " " << h.text();
         EXPECT_EQ(placedAll(h, ".").size(), c.point ? 1u : 0u) << c.step;
@@ -214,14 +216,8 @@ TEST(PlotPoint, PlacesDotAndLabel) {
     h.start();
     Engine& e = h.e();
     const PlaneFrame plane{.origin = {874, 360}, .step = 20};
-    const Point at = e.PlotPoint(plane, 3.5f, 10,
-                                 {.radius = 6,
-                                  .colour = ink::emphasis,
-                                  .label = "A",
-                                  .labelDx = 8,
-                                  .labelDy = -20,
-                                  .xPerStep = 0,
-                                  .yPerStep = 0});
+    const Point at = e.PlotPoint(
+        plane, 3.5f, 10, {.radius = 6, .colour = ink::emphasis, .label = "A", .labelDx = 8, .labelDy = -20});
     EXPECT_EQ(h.lines("circle"), std::vector<std::string>{"circle 944 160 6 3 0 0 1 -1 3"});
     auto a = h.records().glyphs({.text = "A"});
     ASSERT_EQ(a.size(), 1u);
@@ -231,12 +227,14 @@ TEST(PlotPoint, PlacesDotAndLabel) {
     EXPECT_EQ(at, (Point{944, 160}));
 }
 
-TEST(PlotPoint, ValuePerStepIsUsedAsGiven) {
+TEST(PlotPoint, TheFramesValuePerStep) {
     Headless h;
     h.start();
     Engine& e = h.e();
     const PlaneFrame plane{.origin = {880, 580}, .step = 20};
-    EXPECT_EQ(e.PlotPoint(plane, 2, 36, {.radius = 6, .yPerStep = 4}), (Point{920, 400}));
+    PlaneFrame heating = plane;
+    heating.yPerStep = 4;
+    EXPECT_EQ(e.PlotPoint(heating, 2, 36, {.radius = 6}), (Point{920, 400}));
     EXPECT_EQ(e.PlotPoint(plane, 2, 36, {.radius = 6}), (Point{920, -140}));
     EXPECT_TRUE(h.records().glyphs().empty());
 }
@@ -318,12 +316,29 @@ TEST_F(GraphTest, InverseProportionStartingAtZero) {
 TEST_F(GraphTest, VerticalLineKeepsThePenAndTheGrid) {
     h.rt().setDrawWidth(2);
     // The y ends are the plane's grid counts, whatever the values per step.
-    const std::optional<Point> end = graph(Curve::General, 3, 0, 6, "x=2", {-6, 6, 1, 2});
+    frame.yPerStep = 2;
+    const std::optional<Point> end = graph(Curve::General, 3, 0, 6, "x=2");
     EXPECT_EQ(h.lines("line"), std::vector<std::string>{"line 260 340 260 100 5 0 -1 5"});
     EXPECT_FALSE(h.records().glyphs({.text = "x"}).empty());
     // The label's top-left: 10 right of the line's top end.
     EXPECT_EQ(end, (Point{270, 100}));
     EXPECT_EQ(h.rt().drawWidth(), 2);
+}
+
+// x = c stands at the value c, as a point would.
+TEST_F(GraphTest, UprightLineAtItsValueAcross) {
+    const struct { float xPerStep, x; } cases[] = {{1, 260}, {2, 240}, {0.5f, 300}};
+    for (const auto& c : cases) {
+        h.clear();
+        frame.xPerStep = c.xPerStep;
+        const std::optional<Point> end = graph(Curve::General, 3, 0, 6);
+        ASSERT_TRUE(end) << c.xPerStep;
+        EXPECT_EQ(end->x, c.x + 10) << c.xPerStep;
+        const auto lines = h.records().segments();
+        ASSERT_EQ(lines.size(), 1u) << c.xPerStep;
+        EXPECT_EQ(lines[0].x1, c.x) << c.xPerStep;
+        EXPECT_EQ(lines[0].x2, c.x) << c.xPerStep;
+    }
 }
 
 TEST_F(GraphTest, KindFourBecomesAStraightLine) {
@@ -351,9 +366,11 @@ TEST(DrawGraph, BoilingWaterLine) {
     Headless h;
     h.start();
     Engine& e = h.e();
-    const PlaneFrame f = e.DrawAxes(plane(880, 60, 0, 17, 0, 26, 20, true));
+    lesson::Plane p = plane(880, 60, 0, 17, 0, 104, 20, true);
+    p.yPerStep = 4;
+    const PlaneFrame f = e.DrawAxes(p);
     h.clear();
-    e.DrawGraph(f, {.a = 8, .b = 20}, {.xFrom = 0, .xTo = 10, .yPerStep = 4});
+    e.DrawGraph(f, {.a = 8, .b = 20}, {.xFrom = 0, .xTo = 10});
     auto d = dots(h);
     ASSERT_EQ(d.size(), 5001u);
     EXPECT_NEAR(d.front().x, 880, 0.01f);

@@ -37,11 +37,17 @@ const Routine kRoutines[] = {
      }},
     {"plane", [](Engine& e) { e.DrawAxes(kPlane); }},
     {"plane placed", [](Engine& e) { e.PlaceAxes(kPlane); }},
-    {"scale numbers", [](Engine& e) { e.LabelAxisScales(e.PlaceAxes(kPlane), 2, 0.5f); }},
+    {"scale numbers",
+     [](Engine& e) {
+         lesson::PlaneFrame f = e.PlaceAxes(kPlane);
+         f.xPerStep = 2;
+         f.yPerStep = 0.5f;
+         e.LabelAxisScales(f);
+     }},
     {"point", [](Engine& e) { e.PlotPoint(e.PlaceAxes(kPlane), 1, 2, {.radius = 8, .label = "A"}); }},
     {"graph",
      [](Engine& e) {
-         e.DrawGraph(e.PlaceAxes(kPlane), {.a = 2, .b = 1, .label = "y=2x+1"}, {-5, 5, 1, 1});
+         e.DrawGraph(e.PlaceAxes(kPlane), {.a = 2, .b = 1, .label = "y=2x+1"}, {-5, 5});
      }},
     {"slope triangle",
      [](Engine& e) {
