@@ -134,9 +134,7 @@ struct Plane {
     Num left = 0, top = 0;
     Num xFrom = 0, xTo = 0, yFrom = 0, yTo = 0;
     Num step = 40;  // units per grid step
-    // Grid lines, and the scale numbers every five steps; those count grid
-    // steps, so a plane of other values per step numbers itself in values
-    // with LabelAxisScales.
+    // Grid lines, and the scale numbers every five steps, in the plane's values.
     bool grid = false;
     bool scaleNumbers = true;
     Num xPerStep = 1, yPerStep = 1;

@@ -138,10 +138,12 @@ public:
     static std::string FormatAngleDegrees(const Corner& corner);
     // Coordinate plane.
     // Draws the plane: grid, scale numbers every fifth step, axes and their
-    // letters; it becomes the last plane on the screen. Returns where it lies.
+    // letters. Its box joins the planes on the screen, so that a text placed
+    // inside it stands on a ground until an erase covers the box. Returns
+    // where it lies: the routines that draw on a plane take that frame.
     PlaneFrame DrawAxes(const Plane& plane);
-    // Where the plane would lie, without drawing it; sets the font size of
-    // its scale numbers.
+    // Where the plane would lie, without drawing anything or keeping its box;
+    // the frame holds the size its scale numbers take (scaleSize).
     PlaneFrame PlaceAxes(const Plane& plane);
     // Scale numbers in the frame's values, every fifth grid step of its ranges.
     void LabelAxisScales(const PlaneFrame& plane);
@@ -189,10 +191,11 @@ public:
     };
     ColumnsLayout DrawEliminationColumns(const EliminationColumns& columns);
     void DrawArrow(const Arrow& arrow);
-    // A slope triangle from `from` to `to` (either way round) on a plane of
-    // step units a grid step: the run in ink::heading and the rise in
-    // ink::emphasis as arrows at pen 4, their lengths written when asked.
-    IncreaseArrows DrawIncreaseArrows(Point from, Point to, Num step, bool runLabel, bool riseLabel);
+    // A slope triangle from `from` to `to` (screen points, either way round)
+    // on the plane: the run in ink::heading and the rise in ink::emphasis as
+    // arrows at pen 4, their lengths written, in the plane's values, when asked.
+    IncreaseArrows DrawIncreaseArrows(Point from, Point to, const PlaneFrame& plane, bool runLabel,
+                                      bool riseLabel);
     // The run's and the rise's lengths beside a triangle from start (left)
     // to end; each returns where it was drawn.
     Point LabelRun(Point start, Point end, const std::string& text);

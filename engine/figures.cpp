@@ -224,7 +224,8 @@ void Engine::DrawArrow(const Arrow& arrow) {
     }
 }
 
-IncreaseArrows Engine::DrawIncreaseArrows(Point from, Point to, Num step, bool runLabel, bool riseLabel) {
+IncreaseArrows Engine::DrawIncreaseArrows(Point from, Point to, const PlaneFrame& plane, bool runLabel,
+                                          bool riseLabel) {
     if (to.x < from.x) std::swap(from, to);
     rt::StyleScope pen(Rt(), 4);
     const Point corner{to.x, from.y};
@@ -232,8 +233,10 @@ IncreaseArrows Engine::DrawIncreaseArrows(Point from, Point to, Num step, bool r
     DrawArrow({.from = corner, .to = to, .colour = ink::emphasis, .headLength = 16});
 
     IncreaseArrows legs{.start = from, .corner = corner, .end = to};
-    const Num run = step != 0 ? (to.x - from.x) / step : 0;
-    const Num rise = step != 0 ? (from.y - to.y) / step : 0;
+    // The legs' lengths in the plane's values, as every point on it is given.
+    const Num step = plane.step;
+    const Num run = step != 0 ? (to.x - from.x) / step * plane.xPerStep : 0;
+    const Num rise = step != 0 ? (from.y - to.y) / step * plane.yPerStep : 0;
     legs.run = bareNumber(run);
     legs.rise = bareNumber(rise);
     if (legs.rise.starts_with("."))

@@ -69,8 +69,11 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
             const Num y = o.y - f.step * k - 0.5f;
             Rt().segment(f.left, y, f.right, y, ink::text);
         });
+        // A plane of other values a step is numbered in its values after
+        // its grid, as every value on it is given.
+        const bool inSteps = f.xPerStep == 1 && f.yPerStep == 1;
         auto numberText = [&](Num k) -> std::string {
-            if (k == 0 || !p.scaleNumbers) return {};
+            if (k == 0 || !p.scaleNumbers || !inSteps) return {};
             return bareNumber(k);
         };
         countedLoop(r.xFrom, r.xTo, 1, [&](Num k) {
@@ -96,6 +99,7 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
                     OnPlane(o.x, y, {.kind = rt::Anchor::Kind::tick, .at = {o.x, y}, .across = false}));
             }
         });
+        if (p.scaleNumbers && !inSteps) LabelAxisScales(f);
     }
 
     Rt().setDrawWidth(4);

@@ -334,7 +334,7 @@ Lesson::SlopeCorners Lesson::PlaneView::SlopeTriangle(const SlopeSteps& s) const
         return {s.from, corner, s.to};
     }
     const IncreaseArrows legs =
-        lesson_->engine_.DrawIncreaseArrows(s.from, s.to, frame.step, s.runLabel, s.riseLabel);
+        lesson_->engine_.DrawIncreaseArrows(s.from, s.to, frame, s.runLabel, s.riseLabel);
     return {legs.start, legs.corner, legs.end};
 }
 

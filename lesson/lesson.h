@@ -251,8 +251,8 @@ public:
         void GraphOf(const Graph& graph, const GraphSpan& span) const;
         // Scale numbers in values along both axes, every fifth step.
         void ScaleNumbers() const;
-        // A slope triangle over the plane's grid: the legs' lengths are
-        // counted in its grid steps.
+        // A slope triangle between two screen points on the plane (At gives
+        // them): the legs' lengths are written in the plane's values.
         SlopeCorners SlopeTriangle(const SlopeSteps& steps) const;
 
     private:

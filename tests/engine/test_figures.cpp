@@ -109,8 +109,8 @@ TEST_F(Fig, SlopeTriangle) {
         h.clear();
         h.rt().setDrawWidth(2);
         const std::string flags = c.flags;
-        const lesson::IncreaseArrows legs =
-            e().DrawIncreaseArrows({c.x1, c.y1}, {c.x2, c.y2}, 40, flags[0] == 'y', flags[1] == 'y');
+        const lesson::IncreaseArrows legs = e().DrawIncreaseArrows({c.x1, c.y1}, {c.x2, c.y2}, {.step = 40},
+                                                                   flags[0] == 'y', flags[1] == 'y');
         EXPECT_EQ(legs.run, c.run);
         EXPECT_EQ(legs.rise, c.rise);
         EXPECT_EQ(h.rt().drawWidth(), 2);  // the arrows draw in pen 4 and leave the caller's pen

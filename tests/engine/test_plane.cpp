@@ -111,7 +111,9 @@ TEST(DrawAxes, DefaultCornerAndScaledSteps) {
     EXPECT_EQ(f.xPerStep, 0.5f);
     EXPECT_EQ(f.yPerStep, 2);
     EXPECT_EQ(f.origin, (Point{880, 240}));
-    for (const char* n : {"-10", "-5", "5", "10"}) EXPECT_EQ(placedAll(h, n).size(), 1u) << n;
+    // Numbered in values: grid counts -10, -5, 5, 10 are -5, -2.5, 2.5, 5.
+    for (const char* n : {"-5", "-25", "25", "5"}) EXPECT_EQ(placedAll(h, n).size(), 1u) << n;
+    EXPECT_EQ(placedAll(h, "10").size(), 0u);
     // Grid counts -10, -5, 0, 5, 10 are bold.
     int bold = 0;
     for (const Segment& l : h.records().segments())
@@ -179,6 +181,24 @@ TEST(LabelAxisScales, ValuesWithOneDecimal) {
     EXPECT_EQ(placedAll(h, "75"), std::vector<std::string>{"44 227 26"});
     EXPECT_EQ(placedAll(h, "10"), std::vector<std::string>{"44 127 26"});
     EXPECT_EQ(placedAll(h, "."), (std::vector<std::string>{"64 431 26", "64 231 26"}));
+}
+
+TEST(LabelAxisScales, AGridOfOtherValuesAStepNumbersItselfInThem) {
+    // The plane's own scale numbers, as every value on the plane, count its
+    // values: "50" and "100" along x, not the grid steps' "5" and "10".
+    lesson::Plane p = plane(100, 100, 0, 140, 0, 11, 20);
+    p.xPerStep = 10;
+    p.yPerStep = 0.5f;
+    Headless own;
+    own.start();
+    own.e().DrawAxes(p);
+    Headless labelled;
+    labelled.start();
+    p.scaleNumbers = false;
+    labelled.e().LabelAxisScales(labelled.e().DrawAxes(p));
+    for (const char* text : {"50", "100", "25", "5", "75", "10", "."})
+        EXPECT_EQ(placedAll(own, text), placedAll(labelled, text)) << text;
+    EXPECT_EQ(placedAll(own, "100"), std::vector<std::string>{"261 544 26"});
 }
 
 TEST(LabelAxisScales, TruncatesAndSigns) {

@@ -51,7 +51,7 @@ const Routine kRoutines[] = {
      }},
     {"slope triangle",
      [](Engine& e) {
-         e.DrawIncreaseArrows({100, 300}, {180, 220}, 40, true, true);
+         e.DrawIncreaseArrows({100, 300}, {180, 220}, {.step = 40}, true, true);
      }},
 };
 
