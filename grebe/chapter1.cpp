@@ -112,14 +112,20 @@ void Grebe::FractionGraphPractice() {
 
 void Grebe::IntegerGraphExercise(const GraphLine& line) {
     const std::string slope = NumberText(line.n);
-    ReadGraphExercise(line, {"練習1 図の直線の式を求めなさい。", "傾きは、ﾀ" + slope + "/1ﾀ=" + slope,
-                             CoefficientForm(line.n, slope), 250, 330});
+    ReadGraphExercise(line, {.heading = "練習1 図の直線の式を求めなさい。",
+                             .slope = "傾きは、ﾀ" + slope + "/1ﾀ=" + slope,
+                             .coefficient = CoefficientForm(line.n, slope),
+                             .slopeRow = 250,
+                             .answerRow = 330});
 }
 
 void Grebe::FractionGraphExercise(const GraphLine& line) {
     const ReducedFraction slope = Reduced(line.n, line.d);
-    ReadGraphExercise(line,
-                      {"練習2 図の直線の式を求めなさい。", "傾きは、" + slope.working, slope.text, 270, 360});
+    ReadGraphExercise(line, {.heading = "練習2 図の直線の式を求めなさい。",
+                             .slope = "傾きは、" + slope.working,
+                             .coefficient = slope.text,
+                             .slopeRow = 270,
+                             .answerRow = 360});
 }
 
 // The intercept from the dot on the y axis, the slope from d steps right and
@@ -164,10 +170,10 @@ void Grebe::EquationFromGraphAnswers() {
         PlaneAt({.left = 380, .top = 100, .xFrom = -5, .xTo = 5, .yFrom = -5, .yTo = 5, .grid = true});
 
     static constexpr ArrowedLine lines[] = {
-        {1, -4, "(1)", -27, -44, 1, 1},
-        {-2, 1, "(2)", -54, 0, 1, -2},
+        {.a = 1, .b = -4, .label = "(1)", .labelDx = -27, .labelDy = -44, .run = 1, .rise = 1},
+        {.a = -2, .b = 1, .label = "(2)", .labelDx = -54, .labelDy = 0, .run = 1, .rise = -2},
         // Right of its end, clear of the rise arrow that ends there and of the y axis's letter.
-        {1.5f, 2, "(3)", 14, -44, 2, 3},
+        {.a = 1.5f, .b = 2, .label = "(3)", .labelDx = 14, .labelDy = -44, .run = 2, .rise = 3},
     };
     for (const ArrowedLine& line : lines) LineWithSlopeArrows(plane, line);
 

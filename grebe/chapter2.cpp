@@ -153,9 +153,21 @@ void Grebe::LineEquationSummary() {
         std::string_view number, given, leadsTo, tail, note;
     };
     static constexpr Rule rules[] = {
-        {"① ", "傾き,変化の割合,平行", "y=△x+b", "　とする", "平行のときは、△=平行な直線の傾き"},
-        {"② ", "切片,y軸との交点の座標", "y=ax+△", "　とする", "座標のときは、△=交点のy座標"},
-        {"③ ", "点(2,3)を通る,x=2のときy=3", "x=2,y=3を代入", "", ""},
+        {.number = "① ",
+         .given = "傾き,変化の割合,平行",
+         .leadsTo = "y=△x+b",
+         .tail = "　とする",
+         .note = "平行のときは、△=平行な直線の傾き"},
+        {.number = "② ",
+         .given = "切片,y軸との交点の座標",
+         .leadsTo = "y=ax+△",
+         .tail = "　とする",
+         .note = "座標のときは、△=交点のy座標"},
+        {.number = "③ ",
+         .given = "点(2,3)を通る,x=2のときy=3",
+         .leadsTo = "x=2,y=3を代入",
+         .tail = "",
+         .note = ""},
     };
     for (const Rule& rule : rules) {
         StepReveal();

@@ -62,8 +62,8 @@ void Grebe::BasicProblemFiveGraphs() {
     const PlaneView plane = GraphProblemOpening("5");
 
     static constexpr ArrowedLine lines[] = {
-        {2, 1, "(1)", -27, -44, 1, 2},
-        {-2.0f / 3, -3, "(2)", -54, 0, 3, -2},
+        {.a = 2, .b = 1, .label = "(1)", .labelDx = -27, .labelDy = -44, .run = 1, .rise = 2},
+        {.a = -2.0f / 3, .b = -3, .label = "(2)", .labelDx = -54, .labelDy = 0, .run = 3, .rise = -2},
     };
     for (const ArrowedLine& line : lines) LineWithSlopeArrows(plane, line);
 

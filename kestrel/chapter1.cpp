@@ -15,7 +15,7 @@ void Kestrel::ProportionTablesTopic() {
     // on the way in from the menu, whatever ran before.
     PenWidth(3);
     TopicScreen(area::screen, 44);
-    const CellStyle cell{44, 50, ink::text, ink::page, ink::emphasis};
+    const CellStyle cell{.width = 44, .colour = ink::emphasis};
 
     Put(44, 30, ink::heading, "課1 ");
     NewRow(70, ink::text, "①比例");

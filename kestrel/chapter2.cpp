@@ -35,7 +35,7 @@ void Kestrel::BoilingWaterQuestion() {
     };
     Num rowTop = cursor.row + 60;
     for (const GasRow& row : gasCosts) {
-        const CellStyle cell{360, 55, ink::emphasis, row.fill, ink::text};
+        const CellStyle cell{.width = 360, .height = 55, .border = ink::emphasis, .fill = row.fill};
         Cell(cursor.margin, rowTop, cell, row.flame);
         Cell(cursor.margin + 360, rowTop, cell, row.cost);
         rowTop += 55;
@@ -63,10 +63,10 @@ void Kestrel::BoilingWaterQuestion() {
     };
     rowTop = cursor.row + 60;
     for (const HeatRow& row : heating) {
-        Cell(cursor.margin, rowTop, {152, 50, ink::emphasis, row.fill, ink::text}, row.head);
+        Cell(cursor.margin, rowTop, {.width = 152, .border = ink::emphasis, .fill = row.fill}, row.head);
         for (int k = 1; k <= 3; ++k) {
-            Cell(190 + 114 * static_cast<Num>(k - 1), rowTop, {114, 50, ink::emphasis, row.fill, ink::text},
-                 row.values[k - 1]);
+            Cell(190 + 114 * static_cast<Num>(k - 1), rowTop,
+                 {.width = 114, .border = ink::emphasis, .fill = row.fill}, row.values[k - 1]);
         }
         rowTop += 50;
     }

@@ -36,7 +36,7 @@ const Chapter<Kestrel> Kestrel::kRateOfChange{
 // x from -4 to 4 between "…" columns, the y row empty; x row 60 below the
 // text row, y row 50 below it.
 Kestrel::ValueTable Kestrel::StepByOneTable(Num textRow) {
-    const CellStyle cell{60, 50, ink::emphasis, ink::page, ink::text};
+    const CellStyle cell{.width = 60, .border = ink::emphasis};
     const ValueTable table{
         .left = cursor.margin, .cellWidth = 60, .xRow = textRow + 60, .yRow = textRow + 110};
     for (const Num top : {table.xRow, table.yRow}) {
@@ -54,7 +54,7 @@ Kestrel::ValueTable Kestrel::StepByOneTable(Num textRow) {
 void Kestrel::RevealStepByOneValues(const ValueTable& table, int b) {
     for (int k = 1; k <= 9; ++k) {
         StepReveal();
-        Cell(table.Column(k + 1), table.yRow, {60, 50, ink::emphasis, ink::page, ink::answer},
+        Cell(table.Column(k + 1), table.yRow, {.width = 60, .border = ink::emphasis, .colour = ink::answer},
              NumberText(static_cast<Num>(2 * (k - 5) + b)));
     }
 }
@@ -88,7 +88,7 @@ void Kestrel::StepByOneTopic() {
 Kestrel::ValueTable Kestrel::StepTable(Num textRow) {
     const ValueTable table{
         .left = cursor.margin, .cellWidth = 60, .xRow = textRow + 100, .yRow = textRow + 150};
-    const CellStyle cell{60, 50, ink::emphasis, ink::page, ink::text};
+    const CellStyle cell{.width = 60, .border = ink::emphasis};
     for (const Num top : {table.xRow, table.yRow}) {
         const bool xRow = top == table.xRow;
         for (int k = 0; k <= 11; ++k) {
@@ -172,7 +172,8 @@ Kestrel::ValueTable Kestrel::AnswerTable(Num xRowTop, std::string_view from, std
     for (int row = 0; row < 2; ++row) {
         for (int k = 0; k < 4; ++k) {
             Cell(table.Column(k), row == 0 ? table.xRow : table.yRow,
-                 {90, 50, ink::emphasis, ink::page, row == 0 ? ink::text : yRowColour}, rows[row][k]);
+                 {.width = 90, .border = ink::emphasis, .colour = row == 0 ? ink::text : yRowColour},
+                 rows[row][k]);
         }
     }
     return table;
@@ -181,7 +182,8 @@ Kestrel::ValueTable Kestrel::AnswerTable(Num xRowTop, std::string_view from, std
 // A y value written into its column of the y row; the cursor stays.
 void Kestrel::ValueIntoCell(const ValueTable& table, int column, std::string_view value) {
     const Num x = cursor.end, row = cursor.row;
-    Cell(table.Column(column), table.yRow, {90, 50, ink::emphasis, ink::page, ink::emphasis}, value);
+    Cell(table.Column(column), table.yRow, {.width = 90, .border = ink::emphasis, .colour = ink::emphasis},
+         value);
     cursor.end = x;
     cursor.row = row;
 }
@@ -263,8 +265,30 @@ void Kestrel::InverseRateTopic() {
         std::string_view differences, evaluated, rate, xIncrease, yIncrease;
     };
     static constexpr Half halves[] = {
-        {38, "(1)", "xが2から6まで", "2", "6", "12", "4", "=ﾀ4-12/6-2ﾀ", "=ﾀ-8/4ﾀ=", "-2", "4", "-8"},
-        {646, "(2)", "xが4から8まで", "4", "8", "6", "3", "=ﾀ3-6/8-4ﾀ", "=ﾀ-3/4ﾀ=", "-ﾀ3/4ﾀ", "4", "-3"},
+        {.margin = 38,
+         .label = "(1)",
+         .interval = "xが2から6まで",
+         .from = "2",
+         .to = "6",
+         .yFrom = "12",
+         .yTo = "4",
+         .differences = "=ﾀ4-12/6-2ﾀ",
+         .evaluated = "=ﾀ-8/4ﾀ=",
+         .rate = "-2",
+         .xIncrease = "4",
+         .yIncrease = "-8"},
+        {.margin = 646,
+         .label = "(2)",
+         .interval = "xが4から8まで",
+         .from = "4",
+         .to = "8",
+         .yFrom = "6",
+         .yTo = "3",
+         .differences = "=ﾀ3-6/8-4ﾀ",
+         .evaluated = "=ﾀ-3/4ﾀ=",
+         .rate = "-ﾀ3/4ﾀ",
+         .xIncrease = "4",
+         .yIncrease = "-3"},
     };
     Put(38, 30, ink::heading, "問4 y=ﾀ24/xﾀ");
     for (const Half& h : halves) {

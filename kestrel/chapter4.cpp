@@ -96,7 +96,7 @@ void Kestrel::DensePointsDemo() {
     NewRow(70, ink::emphasis, "y=2x+3");
 
     // Whole x: -4 .. 3 in columns 2 .. 9.
-    const CellStyle wholeFrame{60, 50, ink::text, ink::page, ink::text};
+    const CellStyle wholeFrame{.width = 60};
     const Num tableLeft = cursor.margin;
     Num xRow = cursor.row + 60;
     Num yRow = xRow + 50;
@@ -107,7 +107,7 @@ void Kestrel::DensePointsDemo() {
     StepReveal();
     for (int k = 2; k <= 9; ++k) {
         StepReveal();
-        Cell(tableLeft + 60 * (k - 1), yRow, {60, 50, ink::text, ink::page, ink::emphasis},
+        Cell(tableLeft + 60 * (k - 1), yRow, {.width = 60, .colour = ink::emphasis},
              NumberText(static_cast<Num>((k - 6) * 2 + 3)));
     }
     StepReveal();
@@ -146,9 +146,9 @@ void Kestrel::DensePointsDemo() {
     // "-3.5" is 89 units wide: in a 90-unit cell its minus would touch the
     // rule and read as a tee. The "x" column is as narrow as the whole
     // table's, so each value gets room within the same overall width.
-    const CellStyle halfHeading{60, 50, ink::text, ink::page, ink::text};
+    const CellStyle halfHeading{.width = 60};
     constexpr Num halfWidth = 95;
-    const CellStyle halfFrame{halfWidth, 50, ink::text, ink::page, ink::text};
+    const CellStyle halfFrame{.width = halfWidth};
     auto halfColumn = [&](int k) {
         return tableLeft + halfHeading.width + halfWidth * static_cast<Num>(k - 2);
     };
@@ -167,7 +167,7 @@ void Kestrel::DensePointsDemo() {
     StepReveal();
     for (int k = 2; k <= 8; ++k) {
         StepReveal();
-        Cell(halfColumn(k), yRow, {halfWidth, 50, ink::text, ink::page, ink::emphasis},
+        Cell(halfColumn(k), yRow, {.width = halfWidth, .colour = ink::emphasis},
              NumberText((static_cast<Num>(k) - 5.5f) * 2 + 3));
     }
     StepReveal();
@@ -214,8 +214,24 @@ void Kestrel::PointsOnLineAnswer() {
         std::string_view name, question, product, sum, value, point;
         Num x, y;
     } substitutions[] = {
-        {50, "A", "x=3.5をy=2x+3 に代入すると", "2*3.5+3=", "7+3=", "10 ", "A(3.5,10)", 3.5f, 10},
-        {90, "B", "x=-5をy=2x+3 に代入すると", "2*(-5)+3=", "-10+3=", "-7 ", "B(-5,-7)", -5, -7},
+        {.rowStep = 50,
+         .name = "A",
+         .question = "x=3.5をy=2x+3 に代入すると",
+         .product = "2*3.5+3=",
+         .sum = "7+3=",
+         .value = "10 ",
+         .point = "A(3.5,10)",
+         .x = 3.5f,
+         .y = 10},
+        {.rowStep = 90,
+         .name = "B",
+         .question = "x=-5をy=2x+3 に代入すると",
+         .product = "2*(-5)+3=",
+         .sum = "-10+3=",
+         .value = "-7 ",
+         .point = "B(-5,-7)",
+         .x = -5,
+         .y = -7},
     };
     for (const auto& s : substitutions) {
         if (&s != substitutions) StepReveal();
@@ -250,10 +266,10 @@ void Kestrel::DrawShiftTable(Point at, Num shift, Num valueWidth, std::string_vi
     for (int r = 0; r < 3; ++r) {
         const Row& row = rows[r];
         const Num top = at.y + 50 * static_cast<Num>(r);
-        Cell(at.x, top, {110, 50, ink::emphasis, row.fill, ink::text}, row.head);
+        Cell(at.x, top, {.width = 110, .border = ink::emphasis, .fill = row.fill}, row.head);
         for (int x = -4; x <= 3; ++x) {
             Cell(valuesLeft + valueWidth * static_cast<Num>(x + 4), top,
-                 {valueWidth, 50, ink::emphasis, row.fill, ink::text},
+                 {.width = valueWidth, .border = ink::emphasis, .fill = row.fill},
                  NumberText(row.factor * static_cast<Num>(x) + row.add));
         }
     }

@@ -190,8 +190,9 @@ void Kestrel::SlopeInterceptTopic() {
         std::string_view label, sign;
         Num runDy;
     };
-    static constexpr SideLine sides[] = {{114, 1.5f, 1, "", "a>0のとき", 0},
-                                         {494, -1.5f, 5, "y=ax+b", "a<0のとき", -50}};
+    static constexpr SideLine sides[] = {
+        {.left = 114, .a = 1.5f, .b = 1, .label = "", .sign = "a>0のとき", .runDy = 0},
+        {.left = 494, .a = -1.5f, .b = 5, .label = "y=ax+b", .sign = "a<0のとき", .runDy = -50}};
     PenWidth(5);
     // Each plane's caption stands just over its bottom edge, clear of the
     // next-step box; the labels keep clear of it.
@@ -280,10 +281,14 @@ void Kestrel::SlopeInterceptAnswers() {
         Num functionStep, answerStep;
     };
     static constexpr Answer answers[] = {
-        {"(1)y=-2x-1", "-2", "-1", 50, 50},
-        {"(2)y=x-2", "1", "-2", 70, 50},
-        {"(3)y=-4x", "-4", "0", 0, 50},
-        {"(4)y=ﾀ3/2ﾀx-6", "ﾀ3/2ﾀ", "-6", 70, 60},
+        {.function = "(1)y=-2x-1", .slope = "-2", .intercept = "-1", .functionStep = 50, .answerStep = 50},
+        {.function = "(2)y=x-2", .slope = "1", .intercept = "-2", .functionStep = 70, .answerStep = 50},
+        {.function = "(3)y=-4x", .slope = "-4", .intercept = "0", .functionStep = 0, .answerStep = 50},
+        {.function = "(4)y=ﾀ3/2ﾀx-6",
+         .slope = "ﾀ3/2ﾀ",
+         .intercept = "-6",
+         .functionStep = 70,
+         .answerStep = 60},
     };
     for (const Answer& a : answers) {
         if (&a == &answers[2]) {
@@ -556,10 +561,42 @@ void Kestrel::GraphDrawingAnswers() {
         Colour pointColour;
     };
     static constexpr Answer answers[] = {
-        {2, -1, ink::text, "(1)", -54, -50, 1, 2, ink::emphasis},
-        {1, 1, ink::emphasis, "(2)", -27, -50, 1, 1, ink::answer},
-        {-2, 2, ink::answer, "(3)", 0, 0, 1, -2, ink::heading},
-        {-1.0f / 3, -3, ink::heading, "(4)", -54, -50, 3, -1, ink::text},
+        {.a = 2,
+         .b = -1,
+         .colour = ink::text,
+         .label = "(1)",
+         .labelDx = -54,
+         .labelDy = -50,
+         .run = 1,
+         .rise = 2,
+         .pointColour = ink::emphasis},
+        {.a = 1,
+         .b = 1,
+         .colour = ink::emphasis,
+         .label = "(2)",
+         .labelDx = -27,
+         .labelDy = -50,
+         .run = 1,
+         .rise = 1,
+         .pointColour = ink::answer},
+        {.a = -2,
+         .b = 2,
+         .colour = ink::answer,
+         .label = "(3)",
+         .labelDx = 0,
+         .labelDy = 0,
+         .run = 1,
+         .rise = -2,
+         .pointColour = ink::heading},
+        {.a = -1.0f / 3,
+         .b = -3,
+         .colour = ink::heading,
+         .label = "(4)",
+         .labelDx = -54,
+         .labelDy = -50,
+         .run = 3,
+         .rise = -1,
+         .pointColour = ink::text},
     };
     for (const Answer& a : answers) {
         plane.GraphOf({.a = a.a,

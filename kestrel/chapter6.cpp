@@ -40,7 +40,7 @@ void Kestrel::ThreeFormsCoefficients() {
         {"x", "…", "-2", "-1", "0", "1", "2", "…"},
         {"y", "…", "-1", "1", "3", "5", "7", "…"},
     };
-    const CellStyle cell{60, 50, ink::text, ink::page, ink::text};
+    const CellStyle cell{.width = 60};
     const Num rows[2] = {tableTop, yRow};
     for (int row = 0; row < 2; ++row) {
         for (int k = 1; k <= 8; ++k)
@@ -136,37 +136,37 @@ struct Kestrel::IncreaseDecreaseCase {
     std::string_view answer;
     Colour ruleColour;
     std::string_view rule, generalRule;
-    bool assignment;  // the textbook assignment after one more key
+    bool setsAssignment;  // the textbook assignment after one more key
 };
 
 void Kestrel::IncreasingFunctionTopic() {
     static constexpr IncreaseDecreaseCase rising{
-        "課3 1次関数 y=x+2 で、xが増加するとき、",
-        "y=x+2",
-        1,
-        {{-3, -1}, {3, -1}, {3, 5}, {-3, 0}, {2, 5}},
-        ink::emphasis,
-        "増加する",
-        ink::answer,
-        "右上がりは増加",
-        "a>0のとき、右上がりで増加",
-        false,
+        .task = "課3 1次関数 y=x+2 で、xが増加するとき、",
+        .graphLabel = "y=x+2",
+        .a = 1,
+        .points = {{-3, -1}, {3, -1}, {3, 5}, {-3, 0}, {2, 5}},
+        .answerColour = ink::emphasis,
+        .answer = "増加する",
+        .ruleColour = ink::answer,
+        .rule = "右上がりは増加",
+        .generalRule = "a>0のとき、右上がりで増加",
+        .setsAssignment = false,
     };
     IncreaseDecreaseScreen(rising);
 }
 
 void Kestrel::DecreasingFunctionTopic() {
     static constexpr IncreaseDecreaseCase falling{
-        "課4 1次関数 y=-x+2 で、xが増加するとき、",
-        "y=-x+2",
-        -1,
-        {{-3, 5}, {3, 5}, {3, -1}, {-3, 3}, {2, -2}},
-        ink::answer,
-        "減少する",
-        ink::emphasis,
-        "右下がりは減少",
-        "a<0のとき、右下がりで減少",
-        true,
+        .task = "課4 1次関数 y=-x+2 で、xが増加するとき、",
+        .graphLabel = "y=-x+2",
+        .a = -1,
+        .points = {{-3, 5}, {3, 5}, {3, -1}, {-3, 3}, {2, -2}},
+        .answerColour = ink::answer,
+        .answer = "減少する",
+        .ruleColour = ink::emphasis,
+        .rule = "右下がりは減少",
+        .generalRule = "a<0のとき、右下がりで減少",
+        .setsAssignment = true,
     };
     IncreaseDecreaseScreen(falling);
 }
@@ -202,7 +202,7 @@ void Kestrel::IncreaseDecreaseScreen(const IncreaseDecreaseCase& c) {
     StepReveal();
     NewRow(70, ink::answer, c.generalRule);
     PenWidth(3);
-    if (c.assignment) {
+    if (c.setsAssignment) {
         StepReveal();
         Put(38, 550, ink::emphasis, "教科書P65 問8 をしなさい。");
     }

@@ -50,10 +50,13 @@ void Plover::CoolBagDataTable(Point at, int columns, std::string_view timeHead,
     const Row rows[2] = {{timeHead, kTimes, at.y, ink::page},
                          {temperatureHead, kTemperatures, at.y + kRowHeight, ink::accent}};
     for (const Row& row : rows) {
-        Cell(at.x, row.top, {kHeadWidth, kRowHeight, ink::emphasis, row.fill, ink::text}, row.head);
+        Cell(at.x, row.top,
+             {.width = kHeadWidth, .height = kRowHeight, .border = ink::emphasis, .fill = row.fill},
+             row.head);
         for (int k = 1; k <= columns; ++k) {
             Cell(DataColumnLeft(at, k), row.top,
-                 {kColumnWidth, kRowHeight, ink::emphasis, row.fill, ink::text}, row.cells[k - 1]);
+                 {.width = kColumnWidth, .height = kRowHeight, .border = ink::emphasis, .fill = row.fill},
+                 row.cells[k - 1]);
         }
     }
 }
@@ -61,7 +64,8 @@ void Plover::CoolBagDataTable(Point at, int columns, std::string_view timeHead,
 void Plover::CoolBagAnswerCell(Point table) {
     // Drawn over the "?" cell; the text cursor stays on the working row.
     const Num row = cursor.row, after = cursor.end;
-    Cell(DataColumnLeft(table, 6), table.y, {kColumnWidth, kRowHeight, ink::emphasis, ink::page, ink::answer},
+    Cell(DataColumnLeft(table, 6), table.y,
+         {.width = kColumnWidth, .height = kRowHeight, .border = ink::emphasis, .colour = ink::answer},
          "100");
     cursor.row = row;
     cursor.end = after;

@@ -14,9 +14,12 @@ struct Station {
     Num x, y;
 };
 constexpr Station kStations[6] = {
-    {"甲府", "0.27", "22.1", 0.27f, 22.1f}, {"勝沼", "0.39", "21.4", 0.39f, 21.4f},
-    {"古関", "0.55", "20.5", 0.55f, 20.5f}, {"河口湖", "0.86", "18.7", 0.86f, 18.7f},
-    {"山中", "0.99", "17.9", 0.99f, 17.9f}, {"富士山", "3.78", "1.1", 3.78f, 1.1f},
+    {.name = "甲府", .altitude = "0.27", .temperature = "22.1", .x = 0.27f, .y = 22.1f},
+    {.name = "勝沼", .altitude = "0.39", .temperature = "21.4", .x = 0.39f, .y = 21.4f},
+    {.name = "古関", .altitude = "0.55", .temperature = "20.5", .x = 0.55f, .y = 20.5f},
+    {.name = "河口湖", .altitude = "0.86", .temperature = "18.7", .x = 0.86f, .y = 18.7f},
+    {.name = "山中", .altitude = "0.99", .temperature = "17.9", .x = 0.99f, .y = 17.9f},
+    {.name = "富士山", .altitude = "3.78", .temperature = "1.1", .x = 3.78f, .y = 1.1f},
 };
 
 }  // namespace
@@ -79,9 +82,9 @@ void Plover::AltitudeQuestion() {
     for (int i = 0; i < 6; ++i) {
         const Station& s = kStations[i];
         const Num top = dataTop + 50 * static_cast<Num>(i);
-        Cell(columns[0], top, {kColumnWidth, 50, ink::emphasis, ink::accent, ink::text}, s.name);
-        Cell(columns[1], top, {kColumnWidth, 50, ink::emphasis, ink::page, ink::text}, s.altitude);
-        Cell(columns[2], top, {kColumnWidth, 50, ink::emphasis, ink::page, ink::text}, s.temperature);
+        Cell(columns[0], top, {.width = kColumnWidth, .border = ink::emphasis, .fill = ink::accent}, s.name);
+        Cell(columns[1], top, {.width = kColumnWidth, .border = ink::emphasis}, s.altitude);
+        Cell(columns[2], top, {.width = kColumnWidth, .border = ink::emphasis}, s.temperature);
     }
     StepReveal();
     AltitudePlane(columns[2] + kColumnWidth + 100, headTop - 30, 15);

@@ -123,9 +123,9 @@ void Plover::ExerciseA4Answers() {
         std::string_view label;
     };
     static constexpr Line lines[3] = {
-        {1, -2, -4, ink::emphasis, "(1)"},
-        {0, 1, -3, ink::answer, "(2)"},
-        {4, 0, 6, ink::heading, "(3)"},
+        {.a = 1, .b = -2, .c = -4, .colour = ink::emphasis, .label = "(1)"},
+        {.a = 0, .b = 1, .c = -3, .colour = ink::answer, .label = "(2)"},
+        {.a = 4, .b = 0, .c = 6, .colour = ink::heading, .label = "(3)"},
     };
     for (const Line& line : lines) {
         plane.GraphOf({.kind = Curve::General,

@@ -199,10 +199,32 @@ void Tern::PointOnGraphCheck() {
         bool verdictOnNewRow;
     };
     static constexpr Check checks[] = {
-        {"点A ", "x=-5,y=-3 を左辺に代入して", "=-5-2*(-3)=", "-5+6", "=1", "≠右辺",
-         " 方程式が成り立たないから", " グラフ上の点ではない", -5, -3, ink::heading, "A", true},
-        {"点B ", "x=5.2,y=0.6 を左辺に代入して", "=5.2-2*0.6=", "5.2-1.2", "=4", "=右辺",
-         " 方程式が成り立つから", " グラフ上の点である", 5.2f, 0.6f, ink::answer, "B", false},
+        {.heading = "点A ",
+         .values = "x=-5,y=-3 を左辺に代入して",
+         .leftSide = "=-5-2*(-3)=",
+         .worked = "-5+6",
+         .result = "=1",
+         .relation = "≠右辺",
+         .reason = " 方程式が成り立たないから",
+         .verdict = " グラフ上の点ではない",
+         .x = -5,
+         .y = -3,
+         .colour = ink::heading,
+         .label = "A",
+         .verdictOnNewRow = true},
+        {.heading = "点B ",
+         .values = "x=5.2,y=0.6 を左辺に代入して",
+         .leftSide = "=5.2-2*0.6=",
+         .worked = "5.2-1.2",
+         .result = "=4",
+         .relation = "=右辺",
+         .reason = " 方程式が成り立つから",
+         .verdict = " グラフ上の点である",
+         .x = 5.2f,
+         .y = 0.6f,
+         .colour = ink::answer,
+         .label = "B",
+         .verdictOnNewRow = false},
     };
     for (const Check& c : checks) {
         StepReveal();
@@ -386,12 +408,48 @@ void Tern::RewriteAndGraphAnswers() {
         Num slope, intercept, run, rise;
         std::string_view label;
         Num labelDx, labelDy;
-        bool triangleLater, extraWait;
+        bool triangleLater, waitAfterGraph;
     };
     static constexpr Question questions[] = {
-        {"(1)2x+y=4", " y=-2x+4", 80, 140, -2, 4, 1, -2, "(1)", 0, -80, false, true},
-        {"(2)x+2y=-4", " y=-ﾀ1/2ﾀx-2", 210, 280, -0.5f, -2, 2, -1, "(2)", -216, -80, false, false},
-        {"(3)3x-2y+8=0", " y=ﾀ3/2ﾀx+4", 350, 430, 1.5f, 4, 2, 3, "(3)", -162, 100, true, false},
+        {.equation = "(1)2x+y=4",
+         .answer = " y=-2x+4",
+         .questionY = 80,
+         .answerY = 140,
+         .slope = -2,
+         .intercept = 4,
+         .run = 1,
+         .rise = -2,
+         .label = "(1)",
+         .labelDx = 0,
+         .labelDy = -80,
+         .triangleLater = false,
+         .waitAfterGraph = true},
+        {.equation = "(2)x+2y=-4",
+         .answer = " y=-ﾀ1/2ﾀx-2",
+         .questionY = 210,
+         .answerY = 280,
+         .slope = -0.5f,
+         .intercept = -2,
+         .run = 2,
+         .rise = -1,
+         .label = "(2)",
+         .labelDx = -216,
+         .labelDy = -80,
+         .triangleLater = false,
+         .waitAfterGraph = false},
+        {.equation = "(3)3x-2y+8=0",
+         .answer = " y=ﾀ3/2ﾀx+4",
+         .questionY = 350,
+         .answerY = 430,
+         .slope = 1.5f,
+         .intercept = 4,
+         .run = 2,
+         .rise = 3,
+         .label = "(3)",
+         .labelDx = -162,
+         .labelDy = 100,
+         .triangleLater = true,
+         .waitAfterGraph = false},
     };
     for (const Question& q : questions) {
         StepReveal();
@@ -409,7 +467,7 @@ void Tern::RewriteAndGraphAnswers() {
                        .label = q.label,
                        .labelDx = q.labelDx,
                        .labelDy = q.labelDy});
-        if (q.extraWait) StepReveal();
+        if (q.waitAfterGraph) StepReveal();
     }
 }
 
@@ -491,17 +549,62 @@ void Tern::InterceptsGraphAnswers() {
         Num yIntercept, xIntercept, slope;
         std::string_view label;
         Num labelDx, labelDy;
-        bool substitutionsLater, extraWait;
+        bool substitutionsLater, waitAfterGraph;
     };
     static constexpr Question questions[] = {
-        {"(1)2x-y=4", "x=0 のとき y=-4", "y=0 のとき x=2", 10, 60, -4, 2, 2, "(1)", -81, -20, false, false},
-        {"(2)x+3y=-6", "x=0 のとき y=-2", "y=0 のとき x=-6", 160, 210, -2, -6, -1.0f / 3, "(2)", -81, -70,
-         false, false},
-        {"(3)2x-5y+10=0", "x=0 のとき y=2", "y=0 のとき x=-5", 320, 370, 2, -5, 0.4f, "(3)", -54, -50, true,
-         true},
+        {.equation = "(1)2x-y=4",
+         .atX0 = "x=0 のとき y=-4",
+         .atY0 = "y=0 のとき x=2",
+         .equationY = 10,
+         .firstSubY = 60,
+         .yIntercept = -4,
+         .xIntercept = 2,
+         .slope = 2,
+         .label = "(1)",
+         .labelDx = -81,
+         .labelDy = -20,
+         .substitutionsLater = false,
+         .waitAfterGraph = false},
+        {.equation = "(2)x+3y=-6",
+         .atX0 = "x=0 のとき y=-2",
+         .atY0 = "y=0 のとき x=-6",
+         .equationY = 160,
+         .firstSubY = 210,
+         .yIntercept = -2,
+         .xIntercept = -6,
+         .slope = -1.0f / 3,
+         .label = "(2)",
+         .labelDx = -81,
+         .labelDy = -70,
+         .substitutionsLater = false,
+         .waitAfterGraph = false},
+        {.equation = "(3)2x-5y+10=0",
+         .atX0 = "x=0 のとき y=2",
+         .atY0 = "y=0 のとき x=-5",
+         .equationY = 320,
+         .firstSubY = 370,
+         .yIntercept = 2,
+         .xIntercept = -5,
+         .slope = 0.4f,
+         .label = "(3)",
+         .labelDx = -54,
+         .labelDy = -50,
+         .substitutionsLater = true,
+         .waitAfterGraph = true},
         // 10 higher and its rows 5 closer: its last row stays clear of the status band.
-        {"(4)ﾀx/4ﾀ+ﾀy/3ﾀ=1", "x=0 のとき y=3", "y=0 のとき x=4", 480, 535, 3, 4, -0.75f, "(4)", -54, -80,
-         true, false},
+        {.equation = "(4)ﾀx/4ﾀ+ﾀy/3ﾀ=1",
+         .atX0 = "x=0 のとき y=3",
+         .atY0 = "y=0 のとき x=4",
+         .equationY = 480,
+         .firstSubY = 535,
+         .yIntercept = 3,
+         .xIntercept = 4,
+         .slope = -0.75f,
+         .label = "(4)",
+         .labelDx = -54,
+         .labelDy = -80,
+         .substitutionsLater = true,
+         .waitAfterGraph = false},
     };
     for (const Question& q : questions) {
         StepReveal();
@@ -519,7 +622,7 @@ void Tern::InterceptsGraphAnswers() {
                        .label = q.label,
                        .labelDx = q.labelDx,
                        .labelDy = q.labelDy});
-        if (q.extraWait) StepReveal();
+        if (q.waitAfterGraph) StepReveal();
     }
 }
 

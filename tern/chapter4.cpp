@@ -27,23 +27,59 @@ void Tern::BasicProblemGraphs() {
     const PlaneView plane =
         PlaneAt({.left = 600, .top = 100, .xFrom = -6, .xTo = 6, .yFrom = -6, .yTo = 6, .grid = true});
     struct Row {
-        Num y;
+        Num equationY;
         std::string_view label, equation, rewritten;
         Num a, b, c;
         Colour colour;
         Num labelDx, labelDy;
     };
     static constexpr Row rows[] = {
-        {150, "(1)", "x+3y=-3", "y=-ﾀ1/3ﾀx-1", 1, 3, -3, ink::emphasis, -108, -70},
-        {220, "(2)", "ﾀx/2ﾀ+ﾀy/3ﾀ=1", "y=-ﾀ3/2ﾀx+3", 3, 2, 6, ink::heading, 0, -70},
-        {290, "(3)", "3y+15=0", "y=-5", 0, 1, -5, ink::answer, -378, -70},
-        {360, "(4)", "4x-12=0", "x=3", 1, 0, 3, ink::answer, -96, 0},  // 10 clear of the y axis's letter
+        {.equationY = 150,
+         .label = "(1)",
+         .equation = "x+3y=-3",
+         .rewritten = "y=-ﾀ1/3ﾀx-1",
+         .a = 1,
+         .b = 3,
+         .c = -3,
+         .colour = ink::emphasis,
+         .labelDx = -108,
+         .labelDy = -70},
+        {.equationY = 220,
+         .label = "(2)",
+         .equation = "ﾀx/2ﾀ+ﾀy/3ﾀ=1",
+         .rewritten = "y=-ﾀ3/2ﾀx+3",
+         .a = 3,
+         .b = 2,
+         .c = 6,
+         .colour = ink::heading,
+         .labelDx = 0,
+         .labelDy = -70},
+        {.equationY = 290,
+         .label = "(3)",
+         .equation = "3y+15=0",
+         .rewritten = "y=-5",
+         .a = 0,
+         .b = 1,
+         .c = -5,
+         .colour = ink::answer,
+         .labelDx = -378,
+         .labelDy = -70},
+        {.equationY = 360,
+         .label = "(4)",
+         .equation = "4x-12=0",
+         .rewritten = "x=3",
+         .a = 1,
+         .b = 0,
+         .c = 3,
+         .colour = ink::answer,
+         .labelDx = -96,  // 10 clear of the y axis's letter
+         .labelDy = 0},
     };
     bool first = true;
     for (const Row& r : rows) {
         if (!first) StepReveal();
         first = false;
-        Put(40, r.y, ink::emphasis, r.label);
+        Put(40, r.equationY, ink::emphasis, r.label);
         Next(ink::text, r.equation);
         StepReveal();
         Next(ink::emphasis, r.rewritten, 40);
@@ -109,8 +145,26 @@ void Tern::BasicProblemTwoLines() {
         bool runAgain;
     };
     const Reading readings[] = {
-        {" 直線lの式は、傾き", 90, lOnX, lOnY, "ﾀ6/6ﾀ=", "1,", "6", 140, "y=x+6…①", false},
-        {"直線mの式は、傾き", 200, mOnX, mOnY, "ﾀ-4/2ﾀ=", "-2,", "-4", 250, "y=-2x-4…②", true},
+        {.opening = " 直線lの式は、傾き",
+         .openingY = 90,
+         .from = lOnX,
+         .to = lOnY,
+         .fraction = "ﾀ6/6ﾀ=",
+         .slope = "1,",
+         .intercept = "6",
+         .equationY = 140,
+         .equation = "y=x+6…①",
+         .runAgain = false},
+        {.opening = "直線mの式は、傾き",
+         .openingY = 200,
+         .from = mOnX,
+         .to = mOnY,
+         .fraction = "ﾀ-4/2ﾀ=",
+         .slope = "-2,",
+         .intercept = "-4",
+         .equationY = 250,
+         .equation = "y=-2x-4…②",
+         .runAgain = true},
     };
     bool first = true;
     for (const Reading& r : readings) {
