@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chapter_tables.h"
 #include "grebe_fixture.h"
 #include "kestrel_fixture.h"
 #include "plover_fixture.h"
@@ -21,12 +22,14 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 using AnyRun = std::unique_ptr<RecordedRun>;
 
 struct Program {
     const char* name;
     AnyRun (*run)(const RunOptions&);
-    int exitItem;  // the main menu's item that ends the program
+    int (*exitItem)();  // the main menu's item that ends the program
 };
 
 template <class P>
@@ -35,10 +38,10 @@ AnyRun runOf(const RunOptions& options) {
 }
 
 const Program kPrograms[] = {
-    {"kestrel", runOf<Kestrel>, 9},
-    {"plover", runOf<Plover>, 8},
-    {"tern", runOf<Tern>, 6},
-    {"grebe", runOf<Grebe>, 7},
+    {"kestrel", runOf<Kestrel>, menuExit<Kestrel>},
+    {"plover", runOf<Plover>, menuExit<Plover>},
+    {"tern", runOf<Tern>, menuExit<Tern>},
+    {"grebe", runOf<Grebe>, menuExit<Grebe>},
 };
 
 // The drawing of a run, without the keys' own records.
@@ -89,13 +92,13 @@ std::string spaces(int n) {
 // 18/2 would be.
 std::vector<std::string> scripts(const Program& p) {
     std::vector<std::string> out;
-    for (int chapter = 1; chapter < p.exitItem; ++chapter)
+    for (int chapter = 1; chapter < p.exitItem(); ++chapter)
         for (int item = 1; item <= 2; ++item)
             out.push_back(typed(std::to_string(chapter)) + typed(std::to_string(item)) + spaces(40) +
                           typed("2") + spaces(40) + typed("-1.5") + spaces(20) + typed("1") + spaces(20) +
                           typed("3/2") + spaces(20));
     out.push_back(typed("-3") + typed("3/2") + spaces(3) + typed("1.5") + typed("2/1") +
-                  typed(std::to_string(p.exitItem) + ".0"));
+                  typed(std::to_string(p.exitItem()) + ".0"));
     return out;
 }
 

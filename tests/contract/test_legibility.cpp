@@ -55,6 +55,7 @@
 #include <utility>
 #include <vector>
 
+#include "chapter_tables.h"
 #include "grebe_fixture.h"
 #include "kestrel_fixture.h"
 #include "picture_reading.h"
@@ -72,6 +73,8 @@
 
 namespace lesson::testing {
 namespace {
+
+using lesson::testing::PrintTo;
 
 struct Rect {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -182,9 +185,9 @@ public:
         }
         ownDot_ = nullptr;
         // A text erased a glyph (or a sign's stroke) at a time is one erase.
-        const bool glyphErase =
-            (r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page) ||
-            (r.kind == TraceRecord::Kind::segment && r.segment.colour == ink::page && r.segment.kind == 0);
+        const bool glyphErase = (r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page) ||
+                                (r.kind == TraceRecord::Kind::segment && r.segment.colour == ink::page &&
+                                 r.segment.kind == segmentKind::line);
         if (!glyphErase) glyphErase_.reset();
         switch (r.kind) {
             case TraceRecord::Kind::cls:
@@ -410,14 +413,14 @@ private:
         const float h = std::max(1, s.width) / 2.0f;
         const Rect box{std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2),
                        std::max(s.y1, s.y2)};
-        if (s.kind == 2) {
+        if (s.kind == segmentKind::filledBox) {
             cover(box.grown(h));
             if (s.colour == ink::page) return;
         } else if (s.colour == ink::page) {
             eraseRun(box.grown(h));
             return;
         }
-        if (s.kind != 0) {
+        if (s.kind != segmentKind::line) {
             addLine(box.x0, box.y0, box.x1, box.y0, s.width);
             addLine(box.x1, box.y0, box.x1, box.y1, s.width);
             addLine(box.x1, box.y1, box.x0, box.y1, s.width);
@@ -440,7 +443,7 @@ private:
     // of equations. One touching a row's ink makes a "+" over a minus read
     // as "±", so each stands clear of every text like a label.
     static bool isSignMark(const Segment& s) {
-        return s.kind == 0 && s.colour == ink::emphasis && s.width == 3 &&
+        return s.kind == segmentKind::line && s.colour == ink::emphasis && s.width == 3 &&
                ((s.y1 == s.y2 && std::fabs(s.x2 - s.x1) == 10) ||
                 (s.x1 == s.x2 && std::fabs(s.y2 - s.y1) == 10));
     }
@@ -636,9 +639,12 @@ struct Walk {
     const char* program;
     int chapter;
     std::unique_ptr<RecordedRun> (*run)(const RunOptions&);
-    const char* heading;  // the main menu's, drawn again when a choice leads back to it
-    int block;            // of seeds; topics that are not random are walked with the first
+    int topics;  // the chapter's items 1 to topics, as its table holds them
+    int block;   // of seeds; topics that are not random are walked with the first
 };
+void PrintTo(const Walk& w, std::ostream* out) {
+    *out << w.program << " chapter " << w.chapter << " block " << w.block;
+}
 
 template <class P>
 std::unique_ptr<RecordedRun> runOf(const RunOptions& o) {
@@ -693,13 +699,6 @@ TEST_P(Legibility, EveryScreenReads) {
     const Walk& w = GetParam();
     const int first = w.block * kSeedsPerBlock + 1,
               last = std::min(seedsToWalk(), first + kSeedsPerBlock - 1);
-    const std::string chapter = std::to_string(w.chapter) + " Enter ";
-    // What the chapter's menu draws after a number that names no topic.
-    auto afterEntry = [&](const std::string& typed) {
-        const std::string t = w.run({.keys = chapter + typed + " Enter Space"})->trace.str();
-        return t.substr(t.rfind("key Enter"));
-    };
-    const std::string none = afterEntry("0");
     // Walks side by side append to the one file: a line a write.
     int log = -1;
     if (const char* path = std::getenv("LEGIBILITY_BREACHES"))
@@ -707,10 +706,7 @@ TEST_P(Legibility, EveryScreenReads) {
     int runs = 0;
     std::array<std::vector<Found>, kRules + 1> found;
     std::set<std::string> reported;
-    for (int item = 1; item <= 9; ++item) {
-        // A number that names no topic, and the chapter's own exit, are no topic.
-        const auto opened = w.run({.keys = chapter + std::to_string(item) + " Enter Space"});
-        if (afterEntry(std::to_string(item)) == none || opened->count(w.heading) > 1) continue;
+    for (int item = 1; item <= w.topics; ++item) {
         const std::string keys = topicKeys(w.chapter, item, 6);
         // A topic whose first problem draws the same with another seed is not random.
         const std::string once = topicKeys(w.chapter, item, 1);
@@ -765,16 +761,22 @@ TEST_P(Legibility, EveryScreenReads) {
                   << ", " << runs << " runs, breaches per rule:" << counts.str() << "\n";
 }
 
+// Every chapter P's main menu opens, in blocks of seeds.
+template <class P>
+void addWalks(std::vector<Walk>& out, const char* program) {
+    for (std::size_t i = 0; i < P::kMainMenu.items.size(); ++i) {
+        if (!P::kMainMenu.items[i].chapter) continue;
+        const int c = static_cast<int>(i) + 1;
+        for (int b = 0; b < kBlocks; ++b) out.push_back({program, c, &runOf<P>, chapterExit<P>(c) - 1, b});
+    }
+}
+
 std::vector<Walk> walks() {
     std::vector<Walk> out;
-    auto add = [&](const char* program, std::initializer_list<int> chapters, auto run, const char* heading) {
-        for (int c : chapters)
-            for (int b = 0; b < kBlocks; ++b) out.push_back({program, c, run, heading, b});
-    };
-    add("kestrel", {1, 2, 3, 4, 5, 6, 7}, &runOf<Kestrel>, "＜Kestrel　メニュー＞");
-    add("plover", {1, 2, 3, 4, 5, 6}, &runOf<Plover>, "＜Plover　メニュー＞");
-    add("tern", {1, 2, 3, 4}, &runOf<Tern>, "＜Tern　メニュー＞");
-    add("grebe", {1, 2, 3, 4}, &runOf<Grebe>, "＜Grebe　メニュー＞");
+    addWalks<Kestrel>(out, "kestrel");
+    addWalks<Plover>(out, "plover");
+    addWalks<Tern>(out, "tern");
+    addWalks<Grebe>(out, "grebe");
     return out;
 }
 

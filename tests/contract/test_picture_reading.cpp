@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "picture_reading.h"
 #include "runtime/headless.h"
 
 namespace lesson::testing {
 namespace {
+
+using lesson::testing::PrintTo;
 
 constexpr int kScale = 2;  // the picture a window of the default size shows
 constexpr float kRow = 300;

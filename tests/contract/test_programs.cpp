@@ -14,14 +14,18 @@
 #include <utility>
 #include <vector>
 
+#include "chapter_tables.h"
 #include "grebe_fixture.h"
 #include "kestrel_fixture.h"
 #include "plover_fixture.h"
+#include "programs/programs.h"
 #include "runtime/canvas.h"
 #include "tern_fixture.h"
 
 namespace lesson::testing {
 namespace {
+
+using lesson::testing::PrintTo;
 
 using AnyRun = std::unique_ptr<RecordedRun>;
 
@@ -31,47 +35,30 @@ AnyRun runOf(const RunOptions& options) {
 }
 
 // A program as the contract sees it: how to run it, its menu's heading, and
-// for each chapter the main menu opens the texts that show once when it does
-// (its goal, or its choice line when it has no goal screen).
+// its tables (the main menu's items and the chapters they open).
 struct Program {
     const char* name;
     AnyRun (*run)(const RunOptions&);
     std::string heading;
-    std::vector<std::vector<std::string>> chapters;
+    MenuOutline (*outline)();
 };
 
-const Program kKestrel{"kestrel",
-                       runOf<Kestrel>,
-                       "＜Kestrel　メニュー＞",
-                       {{"比例、反比例の復習をしよう。"},
-                        {"1次関数の意味を知り、式に表そう。"},
-                        {"1次関数の値の変化について調べよう。"}}};
-const Program kPlover{"plover",
-                      runOf<Plover>,
-                      "＜Plover　メニュー＞",
-                      {{"保冷バックに入れた飲み物が、10℃以下に保てる時間を考えよう。",
-                        "①P83Q問題　②表　③グラフ　④式　⑤まとめ　⑥表ヒント　⑦グラフヒント　⑧終了"},
-                       {"1次関数とみて、問題を解決しよう。", "①Q問題　②解答　③終了"},
-                       {"1次関数のグラフを利用して、問題を解決しよう。", "①Q運行図　②問1　③終了"},
-                       {"①Q(1で次へ)　②式と変域　③グラフ　④終了"},
-                       {"P92 章の問題A ①1,2　②3　③4　④5　⑤6　⑥終了"},
-                       {"P93 章の問題B ①1　②2　③3　④終了"}}};
-const Program kTern{"tern",
-                    runOf<Tern>,
-                    "＜Tern　メニュー＞",
-                    {{"2元1次方程式のグラフをかこう。"},
-                     {"y=3 や x=2 のような2元1次方程式のグラフをかこう。"},
-                     {"2つの2元1次方程式のグラフの交点の意味を考えよう。"},
-                     {"P82 基本の問題 ①1　②2　③3　④終了"}}};
-const Program kGrebe{
-    "grebe",
-    runOf<Grebe>,
-    "＜Grebe　メニュー＞",
-    {{"グラフから直線の式を求めよう。", "①P71Q　②練習１　③練習２　④問１　⑤終了"},
-     {"傾きや切片がわかっているとき、1次関数の式を求めよう。",
-      "①傾きと1点　②切片と1点　③まとめ　④問2　⑤問3　⑥終了"},
-     {"2点を通る直線の式を求めよう。", "①例３傾き　②傾きと式　③連立方程式　④まとめ　⑤問４　⑥終了"},
-     {"P74 基本の問題 ①1,2,3　②4　③5　④6　⑤終了"}}};
+const Program kKestrel{"kestrel", runOf<Kestrel>, "＜Kestrel　メニュー＞", Outline<Kestrel>};
+const Program kPlover{"plover", runOf<Plover>, "＜Plover　メニュー＞", Outline<Plover>};
+const Program kTern{"tern", runOf<Tern>, "＜Tern　メニュー＞", Outline<Tern>};
+const Program kGrebe{"grebe", runOf<Grebe>, "＜Grebe　メニュー＞", Outline<Grebe>};
+
+// The texts each chapter shows once when the main menu opens it: its goal
+// lines and its choice line.
+std::vector<std::vector<std::string>> openingTexts(const Program& p) {
+    std::vector<std::vector<std::string>> out;
+    for (const ChapterOutline& c : p.outline().chapters) {
+        std::vector<std::string> texts(c.goal.begin(), c.goal.end());
+        texts.emplace_back(c.choices);
+        out.push_back(std::move(texts));
+    }
+    return out;
+}
 
 // A test name for a typed entry: "3/2" is "3_over_2", "-2" "minus2".
 std::string entryName(const std::string& typed) {
@@ -98,6 +85,7 @@ struct Entry {
     const char* typed;
     int leads;  // the chapter opened, kMenu or kEnd
 };
+void PrintTo(const Entry& e, std::ostream* out) { *out << e.program->name << " typed \"" << e.typed << '"'; }
 
 class MainMenuDispatch : public ::testing::TestWithParam<Entry> {};
 
@@ -109,8 +97,9 @@ TEST_P(MainMenuDispatch, EachEntryLeadsToItsTarget) {
     EXPECT_EQ(run->status, 0);
     EXPECT_EQ(run->ended(), e.leads == kEnd) << e.typed;
     EXPECT_EQ(run->count(e.program->heading), e.leads == kMenu ? 2 : 1) << e.typed;
-    for (std::size_t c = 1; c <= e.program->chapters.size(); ++c) {
-        for (const std::string& text : e.program->chapters[c - 1])
+    const auto chapters = openingTexts(*e.program);
+    for (std::size_t c = 1; c <= chapters.size(); ++c) {
+        for (const std::string& text : chapters[c - 1])
             EXPECT_EQ(run->count(text), e.leads == static_cast<int>(c) ? 1 : 0)
                 << e.typed << " chapter " << c;
     }
@@ -256,6 +245,9 @@ struct SubMenuCase {
     std::vector<std::pair<std::string, int>> counted;
     bool ends = false;  // the keys leave the program
 };
+void PrintTo(const SubMenuCase& c, std::ostream* out) {
+    *out << c.program->name << " keys \"" << c.keys << '"';
+}
 
 class SubMenuRange : public ::testing::TestWithParam<SubMenuCase> {};
 
@@ -272,17 +264,20 @@ TEST_P(SubMenuRange, OutOfRangeRedrawsTheLineAndTheLastItemReturns) {
     for (const auto& [text, times] : c.counted) EXPECT_EQ(run->count(text), times) << c.keys << ": " << text;
 }
 
-const std::string kKestrelLine1 = " ①表式,変化の様子　②グラフ　③終了";
-const std::string kKestrelLine2 = "①58Qお湯　②60Q　③問1,2　④意味　⑤例１　⑥例2　⑦問３　⑧問4　⑨終了";
-const std::string kTernLine1 = "①導入Q　②問１　③例1変形　④グラフ　⑤問２　⑥例2　⑦問3　⑧終了";
-const std::string kTernLine2 = "①例3　②問4　③例4　④問5　⑤まとめ　⑥終了";
-const std::string kTernLine3 = "①P80Q　②グラフから例　③問１　④交点例　⑤問2　⑥問3　⑦問4　⑧終了";
 const std::string kGoal = "<めあて>";
 
-// Plover's chapter c with the choices typed after its number.
-SubMenuCase plover(int c, const char* choices, int choiceLines, int menus) {
-    return {&kPlover, typed(std::to_string(c)) + choices, kPlover.chapters[c - 1][1], choiceLines,
-            menus,    {{kPlover.chapters[c - 1][0], 1}}};
+// Chapter c of P with entries typed at its choice line, each written against
+// the chapter's exit x (aroundExit): "{x+1}" is the first number past it.
+template <class P>
+SubMenuCase chapterCase(const Program& p, int c, const std::vector<std::string>& entries, int choiceLines,
+                        int menus, std::vector<std::pair<std::string, int>> counted = {}) {
+    return {&p, chapterKeys<P>(c, entries), choiceLine<P>(c), choiceLines, menus, std::move(counted)};
+}
+
+// Plover's chapter c, with its goal shown once.
+SubMenuCase plover(int c, const std::vector<std::string>& entries, int choiceLines, int menus) {
+    return chapterCase<Plover>(kPlover, c, entries, choiceLines, menus,
+                               {{std::string(chapterAt<Plover>(c).goal.front()), 1}});
 }
 
 constexpr const char* kToMenu = "menu";
@@ -291,25 +286,16 @@ constexpr const char* kToMenu = "menu";
 // choice line comes again, kToMenu for the main menu.
 SubMenuCase ploverExercise(int c, const char* entry, const char* opens) {
     const std::string o = opens;
-    SubMenuCase out{&kPlover,
-                    typed(std::to_string(c)) + typed(entry),
-                    kPlover.chapters[c - 1][0],
-                    o.empty() ? 2 : 1,
-                    o == kToMenu ? 2 : 1,
-                    {}};
+    SubMenuCase out = chapterCase<Plover>(kPlover, c, {entry}, o.empty() ? 2 : 1, o == kToMenu ? 2 : 1);
     if (!o.empty() && o != kToMenu) out.counted.emplace_back(o, 1);
     return out;
 }
 
 // Tern's case, with the times a goal screen is shown.
-SubMenuCase tern(const std::string& keys, const std::string& line, int choiceLines, int menus,
-                 int goals = 1) {
-    return {&kTern, keys, line, choiceLines, menus, {{kGoal, goals}}};
+SubMenuCase tern(int c, const std::vector<std::string>& entries, int choiceLines, int menus, int goals = 1) {
+    return chapterCase<Tern>(kTern, c, entries, choiceLines, menus, {{kGoal, goals}});
 }
 
-const std::string kKestrelLine5 =
-    "①傾き　②説明　③問4　④y=-2x+3のグラフ　⑤問５　⑥整数練習　⑦分数練習　⑧問６　⑨終了";
-const std::string kKestrelGoal5 = "①　1次関数のグラフの傾きぐあいを調べよう。";
 // The first text of each topic of Kestrel's chapter 5, item 1 to 8.
 const char* const kKestrelFirsts5[] = {
     "変化の割合は、グラフではどのようなことを表している？",
@@ -321,108 +307,103 @@ const char* const kKestrelFirsts5[] = {
     "Q2 次の1次関数のグラフをかきなさい。",
     "教科書P69 問6　解答",
 };
+constexpr int kChoiceAgain = 0, kBackToMenu = -1;  // where an entry leads besides topic k (1 to 8)
 // Kestrel's chapter 5 with one entry typed at its choice line. leads is the
-// item opened (1 to 8), 0 for the choice line again, 9 for the main menu; the
-// keys run out at a topic's first wait, or at the choice line again after
-// topic 8, which has none.
+// item opened (1 to 8), kChoiceAgain or kBackToMenu; the keys run out at a
+// topic's first wait, or at the choice line again after topic 8, which has
+// none.
 SubMenuCase kestrel5(const char* entry, int leads) {
-    std::vector<std::pair<std::string, int>> counted{{kKestrelGoal5, 1}};
+    std::vector<std::pair<std::string, int>> counted{{std::string(chapterAt<Kestrel>(5).goal.front()), 1}};
     for (int item = 1; item <= 8; ++item)
         counted.emplace_back(kKestrelFirsts5[item - 1], item == leads ? 1 : 0);
-    const bool choiceAgain = leads == 0 || leads == 8;
-    return {&kKestrel,           typed("5") + typed(entry), kKestrelLine5,
-            choiceAgain ? 2 : 1, leads == 9 ? 2 : 1,        counted};
+    const bool choiceAgain = leads == kChoiceAgain || leads == 8;
+    return chapterCase<Kestrel>(kKestrel, 5, {entry}, choiceAgain ? 2 : 1, leads == kBackToMenu ? 2 : 1,
+                                counted);
 }
 
 std::vector<SubMenuCase> allSubMenuCases() {
-    const std::string& ternLine4 = kTern.chapters[3][0];
-    const std::string& grebeLine1 = kGrebe.chapters[0][1];
-    const std::string& grebeLine2 = kGrebe.chapters[1][1];
     std::vector<SubMenuCase> out{
-        {&kKestrel, "1 Enter 4 Enter", kKestrelLine1, 2, 1},
-        {&kKestrel, "1 Enter 0 Enter Enter 5 / 0 Enter", kKestrelLine1, 4, 1},
-        {&kKestrel, "1 Enter 3 Enter", kKestrelLine1, 1, 2},
-        {&kKestrel, "1 Enter 9 / 3 Enter", kKestrelLine1, 1, 2},
-        {&kKestrel, "2 Enter 1 0 Enter", kKestrelLine2, 2, 1},
-        {&kKestrel, "2 Enter 9 Enter", kKestrelLine2, 1, 2},
+        chapterCase<Kestrel>(kKestrel, 1, {"{x+1}"}, 2, 1),
+        chapterCase<Kestrel>(kKestrel, 1, {"0", "", "5/0"}, 4, 1),
+        chapterCase<Kestrel>(kKestrel, 1, {"{x}"}, 1, 2),
+        chapterCase<Kestrel>(kKestrel, 1, {"{3x}/3"}, 1, 2),
+        chapterCase<Kestrel>(kKestrel, 2, {"{x+1}"}, 2, 1),
+        chapterCase<Kestrel>(kKestrel, 2, {"{x}"}, 1, 2),
 
-        plover(1, "0 Enter 9 Enter Enter 5 / 0 Enter - 1 Enter", 6, 1),
-        plover(1, "8 Enter", 1, 2),
-        plover(1, "1 6 / 2 Enter", 1, 2),
-        plover(1, "8 . 5 Enter", 2, 1),
-        plover(2, "0 Enter 4 Enter 0 / 0 Enter", 4, 1),
-        plover(2, "3 Enter", 1, 2),
-        plover(2, "3 . 5 Enter", 2, 1),
-        plover(3, "4 Enter - 3 Enter 7 / 2 Enter", 4, 1),
-        plover(3, "3 Enter", 1, 2),
-        plover(3, "9 / 3 Enter", 1, 2),
+        plover(1, {"0", "{x+1}", "", "5/0", "-1"}, 6, 1),
+        plover(1, {"{x}"}, 1, 2),
+        plover(1, {"{2x}/2"}, 1, 2),
+        plover(1, {"{x}.5"}, 2, 1),
+        plover(2, {"0", "{x+1}", "0/0"}, 4, 1),
+        plover(2, {"{x}"}, 1, 2),
+        plover(2, {"{x}.5"}, 2, 1),
+        plover(3, {"{x+1}", "-3", "{2x+1}/2"}, 4, 1),
+        plover(3, {"{x}"}, 1, 2),
+        plover(3, {"{3x}/3"}, 1, 2),
 
-        tern(typed("1") + typed("0") + typed("9") + typed("-1"), kTernLine1, 4, 1),
-        tern(typed("1") + typed("") + typed("5/0") + typed("0/0"), kTernLine1, 4, 1),
-        tern(typed("1") + typed("8"), kTernLine1, 1, 2),
-        tern(typed("1") + typed("8.5"), kTernLine1, 2, 1),
-        tern(typed("1") + typed("16/2"), kTernLine1, 1, 2),
-        tern(typed("2") + typed("0") + typed("7") + typed("-1"), kTernLine2, 4, 1),
-        tern(typed("2") + typed("6"), kTernLine2, 1, 2),
-        tern(typed("2") + typed("13/2"), kTernLine2, 2, 1),
-        tern(typed("2") + typed("6.0"), kTernLine2, 1, 2),
-        tern(typed("3") + typed("0") + typed("9") + typed("-1"), kTernLine3, 4, 1),
-        tern(typed("3") + typed("") + typed("5/0") + typed("17/2"), kTernLine3, 4, 1),
-        tern(typed("3") + typed("8"), kTernLine3, 1, 2),
-        tern(typed("3") + typed("16/2"), kTernLine3, 1, 2),
+        tern(1, {"0", "{x+1}", "-1"}, 4, 1),
+        tern(1, {"", "5/0", "0/0"}, 4, 1),
+        tern(1, {"{x}"}, 1, 2),
+        tern(1, {"{x}.5"}, 2, 1),
+        tern(1, {"{2x}/2"}, 1, 2),
+        tern(2, {"0", "{x+1}", "-1"}, 4, 1),
+        tern(2, {"{x}"}, 1, 2),
+        tern(2, {"{2x+1}/2"}, 2, 1),
+        tern(2, {"{x}.0"}, 1, 2),
+        tern(3, {"0", "{x+1}", "-1"}, 4, 1),
+        tern(3, {"", "5/0", "{2x+1}/2"}, 4, 1),
+        tern(3, {"{x}"}, 1, 2),
+        tern(3, {"{2x}/2"}, 1, 2),
         // Chapter 4 has no goal screen.
-        tern(typed("4") + typed("0") + typed("5") + typed("-1"), ternLine4, 4, 1, 0),
-        tern(typed("4") + typed("") + typed("4.5") + typed("9/2"), ternLine4, 4, 1, 0),
-        tern(typed("4") + typed("4"), ternLine4, 1, 2, 0),
-        tern(typed("4") + typed("8/2"), ternLine4, 1, 2, 0),
+        tern(4, {"0", "{x+1}", "-1"}, 4, 1, 0),
+        tern(4, {"", "{x}.5", "{2x+1}/2"}, 4, 1, 0),
+        tern(4, {"{x}"}, 1, 2, 0),
+        tern(4, {"{2x}/2"}, 1, 2, 0),
 
-        {&kGrebe, "1 Enter 6 Enter", grebeLine1, 2, 1},
-        {&kGrebe, "1 Enter 0 Enter Enter 5 / 0 Enter 1 1 / 2 Enter", grebeLine1, 5, 1},
-        {&kGrebe, "1 Enter 5 Enter", grebeLine1, 1, 2},
-        {&kGrebe, "1 Enter 1 0 / 2 Enter", grebeLine1, 1, 2},
-        {&kGrebe, "2 Enter 7 Enter", grebeLine2, 2, 1},
-        {&kGrebe, "2 Enter 1 3 / 2 Enter - 1 Enter", grebeLine2, 3, 1},
-        {&kGrebe, "2 Enter 6 Enter", grebeLine2, 1, 2},
-        {&kGrebe, "2 Enter 1 2 / 2 Enter", grebeLine2, 1, 2},
+        chapterCase<Grebe>(kGrebe, 1, {"{x+1}"}, 2, 1),
+        chapterCase<Grebe>(kGrebe, 1, {"0", "", "5/0", "{2x+1}/2"}, 5, 1),
+        chapterCase<Grebe>(kGrebe, 1, {"{x}"}, 1, 2),
+        chapterCase<Grebe>(kGrebe, 1, {"{2x}/2"}, 1, 2),
+        chapterCase<Grebe>(kGrebe, 2, {"{x+1}"}, 2, 1),
+        chapterCase<Grebe>(kGrebe, 2, {"{2x+1}/2", "-1"}, 3, 1),
+        chapterCase<Grebe>(kGrebe, 2, {"{x}"}, 1, 2),
+        chapterCase<Grebe>(kGrebe, 2, {"{2x}/2"}, 1, 2),
     };
     // Plover's exercise chapters: items 1 to 4, 1 to 6 and 1 to 4.
     for (const auto& [c, entry, opens] : std::initializer_list<std::tuple<int, const char*, const char*>>{
              {4, "0", ""},
-             {4, "5", ""},
+             {4, "{x+1}", ""},
              {4, "-1", ""},
              {4, "", ""},
              {4, "5/0", ""},
-             {4, "4.5", ""},
-             {4, "4", kToMenu},
+             {4, "{x}.5", ""},
+             {4, "{x}", kToMenu},
              {4, "1", "長方形ABCDで、点PはAを出発して、辺B,Cを通ってDまで動きます。"},
              {4, "2.5", "(1)～(3)の場合に、yをxの式で表し、xの変域も求めよう。"},
              {4, "10/3", "(1)～(3)の場合をグラフに表そう。"},
              {5, "0", ""},
-             {5, "7", ""},
+             {5, "{x+1}", ""},
              {5, "-2", ""},
-             {5, "6.5", ""},
-             {5, "6", kToMenu},
+             {5, "{x}.5", ""},
+             {5, "{x}", kToMenu},
              {5, "1", "x=-3を代入して"},
              {5, "7/3", "変化の割合がﾀ2/5ﾀ"},
              {5, "9/2", "①の直線の式は"},
              {5, "5.9", "6"},
              {6, "0", ""},
-             {6, "5", ""},
-             {6, "9/2", ""},
+             {6, "{x+1}", ""},
+             {6, "{2x+1}/2", ""},
              {6, "0.5", ""},
              {6, "", ""},
-             {6, "4", kToMenu},
+             {6, "{x}", kToMenu},
              {6, "1", "y=x-6 とx軸上で交わる"},
              {6, "2", "ycm^2"},
              {6, "10/3", "3"}})
         out.push_back(ploverExercise(c, entry, opens));
     // Chapter 4's goal is drawn again when the chapter is entered again.
-    out.push_back({&kPlover,
-                   typed("4") + typed("4") + typed("4"),
-                   kPlover.chapters[3][0],
-                   2,
-                   2,
-                   {{"図形の面積の変化について調べよう。", 2}}});
+    out.push_back(chapterCase<Plover>(kPlover, 4, {"{x}"}, 2, 2,
+                                      {{std::string(chapterAt<Plover>(4).goal.front()), 2}}));
+    out.back().keys += typed(4);
     // Kestrel's chapter 5: a fraction is cut to its whole part.
     for (const auto& [entry, leads] : std::initializer_list<std::pair<const char*, int>>{
              {"1", 1},
@@ -433,25 +414,26 @@ std::vector<SubMenuCase> allSubMenuCases() {
              {"6", 6},
              {"7", 7},
              {"8", 8},
-             {"9", 9},
+             {"{x}", kBackToMenu},
              {"3/2", 1},
              {"8.6", 8},
-             {"18/2", 9},
+             {"{2x}/2", kBackToMenu},
              // Out of range, empty, and entries without a value.
-             {"0", 0},
-             {"10", 0},
-             {"-3", 0},
-             {"9.5", 0},
-             {"0.5", 0},
-             {"", 0},
-             {"5/0", 0},
-             {"0/0", 0},
-             {"/", 0},
-             {"-", 0}})
+             {"0", kChoiceAgain},
+             {"{x+1}", kChoiceAgain},
+             {"-3", kChoiceAgain},
+             {"{x}.5", kChoiceAgain},
+             {"0.5", kChoiceAgain},
+             {"", kChoiceAgain},
+             {"5/0", kChoiceAgain},
+             {"0/0", kChoiceAgain},
+             {"/", kChoiceAgain},
+             {"-", kChoiceAgain}})
         out.push_back(kestrel5(entry, leads));
-    // After topic 8, which has no key wait, item 9 returns to the main menu and its exit ends the program.
-    out.push_back(
-        {&kKestrel, typed("5") + typed("8") + typed("9") + typed("9"), kKestrelLine5, 2, 2, {}, true});
+    // After topic 8, which has no key wait, the exit returns to the main menu and its exit ends the program.
+    out.push_back(chapterCase<Kestrel>(kKestrel, 5, {"8", "{x}"}, 2, 2));
+    out.back().keys += leaveProgram<Kestrel>();
+    out.back().ends = true;
     return out;
 }
 
@@ -490,19 +472,20 @@ TEST_P(BackFromATopic, KeepsItsScreenAndSkipsTheGoal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chapters, BackFromATopic,
-    ::testing::Values(ReturnCase{&kKestrel, "kestrel_chapter1", "1 Enter 1 Enter" + steps(15),
-                                 " ①表式,変化の様子　②グラフ　③終了", kKestrel.chapters[0][0]},
-                      ReturnCase{&kKestrel, "kestrel_chapter5", typed("5") + typed("4") + steps(10),
-                                 kKestrelLine5, kKestrelGoal5},
-                      ReturnCase{&kPlover, "plover_chapter1", typed("1") + typed("1") + steps(4),
-                                 kPlover.chapters[0][1], kPlover.chapters[0][0]},
-                      ReturnCase{&kPlover, "plover_chapter4", typed("4") + typed("3") + steps(3),
-                                 kPlover.chapters[3][0], "図形の面積の変化について調べよう。"},
-                      ReturnCase{&kGrebe, "grebe_chapter1", "1 Enter 1 Enter" + steps(10),
-                                 kGrebe.chapters[0][1], kGrebe.chapters[0][0]}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Chapter c of P, then its topic item stepped to its end.
+template <class P>
+ReturnCase backFrom(const Program& p, const char* name, int c, int item, int stepsToEnd) {
+    return {&p, name, typed(c) + typed(item) + steps(stepsToEnd), choiceLine<P>(c),
+            std::string(chapterAt<P>(c).goal.front())};
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, BackFromATopic,
+                         ::testing::Values(backFrom<Kestrel>(kKestrel, "kestrel_chapter1", 1, 1, 15),
+                                           backFrom<Kestrel>(kKestrel, "kestrel_chapter5", 5, 4, 10),
+                                           backFrom<Plover>(kPlover, "plover_chapter1", 1, 1, 4),
+                                           backFrom<Plover>(kPlover, "plover_chapter4", 4, 3, 3),
+                                           backFrom<Grebe>(kGrebe, "grebe_chapter1", 1, 1, 10)),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Every screen text on a tour of every topic ------------------------------------------
 
@@ -591,10 +574,10 @@ std::vector<Tour> allTours() {
     return {
         {&kKestrel,
          "chapters1and2",
-         "1 Enter 1 Enter" + steps(15) + " 2 Enter" + steps(6) + " 3 Enter" +  //
+         "1 Enter 1 Enter" + steps(15) + " 2 Enter" + steps(6) + " " + leaveChapter<Kestrel>(1) +  //
              " 2 Enter 1 Enter" + steps(20) + " 2 Enter" + steps(14) + " 3 Enter" + steps(9) + " 4 Enter" +
              steps(3) + " 5 Enter" + steps(13) + " 6 Enter" + steps(27) + " 7 Enter" + steps(3) + " 8 Enter" +
-             steps(10) + " 9 Enter 9 Enter",
+             steps(10) + " " + leaveChapter<Kestrel>(2) + leaveProgram<Kestrel>(),
          1,
          {"課1 ", "課2 ", "お湯を沸かすとき、中火と強火ではどちらが安い？", "x分後の水の温度をy℃として、",
           "教科書P60 問1　解答", "<１次関数の意味>", "例１　深さ3cmのところまで水が入っている。",
@@ -603,10 +586,11 @@ std::vector<Tour> allTours() {
         {&kPlover,
          "chapters1to3",
          "1 Enter 1 Enter" + steps(4) + " 2 Enter" + steps(17) + " 3 Enter" + steps(13) + " 4 Enter" +
-             steps(13) + " 5 Enter" + steps(15) + " 6 Enter" + steps(6) + " 7 Enter" + steps(7) +
-             " 8 Enter" +                                                          //
-             " 2 Enter 1 Enter" + steps(2) + " 2 Enter" + steps(8) + " 3 Enter" +  //
-             " 3 Enter 1 Enter" + steps(18) + " 2 Enter" + steps(15) + " 3 Enter 8 Enter",
+             steps(13) + " 5 Enter" + steps(15) + " 6 Enter" + steps(6) + " 7 Enter" + steps(7) + " " +
+             leaveChapter<Plover>(1) +                                                                //
+             " 2 Enter 1 Enter" + steps(2) + " 2 Enter" + steps(8) + " " + leaveChapter<Plover>(2) +  //
+             " 3 Enter 1 Enter" + steps(18) + " 2 Enter" + steps(15) + " " + leaveChapter<Plover>(3) +
+             leaveProgram<Plover>(),
          1,
          {"飲み物を冷たいと感じる温度は、10℃以下といわれている。", "表で調べよう。", "グラフで調べよう。",
           "式で調べよう。", "温度は時間の1次関数とみなして考えた。", "①点をうつと ", "観測所", " =6.9",
@@ -616,10 +600,10 @@ std::vector<Tour> allTours() {
         {&kPlover,
          "chapters4to6",
          typed("4") + typed("1") + "a" + steps(21) + " 1" + steps(4) + " " + typed("2") + steps(13) + " " +
-             typed("3") + steps(3) + " " + typed("4") + typed("5") + typed("1") + "a " + typed("2") + "a " +
-             typed("3") + typed("4") + steps(4) + " " + typed("5") + steps(3) + " " + typed("6") +
-             typed("6") + typed("1") + steps(10) + " " + typed("2") + steps(3) + " " + typed("3") +
-             steps(30) + " " + typed("4") + typed("8"),
+             typed("3") + steps(3) + " " + leaveChapter<Plover>(4) + typed("5") + typed("1") + "a " +
+             typed("2") + "a " + typed("3") + typed("4") + steps(4) + " " + typed("5") + steps(3) + " " +
+             leaveChapter<Plover>(5) + typed("6") + typed("1") + steps(10) + " " + typed("2") + steps(3) +
+             " " + typed("3") + steps(30) + " " + leaveChapter<Plover>(6) + leaveProgram<Plover>(),
          1,
          {"△APDは減少する", "(7≦x≦10)", "y=20-2x(7≦x≦10)", "-3", "答 y=-3x+2", "x=ﾀ3/2ﾀ", "答 (ﾀ5/3ﾀ,ﾀ2/3ﾀ)",
           "家から6kmの地点", "答 y=3x-5", "(4≦x≦7)", "答 y=-4x+16"},
@@ -638,9 +622,9 @@ std::vector<Tour> allTours() {
              " 4 Enter" + steps(6) + " 2 Enter" + steps(6) + " 1 Enter" + steps(1) +            //
              " 5 Enter" + steps(11) +                                                           //
              " 6 Enter" + steps(11) + " 2 Enter" + steps(11) + " 1 Enter" + steps(1) +          //
-             " 7 Enter" + steps(15) + " 8 Enter" +                                              //
+             " 7 Enter" + steps(15) + " " + leaveChapter<Tern>(1) +                             //
              " 2 Enter 1 Enter" + steps(13) + " 2 Enter" + steps(9) + " 3 Enter" + steps(13) +  //
-             " 4 Enter" + steps(12) + " 5 Enter 6 Enter 6 Enter",
+             " 4 Enter" + steps(12) + " 5 Enter" + " " + leaveChapter<Tern>(2) + leaveProgram<Tern>(),
          1,
          {"2元1次方程式", "問1 ", "例1-1", "例1", "教科書P77 問2　解答", "例2", "教科書P78 問3　解答",
           "方程式 2y=6 のグラフを2点を求めてかきなさい。", "教科書P79 問4　解答",
@@ -656,9 +640,10 @@ std::vector<Tour> allTours() {
              " 2 Enter" + steps(3) + " 2 Enter" + steps(3) + " 0 Enter" + steps(3) + " 1 Enter" +  //
              " 3 Enter" + steps(8) +                                                               //
              " 4 Enter" + steps(10) + " 2 Enter" + steps(10) + " -1 Enter" + steps(10) + " 1 Enter" +
-             steps(1) + " 5 Enter" + steps(13) + " 6 Enter" + steps(3) + " 7 Enter" + steps(13) +
-             " 8 Enter" +  //
-             " 4 Enter 1 Enter" + steps(11) + " 2 Enter 3 Enter" + steps(19) + " 4 Enter 6 Enter",
+             steps(1) + " 5 Enter" + steps(13) + " 6 Enter" + steps(3) + " 7 Enter" + steps(13) + " " +
+             leaveChapter<Tern>(3) +  //
+             " 4 Enter 1 Enter" + steps(11) + " 2 Enter 3 Enter" + steps(19) + " " + leaveChapter<Tern>(4) +
+             leaveProgram<Tern>(),
          12,
          {"連立方程式の", "例 連立方程式の解を、", "問1 解答", "例　", "問2 解答", "問3 解答",
           "問4 連立方程式", "P82 基本の問題", "答 x=3,y=-2", "答 (-ﾀ10/3ﾀ,ﾀ8/3ﾀ)"},
@@ -668,8 +653,9 @@ std::vector<Tour> allTours() {
         {&kGrebe,
          "chapters1and2",
          "1 Enter 1 Enter" + steps(10) + " 2 Enter" + twoGraphs + " 3 Enter" + twoGraphs + " a 4 Enter" +
-             " 5 Enter 2 Enter 1 Enter" + twoExamples + " 2 Enter" + twoExamples + " 3 Enter" + steps(4) +
-             " 4 Enter" + steps(13) + " 5 Enter" + steps(5) + " 6 Enter 7 Enter",
+             " " + leaveChapter<Grebe>(1) + " 2 Enter 1 Enter" + twoExamples + " 2 Enter" + twoExamples +
+             " 3 Enter" + steps(4) + " 4 Enter" + steps(13) + " 5 Enter" + steps(5) + " " +
+             leaveChapter<Grebe>(2) + leaveProgram<Grebe>(),
          1,
          {"図の直線は、1次関数 y=ax+b のグラフです。", "練習1 図の直線の式を求めなさい。",
           "練習2 図の直線の式を求めなさい。", "教科書P71 問1 をしなさい。", "教科書P71 問1　解答", "例2-1　",
@@ -680,11 +666,12 @@ std::vector<Tour> allTours() {
         // Two problems of each random example.
         {&kGrebe,
          "chapters3and4",
-         "3 Enter 1 Enter" + steps(4) + " 2 Enter" + steps(4) + " 1 Enter" +  //
-             " 2 Enter" + steps(8) + " 0 Enter" + steps(8) + " 1 Enter" +     //
-             " 3 Enter" + steps(11) + " Enter" + steps(11) + " 1 Enter" +     //
-             " 4 Enter" + steps(2) + " 5 Enter" + steps(3) + " 6 Enter" +     //
-             " 4 Enter 1 Enter" + steps(2) + " 2 Enter 3 Enter 4 Enter 5 Enter 7 Enter",
+         "3 Enter 1 Enter" + steps(4) + " 2 Enter" + steps(4) + " 1 Enter" +                 //
+             " 2 Enter" + steps(8) + " 0 Enter" + steps(8) + " 1 Enter" +                    //
+             " 3 Enter" + steps(11) + " Enter" + steps(11) + " 1 Enter" +                    //
+             " 4 Enter" + steps(2) + " 5 Enter" + steps(3) + " " + leaveChapter<Grebe>(3) +  //
+             " 4 Enter 1 Enter" + steps(2) + " 2 Enter 3 Enter 4 Enter" + " " + leaveChapter<Grebe>(4) +
+             leaveProgram<Grebe>(),
          1,
          {"例3-1　", "例3-2　", "例3-3　", "<まとめ>", "問4(1)　解答", "問4(2)　解答", "1", "4", "5", "6"},
          0,

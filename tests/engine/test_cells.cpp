@@ -7,6 +7,7 @@
 namespace {
 
 namespace ink = lesson::ink;
+namespace segmentKind = lesson::testing::segmentKind;
 using lesson::testing::At;
 using lesson::testing::GlyphQuery;
 using lesson::testing::Headless;
@@ -51,7 +52,7 @@ TEST(MathCell, PlacesPlainTextsAndFractionsByCellHeight) {
         EXPECT_TRUE(isSegment(trace.records().at(0), {.colour = ink::text,
                                                       .from = At(100, 200),
                                                       .to = At(190, 200 + static_cast<int>(c.height)),
-                                                      .kind = 2,
+                                                      .kind = segmentKind::filledBox,
                                                       .fill = ink::page,
                                                       .width = 3}))
             << l.at(0);
@@ -80,7 +81,7 @@ TEST(MathCell, RaisedCellLiftsItsBoxAroundTheText) {
     EXPECT_TRUE(isSegment(Trace(l).records().at(0), {.colour = ink::text,
                                                      .from = At(100, 182),
                                                      .to = At(190, 262),
-                                                     .kind = 2,
+                                                     .kind = segmentKind::filledBox,
                                                      .fill = ink::page,
                                                      .width = 3}))
         << l.at(0);

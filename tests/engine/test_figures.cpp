@@ -14,6 +14,7 @@
 namespace {
 
 namespace ink = lesson::ink;
+namespace segmentKind = lesson::testing::segmentKind;
 using lesson::Corner;
 using lesson::Engine;
 using lesson::Point;
@@ -255,8 +256,8 @@ TEST_F(Fig, GraphPaper) {
     e().DrawGrid({.corner = {152, 130}, .columns = 15, .rows = 3, .step = 70, .colour = ink::emphasis});
     int heavy = 0, thin = 0;
     for (const Segment& l : h.records().segments()) {
-        if (l.colour == ink::yellow && l.kind == 0 && !l.fill && l.width == 3) ++heavy;
-        if (l.colour == ink::emphasis && l.kind == 0 && !l.fill && l.width == 1) ++thin;
+        if (l.colour == ink::yellow && l.kind == segmentKind::line && !l.fill && l.width == 3) ++heavy;
+        if (l.colour == ink::emphasis && l.kind == segmentKind::line && !l.fill && l.width == 1) ++thin;
     }
     EXPECT_EQ(heavy, 4 + 1);
     EXPECT_EQ(thin, 12 + 3);

@@ -14,6 +14,7 @@
 namespace {
 
 namespace ink = lesson::ink;
+namespace segmentKind = lesson::testing::segmentKind;
 using lesson::Curve;
 using lesson::Engine;
 using lesson::PlaneFrame;
@@ -117,7 +118,7 @@ TEST(DrawAxes, DefaultCornerAndScaledSteps) {
     // Grid counts -10, -5, 0, 5, 10 are bold.
     int bold = 0;
     for (const Segment& l : h.records().segments())
-        if (l.colour == ink::blue && l.kind == 0 && !l.fill && l.width == 3) ++bold;
+        if (l.colour == ink::blue && l.kind == segmentKind::line && !l.fill && l.width == 3) ++bold;
     EXPECT_EQ(bold, 5 + 1);  // the y range -3..3 holds only 0
 }
 

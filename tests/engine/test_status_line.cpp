@@ -14,6 +14,7 @@
 namespace {
 
 namespace ink = lesson::ink;
+namespace segmentKind = lesson::testing::segmentKind;
 using lesson::Engine;
 using lesson::testing::At;
 using lesson::testing::Disc;
@@ -49,7 +50,7 @@ TEST(StatusLine, MenuNumberLayoutAndResult) {
     EXPECT_TRUE(isSegment(Trace(lines).records().back(), {.colour = ink::page,
                                                           .from = At(1008, 640),
                                                           .to = At(1248, 670),
-                                                          .kind = 2,
+                                                          .kind = segmentKind::filledBox,
                                                           .fill = ink::page,
                                                           .width = 3}))
         << lines.back();
@@ -111,7 +112,7 @@ TEST(StatusLine, BackspaceClearsTheWholeEntryAndTheDotGoesHome) {
         if (isSegment(records[i], {.colour = ink::page,
                                    .from = At(1056, 640),
                                    .to = At(1248, 670),
-                                   .kind = 2,
+                                   .kind = segmentKind::filledBox,
                                    .fill = ink::page,
                                    .width = 3}))
             clear = i;
@@ -234,7 +235,7 @@ TEST(StatusLine, NextStepBoxAndPen) {
     EXPECT_TRUE(isSegment(Trace(lines).records().front(), {.colour = ink::accent,
                                                            .from = At(96, 639),
                                                            .to = At(400, 675),
-                                                           .kind = 2,
+                                                           .kind = segmentKind::filledBox,
                                                            .fill = ink::nextBox,
                                                            .width = 2}))
         << lines.front();
@@ -245,14 +246,14 @@ TEST(StatusLine, NextStepBoxAndPen) {
     EXPECT_TRUE(isSegment(Trace(lines).records()[lines.size() - 2], {.colour = ink::page,
                                                                      .from = At(1008, 639),
                                                                      .to = At(1168, 666),
-                                                                     .kind = 2,
+                                                                     .kind = segmentKind::filledBox,
                                                                      .fill = ink::page,
                                                                      .width = 2}))
         << lines[lines.size() - 2];
     EXPECT_TRUE(isSegment(Trace(lines).records().back(), {.colour = ink::page,
                                                           .from = At(96, 639),
                                                           .to = At(400, 675),
-                                                          .kind = 2,
+                                                          .kind = segmentKind::filledBox,
                                                           .fill = ink::page,
                                                           .width = 2}))
         << lines.back();
@@ -269,7 +270,7 @@ TEST(StatusLine, WaitForKeyPutsBackThePen) {
     EXPECT_TRUE(isSegment(Trace(lines).records().front(), {.colour = ink::accent,
                                                            .from = At(96, 657),
                                                            .to = At(400, 693),
-                                                           .kind = 2,
+                                                           .kind = segmentKind::filledBox,
                                                            .fill = ink::keyBox,
                                                            .width = 3}))
         << lines.front();
@@ -277,7 +278,7 @@ TEST(StatusLine, WaitForKeyPutsBackThePen) {
     EXPECT_TRUE(isSegment(Trace(lines).records().back(), {.colour = ink::page,
                                                           .from = At(0, 657),
                                                           .to = At(400, 693),
-                                                          .kind = 2,
+                                                          .kind = segmentKind::filledBox,
                                                           .fill = ink::page,
                                                           .width = 3}))
         << lines.back();
@@ -293,7 +294,7 @@ TEST(StatusLine, MessageWaitKey) {
     EXPECT_TRUE(isSegment(Trace(lines).records().front(), {.colour = ink::accent,
                                                            .from = At(16, 657),
                                                            .to = At(496, 693),
-                                                           .kind = 2,
+                                                           .kind = segmentKind::filledBox,
                                                            .fill = ink::keyBox,
                                                            .width = 3}))
         << lines.front();
@@ -301,7 +302,7 @@ TEST(StatusLine, MessageWaitKey) {
     EXPECT_TRUE(isSegment(Trace(lines).records().back(), {.colour = ink::page,
                                                           .from = At(0, 657),
                                                           .to = At(992, 720),
-                                                          .kind = 2,
+                                                          .kind = segmentKind::filledBox,
                                                           .fill = ink::page,
                                                           .width = 3}))
         << lines.back();

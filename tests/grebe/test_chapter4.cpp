@@ -14,41 +14,42 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 const std::string kHeading = "＜Grebe　メニュー＞";
-const std::string kChapter4Line = "P74 基本の問題 ①1,2,3　②4　③5　④6　⑤終了";
 
 struct SubMenuCase {
-    const char* keys;
+    std::vector<std::string> entries;  // typed at the choice line, written against its exit (aroundExit)
     int choiceLines;
     int menus;
-    const char* shown;  // a text the chosen topic draws, or ""
+    const char* shown;       // a text the chosen topic draws, or ""
+    std::string after = "";  // keys after the entries
 };
+void PrintTo(const SubMenuCase& c, std::ostream* out) { *out << chapterKeys<Grebe>(4, c.entries) << c.after; }
 
 class GrebeChapter4SubMenu : public ::testing::TestWithParam<SubMenuCase> {};
 
 TEST_P(GrebeChapter4SubMenu, RangeAndDispatch) {
     const SubMenuCase& c = GetParam();
-    GrebeRun run(c.keys);
+    const std::string keys = chapterKeys<Grebe>(4, c.entries) + c.after;
+    GrebeRun run(keys);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.count(kChapter4Line), c.choiceLines) << c.keys;
-    EXPECT_EQ(run.count(kHeading), c.menus) << c.keys;
-    EXPECT_EQ(run.count("<めあて>"), 0) << c.keys;
+    EXPECT_EQ(run.count(choiceLine<Grebe>(4)), c.choiceLines) << keys;
+    EXPECT_EQ(run.count(kHeading), c.menus) << keys;
+    EXPECT_EQ(run.count("<めあて>"), 0) << keys;
     if (*c.shown) {
-        EXPECT_EQ(run.count(c.shown), 1) << c.keys;
+        EXPECT_EQ(run.count(c.shown), 1) << keys;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, GrebeChapter4SubMenu,
-                         ::testing::Values(SubMenuCase{"4 Enter", 1, 1, ""},
-                                           SubMenuCase{"4 Enter 0 Enter", 2, 1, ""},
-                                           SubMenuCase{"4 Enter 6 Enter", 2, 1, ""},
-                                           SubMenuCase{"4 Enter - 1 Enter", 2, 1, ""},
-                                           SubMenuCase{"4 Enter Enter 5 / 0 Enter", 3, 1, ""},
-                                           SubMenuCase{"4 Enter 5 Enter", 1, 2, ""},
-                                           SubMenuCase{"4 Enter 1 Enter a a", 2, 1, "切片…"},
-                                           SubMenuCase{"4 Enter 2 Enter", 2, 1, "P74 基本の問題"},
-                                           SubMenuCase{"4 Enter 6 / 2 Enter", 2, 1, "y=-ﾀ2/3ﾀx-3"},
-                                           SubMenuCase{"4 Enter 4 Enter", 2, 1, "答 y=2x-3"}),
+                         ::testing::Values(SubMenuCase{{}, 1, 1, ""}, SubMenuCase{{"0"}, 2, 1, ""},
+                                           SubMenuCase{{"{x+1}"}, 2, 1, ""}, SubMenuCase{{"-1"}, 2, 1, ""},
+                                           SubMenuCase{{"", "5/0"}, 3, 1, ""}, SubMenuCase{{"{x}"}, 1, 2, ""},
+                                           SubMenuCase{{"1"}, 2, 1, "切片…", "a a"},
+                                           SubMenuCase{{"2"}, 2, 1, "P74 基本の問題"},
+                                           SubMenuCase{{"6/2"}, 2, 1, "y=-ﾀ2/3ﾀx-3"},
+                                           SubMenuCase{{"4"}, 2, 1, "答 y=2x-3"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct TopicKeys {
@@ -84,19 +85,12 @@ TEST(GrebeBasicProblem, OneToThreeCellsAndRows) {
     GrebeRun run(steps(2), &Grebe::BasicProblemsOneToThree);
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_FALSE(trace
-                     .segments({.colour = ink::page,
-                                .from = At(0, 0),
-                                .to = At(1760, 1800),
-                                .kind = 2,
-                                .fill = ink::page,
-                                .width = 3})
-                     .empty());
+    EXPECT_FALSE(trace.segments(clearOf(area::screen, 3)).empty());
     EXPECT_FALSE(trace
                      .segments({.colour = ink::answer,
                                 .from = At(114, 30),
                                 .to = At(510, 74),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::keyBox,
                                 .width = 3})
                      .empty());
@@ -105,7 +99,7 @@ TEST(GrebeBasicProblem, OneToThreeCellsAndRows) {
                          .segments({.colour = ink::keyBox,
                                     .from = At(38, y),
                                     .to = At(76, y + 44),
-                                    .kind = 2,
+                                    .kind = segmentKind::filledBox,
                                     .fill = ink::emphasis,
                                     .width = 3})
                          .empty())
@@ -131,7 +125,7 @@ TEST(GrebeBasicProblem, FourLinesAndLabels) {
                      .segments({.colour = ink::answer,
                                 .from = At(76, 30),
                                 .to = At(472, 74),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::keyBox,
                                 .width = 5})
                      .empty());
@@ -139,7 +133,7 @@ TEST(GrebeBasicProblem, FourLinesAndLabels) {
                      .segments({.colour = ink::keyBox,
                                 .from = At(516, 30),
                                 .to = At(560, 74),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::emphasis,
                                 .width = 5})
                      .empty());
@@ -189,8 +183,10 @@ TEST(GrebeBasicProblem, FiveDotsAndOneHeadedArrows) {
     };
     for (const End& end : {End{At(620, 300), 0}, End{At(660, 300), 6}, End{At(660, 220), 6},
                            End{At(620, 460), 0}, End{At(740, 460), 6}, End{At(740, 540), 6}}) {
-        EXPECT_EQ(trace.segments({.colour = ink::emphasis, .to = end.point, .kind = 0, .width = 5}).size(),
-                  static_cast<std::size_t>(end.lines))
+        EXPECT_EQ(
+            trace.segments({.colour = ink::emphasis, .to = end.point, .kind = segmentKind::line, .width = 5})
+                .size(),
+            static_cast<std::size_t>(end.lines))
             << end.point.x << ' ' << end.point.y;
     }
     // The line labels go to the graph routine, off the lines' ends at the
@@ -225,7 +221,7 @@ TEST(GrebeBasicProblem, SixInTwoColumns) {
                      .segments({.colour = ink::keyBox,
                                 .from = At(516, 30),
                                 .to = At(560, 74),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::emphasis,
                                 .width = 5})
                      .empty());
@@ -277,7 +273,9 @@ TEST(GrebeBasicProblem, SixInTwoColumns) {
                                             {111, 560}}}})
                      .empty());
     EXPECT_FALSE(run.records().glyphs({.text = ")"}).empty());
-    EXPECT_FALSE(trace.segments({.colour = ink::text, .from = At(787, 180), .kind = 0, .width = 3}).empty());
+    EXPECT_FALSE(
+        trace.segments({.colour = ink::text, .from = At(787, 180), .kind = segmentKind::line, .width = 3})
+            .empty());
     EXPECT_EQ(run.texts.at(16).text, "3=-3a+b");  // handed to the column routine
     EXPECT_EQ(run.texts.at(17).text, "5= 3a+b");
 }

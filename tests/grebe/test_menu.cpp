@@ -13,11 +13,8 @@ namespace {
 const std::string kHeading = "＜Grebe　メニュー＞";
 const std::string kChapter1Goal = "グラフから直線の式を求めよう。";
 const std::string kChapter2Goal = "傾きや切片がわかっているとき、1次関数の式を求めよう。";
-const std::string kChapter2Line = "①傾きと1点　②切片と1点　③まとめ　④問2　⑤問3　⑥終了";
 
 const std::string kChapter3Goal = "2点を通る直線の式を求めよう。";
-const std::string kChapter3Line = "①例３傾き　②傾きと式　③連立方程式　④まとめ　⑤問４　⑥終了";
-const std::string kChapter4Line = "P74 基本の問題 ①1,2,3　②4　③5　④6　⑤終了";
 
 TEST(GrebeMenu, EntriesAreTheSevenItemsWithEveryChapterBuilt) {
     const auto& entries = Grebe::kMainMenu.items;
@@ -45,7 +42,7 @@ TEST(GrebeMenu, ItemsHeadingAndPromptDrawnFirst) {
                      .segments({.colour = ink::page,
                                 .from = At(22, 10),
                                 .to = At(1342, 610),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::panel,
                                 .width = 3})
                      .empty());
@@ -62,14 +59,7 @@ TEST(GrebeChapterFrames, GoalScreensOnTheScreenTheMenuCleared) {
     EXPECT_EQ(two.ownPlace(kChapter2Goal), "76 305 0");
     // The menu's last clear is the whole screen; nothing is drawn between it
     // and the goal screen.
-    const auto fromClear = two.records()
-                               .fromLast({.colour = ink::page,
-                                          .from = At(0, 0),
-                                          .to = At(1760, 1800),
-                                          .kind = 2,
-                                          .fill = ink::page,
-                                          .width = 3})
-                               .records();
+    const auto fromClear = two.records().fromLast(clearOf(area::screen, 3)).records();
     ASSERT_GE(fromClear.size(), 2u);
     EXPECT_EQ(fromClear[1].kind, TraceRecord::Kind::glyph);
 }
@@ -84,7 +74,8 @@ TEST(GrebeChapterFrames, FractionalChoicePicksItsWholePart) {
 }
 
 TEST(GrebeChapterFrames, EnteringAgainShowsTheGoalAgain) {
-    GrebeRun run("1 Enter 5 Enter 1 Enter 5 Enter 2 Enter 6 Enter 2 Enter");
+    GrebeRun run(typed(1) + leaveChapter<Grebe>(1) + typed(1) + leaveChapter<Grebe>(1) + typed(2) +
+                 leaveChapter<Grebe>(2) + typed(2));
     EXPECT_EQ(run.count(kChapter1Goal), 2);
     EXPECT_EQ(run.count(kChapter2Goal), 2);
     EXPECT_EQ(run.count(kHeading), 4);

@@ -17,6 +17,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 // ---- Independent forms of the numbers -----------------------------------------------
 
 std::string num(int v) { return std::to_string(v); }
@@ -90,6 +92,7 @@ struct IntegerCase {
     float labelDown = 0;   // the point's label moved down off what it would meet
     float labelRight = 0;  // and right
 };
+void PrintTo(const IntegerCase& c, std::ostream* out) { *out << "a=" << c.a << " b=" << c.b; }
 
 class IntegerGraphTexts : public ::testing::TestWithParam<IntegerCase> {};
 
@@ -123,14 +126,14 @@ TEST_P(IntegerGraphTexts, RowsPointsAndArrows) {
                      .segments({.colour = ink::heading,
                                 .from = At(922, y(dotY)),
                                 .to = At(962, y(dotY)),
-                                .kind = 0,
+                                .kind = segmentKind::line,
                                 .width = 4})
                      .empty());
     EXPECT_FALSE(trace
                      .segments({.colour = ink::emphasis,
                                 .from = At(962, y(dotY)),
                                 .to = At(962, y(riseY)),
-                                .kind = 0,
+                                .kind = segmentKind::line,
                                 .width = 4})
                      .empty());
 }
@@ -158,6 +161,7 @@ struct FractionCase {
     float labelDown = 0;   // the point's label moved down off what it would meet
     float labelRight = 0;  // and right
 };
+void PrintTo(const FractionCase& c, std::ostream* out) { *out << c.n << "/" << c.d << " b=" << c.b; }
 
 class FractionGraphTexts : public ::testing::TestWithParam<FractionCase> {};
 
@@ -214,6 +218,7 @@ struct PointCase {
     float labelRight = 0;  // and right
     int scale = 1;         // 2 where the pupil's picture places the label otherwise
 };
+void PrintTo(const PointCase& c, std::ostream* out) { *out << "a=" << c.a << " b=" << c.b << " x1=" << c.x1; }
 
 class SlopeAndPointTexts : public ::testing::TestWithParam<PointCase> {};
 
@@ -394,7 +399,8 @@ TEST(InterceptAndPointTexts, TheInterceptsMinusStandsOffTheXAxis) {
         ASSERT_FALSE(digits.empty());
         const Glyph& digit = digits.front();
         std::vector<Segment> minus;
-        for (const Segment& s : trace.segments({.colour = ink::answer, .kind = 0, .width = 5}))
+        for (const Segment& s :
+             trace.segments({.colour = ink::answer, .kind = segmentKind::line, .width = 5}))
             if (s.y1 == s.y2 && s.x2 <= digit.x && s.x2 >= digit.x - 8) minus.push_back(s);
         ASSERT_EQ(minus.size(), 1u);
         EXPECT_GE(std::fabs(minus[0].y1 - kAxisY) - kAxisHalfWidth - kMinusHalfWidth, 4);
@@ -619,21 +625,15 @@ TEST(IntegerGraphPractice, OneOrAValueOfOneEndsAndOtherEntriesGoOn) {
     EXPECT_EQ(run.count("練習1 図の直線の式を求めなさい。"), 3);
     const auto lines = run.lines();
     const Trace trace(lines);
+    EXPECT_EQ(trace.segments(clearOf(area::text, 3)).size(), 1u);
     EXPECT_EQ(trace
                   .segments({.colour = ink::page,
-                             .from = At(0, 0),
-                             .to = At(1320, 1300),
-                             .kind = 2,
-                             .fill = ink::page,
-                             .width = 3})
+                             .from = At(0, 30),
+                             .to = At(1600, 1830),
+                             .kind = segmentKind::filledBox,
+                             .fill = ink::page})
                   .size(),
-              1u);
-    EXPECT_EQ(
-        trace
-            .segments(
-                {.colour = ink::page, .from = At(0, 30), .to = At(1600, 1830), .kind = 2, .fill = ink::page})
-            .size(),
-        3u);
+              3u);
     // The pen width is set once at entry; the slope arrows leave 4 for the
     // exercises after the first.
     EXPECT_EQ(graphPens(run), (std::vector<std::string>{"5", "4", "4"}));

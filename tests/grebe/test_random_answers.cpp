@@ -14,6 +14,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 std::string Text(Num v) { return std::to_string(static_cast<int>(v)); }
 std::string Signed(Num v) { return (v > 0 ? "+" : "") + Text(v); }
 std::string Coefficient(Num v) { return v == 1 ? "" : v == -1 ? "-" : Text(v); }

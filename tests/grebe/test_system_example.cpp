@@ -14,7 +14,7 @@
 namespace lesson::testing {
 namespace {
 
-const std::string kChapter3Line = "①例３傾き　②傾きと式　③連立方程式　④まとめ　⑤問４　⑥終了";
+using lesson::testing::PrintTo;
 
 // 4 keys to the equations, 7 through the elimination.
 const std::string kExample = steps(11);
@@ -177,12 +177,11 @@ TEST(GrebeSystemExample, KeysNewExamplesAndLeaving) {
     GrebeRun run("3 Enter 3 Enter" + kExample + " 0 Enter" + kExample + " 1 Enter", nullptr,
                  chosenLines({{-2, 3, 1, 5}, {2, -2, 1, 4}}));
     EXPECT_EQ(run.count("例3-3　"), 2);
-    EXPECT_EQ(run.count(kChapter3Line), 2);
+    EXPECT_EQ(run.count(choiceLine<Grebe>(3)), 2);
     EXPECT_EQ(run.count("答 y=2x-2"), 1);
     const auto trace = run.records();
     // The first topic clear has pen 3.
-    const auto clears = trace.segments(
-        {.colour = ink::page, .from = At(0, 0), .to = At(1320, 1300), .kind = 2, .fill = ink::page});
+    const auto clears = trace.segments(clearOf(area::text));
     ASSERT_FALSE(clears.empty());
     EXPECT_EQ(clears.front().width, 3);
     EXPECT_TRUE(trace.after(trace.lastKey("1") + 1).segments({.from = At(0, 30)}).empty());
@@ -207,17 +206,14 @@ TEST(GrebeTwoPointsSummary, FrameMethodsAndExerciseLine) {
     EXPECT_EQ(run.place("教科書P73 問4 をしなさい。"), "76 310 0");
     const auto lines = run.lines();
     const Trace trace(lines);
+    EXPECT_FALSE(trace.segments(clearOf(area::text, 3)).empty());
     EXPECT_FALSE(trace
-                     .segments({.colour = ink::page,
-                                .from = At(0, 0),
-                                .to = At(1320, 1300),
-                                .kind = 2,
-                                .fill = ink::page,
-                                .width = 3})
+                     .segments({.colour = ink::onBox,
+                                .from = At(76, 140),
+                                .to = At(874, 290),
+                                .kind = segmentKind::box,
+                                .width = 9})
                      .empty());
-    EXPECT_FALSE(
-        trace.segments({.colour = ink::onBox, .from = At(76, 140), .to = At(874, 290), .kind = 1, .width = 9})
-            .empty());
 }
 
 TEST(GrebeExerciseAnswers, TwoScreensWithTheirAlternatives) {
@@ -226,15 +222,7 @@ TEST(GrebeExerciseAnswers, TwoScreensWithTheirAlternatives) {
     EXPECT_EQ(run.waits(), 3);
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_EQ(trace
-                  .segments({.colour = ink::page,
-                             .from = At(0, 0),
-                             .to = At(1320, 1300),
-                             .kind = 2,
-                             .fill = ink::page,
-                             .width = 3})
-                  .size(),
-              2u);
+    EXPECT_EQ(trace.segments(clearOf(area::text, 3)).size(), 2u);
     // Left columns from x 38, the systems' equations at 78 right of the
     // brace; right columns from 760, the column results at 814. The sign
     // marks of part (2) stand between the rows, which moves the lower row and

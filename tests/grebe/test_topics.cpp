@@ -12,6 +12,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 struct TopicCase {
     const char* name;
     void (Grebe::*topic)();

@@ -18,8 +18,9 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 const std::string kHeading = "＜Grebe　メニュー＞";
-const std::string kChapter3Line = "①例３傾き　②傾きと式　③連立方程式　④まとめ　⑤問４　⑥終了";
 const std::string kChapter3Goal = "2点を通る直線の式を求めよう。";
 
 // ---- The generator -------------------------------------------------------------------
@@ -123,34 +124,35 @@ TEST(GrebeChapter3Frame, GoalScreenAndChoiceLineWithoutAKey) {
     GrebeRun run(typed("3"));
     EXPECT_EQ(run.place("<めあて>"), "44 240 3");
     EXPECT_EQ(run.place(kChapter3Goal), "76 305 0");
-    EXPECT_EQ(run.count(kChapter3Line), 1);
+    EXPECT_EQ(run.count(choiceLine<Grebe>(3)), 1);
     EXPECT_EQ(run.waits(), 2);  // the menu and the choice line
     EXPECT_FALSE(run.records().glyphs(Typeset{.text = "①", .at = At(16, 666), .h = 1, .v = 1}).empty());
 }
 
 struct SubMenuCase {
-    const char* keys;
-    int choiceLines;  // times the choice line is drawn
-    int menus;        // times the main menu is drawn
+    std::vector<std::string> entries;  // typed at the choice line, written against its exit (aroundExit)
+    int choiceLines;                   // times the choice line is drawn
+    int menus;                         // times the main menu is drawn
 };
+void PrintTo(const SubMenuCase& c, std::ostream* out) { *out << chapterKeys<Grebe>(3, c.entries); }
 
 class GrebeChapter3SubMenuRange : public ::testing::TestWithParam<SubMenuCase> {};
 
-TEST_P(GrebeChapter3SubMenuRange, OutOfRangeRedrawsTheLineAndItem6Returns) {
+TEST_P(GrebeChapter3SubMenuRange, OutOfRangeRedrawsTheLineAndTheExitReturns) {
     const SubMenuCase& c = GetParam();
-    GrebeRun run(c.keys);
+    const std::string keys = chapterKeys<Grebe>(3, c.entries);
+    GrebeRun run(keys);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.count(kChapter3Line), c.choiceLines) << c.keys;
-    EXPECT_EQ(run.count(kHeading), c.menus) << c.keys;
-    EXPECT_EQ(run.count(kChapter3Goal), 1) << c.keys;
+    EXPECT_EQ(run.count(choiceLine<Grebe>(3)), c.choiceLines) << keys;
+    EXPECT_EQ(run.count(kHeading), c.menus) << keys;
+    EXPECT_EQ(run.count(kChapter3Goal), 1) << keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, GrebeChapter3SubMenuRange,
-    ::testing::Values(SubMenuCase{"3 Enter 0 Enter", 2, 1}, SubMenuCase{"3 Enter 7 Enter", 2, 1},
-                      SubMenuCase{"3 Enter - 1 Enter", 2, 1}, SubMenuCase{"3 Enter Enter 5 / 0 Enter", 3, 1},
-                      SubMenuCase{"3 Enter 6 Enter", 1, 2}, SubMenuCase{"3 Enter 1 2 / 2 Enter", 1, 2}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Entries, GrebeChapter3SubMenuRange,
+                         ::testing::Values(SubMenuCase{{"0"}, 2, 1}, SubMenuCase{{"{x+1}"}, 2, 1},
+                                           SubMenuCase{{"-1"}, 2, 1}, SubMenuCase{{"", "5/0"}, 3, 1},
+                                           SubMenuCase{{"{x}"}, 1, 2}, SubMenuCase{{"{2x}/2"}, 1, 2}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(GrebeChapter3Frame, OutOfRangeLeavesTheScreenAsItWas) {
     GrebeRun run("3 Enter 0 Enter");
@@ -160,11 +162,13 @@ TEST(GrebeChapter3Frame, OutOfRangeLeavesTheScreenAsItWas) {
     // After the entry only the band and the choice line are drawn.
     const Trace afterZero = trace.after(zero + 1);
     EXPECT_TRUE(afterZero.segments({.from = At(0, 0)}).empty());
-    EXPECT_FALSE(
-        afterZero
-            .segments(
-                {.colour = ink::page, .from = At(0, 657), .to = At(992, 720), .kind = 2, .fill = ink::page})
-            .empty());
+    EXPECT_FALSE(afterZero
+                     .segments({.colour = ink::page,
+                                .from = At(0, 657),
+                                .to = At(992, 720),
+                                .kind = segmentKind::filledBox,
+                                .fill = ink::page})
+                     .empty());
 }
 
 // A fraction typed at the choice line counts by its value: "3/2" is item 1.
@@ -192,19 +196,15 @@ TEST_P(GrebeTwoPointTopic, ProblemsRunOnTheirKeysUntilA1) {
     EXPECT_TRUE(three.ended()) << c.name;
     EXPECT_EQ(three.status, 0);
     const auto trace = three.records();
-    EXPECT_EQ(
-        trace
-            .segments(
-                {.colour = ink::page, .from = At(0, 0), .to = At(1320, 1300), .kind = 2, .fill = ink::page})
-            .size(),
-        1u)
-        << c.name;
-    EXPECT_EQ(
-        trace
-            .segments(
-                {.colour = ink::page, .from = At(0, 30), .to = At(1600, 1830), .kind = 2, .fill = ink::page})
-            .size(),
-        3u)
+    EXPECT_EQ(trace.segments(clearOf(area::text)).size(), 1u) << c.name;
+    EXPECT_EQ(trace
+                  .segments({.colour = ink::page,
+                             .from = At(0, 30),
+                             .to = At(1600, 1830),
+                             .kind = segmentKind::filledBox,
+                             .fill = ink::page})
+                  .size(),
+              3u)
         << c.name;
 
     GrebeRun shortOfOne(steps(c.keys - 1) + " 1 Enter", c.topic);
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, GrebeTwoPointTopic,
 
 TEST(GrebeTwoPointTopic, LeavingKeepsTheProblemUnderTheChoiceLine) {
     GrebeRun run("3 Enter 2 Enter" + steps(8) + " 1 Enter", nullptr, chosenLines({{2, 1, -3, 4}}));
-    EXPECT_EQ(run.count(kChapter3Line), 2);
+    EXPECT_EQ(run.count(choiceLine<Grebe>(3)), 2);
     EXPECT_EQ(run.count(kChapter3Goal), 1);
     const auto trace = run.records();
     const int leave = trace.lastKey("1");

@@ -13,6 +13,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 using namespace chapter3;
 
 // ---- Frame ---------------------------------------------------------------------------
@@ -21,17 +23,14 @@ TEST(KestrelChapter3Frame, GoalScreenClearsAndTheChoiceLineFollowsWithoutAKey) {
     KestrelRun run(typed("3"));
     EXPECT_EQ(run.place("<めあて>"), "44 240 3");
     EXPECT_EQ(run.place(kGoal), "44 305 0");
-    EXPECT_EQ(run.count(kChoiceLine), 1);
+    EXPECT_EQ(run.count(choiceLine<Kestrel>(3)), 1);
     const auto trace = run.records();
-    const auto goal =
-        trace.after(trace.lastKey("Enter") + 1)
-            .fromFirst(
-                {.colour = ink::page, .from = At(0, 0), .to = At(1760, 1800), .kind = 2, .fill = ink::page});
+    const auto goal = trace.after(trace.lastKey("Enter") + 1).fromFirst(clearOf(area::screen));
     ASSERT_FALSE(goal.records().empty());
     EXPECT_TRUE(goal.segments({.colour = ink::accent,
                                .from = At(96, 657),
                                .to = At(400, 693),
-                               .kind = 2,
+                               .kind = segmentKind::filledBox,
                                .fill = ink::keyBox})
                     .empty());  // no key wait
 }
@@ -39,7 +38,7 @@ TEST(KestrelChapter3Frame, GoalScreenClearsAndTheChoiceLineFollowsWithoutAKey) {
 // Which screen a typed choice leads to: the first text of its topic, the
 // main menu, or the choice line again over the goal screen.
 struct Choice {
-    const char* typed;
+    const char* typed;      // written against the chapter's exit (aroundExit)
     const char* firstText;  // nullptr: the choice line is shown again
     Num mode = -1;          // rateExampleFixed after the entry, where a topic sets it
     int times = 1;          // times firstText is drawn in all
@@ -49,20 +48,21 @@ class KestrelChapter3Choice : public ::testing::TestWithParam<Choice> {};
 
 TEST_P(KestrelChapter3Choice, LeadsToItsTopicOrAsksAgain) {
     const Choice& c = GetParam();
-    KestrelRun run(typed("3") + " " + typed(c.typed));
+    const std::string entry = aroundExit(chapterExit<Kestrel>(3), c.typed);
+    KestrelRun run(typed("3") + " " + typed(entry));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.count(kGoal), 1) << c.typed;
+    EXPECT_EQ(run.count(kGoal), 1) << entry;
     if (!c.firstText) {
-        EXPECT_EQ(run.count(kChoiceLine), 2) << c.typed;
-        EXPECT_EQ(run.count("＜Kestrel　メニュー＞"), 1) << c.typed;
+        EXPECT_EQ(run.count(choiceLine<Kestrel>(3)), 2) << entry;
+        EXPECT_EQ(run.count("＜Kestrel　メニュー＞"), 1) << entry;
         // Nothing above the choice line changes.
         const auto trace = run.records();
-        EXPECT_TRUE(trace.after(trace.lastKey("Enter") + 1).segments({.from = At(0, 0)}).empty()) << c.typed;
+        EXPECT_TRUE(trace.after(trace.lastKey("Enter") + 1).segments({.from = At(0, 0)}).empty()) << entry;
         return;
     }
-    EXPECT_EQ(run.count(c.firstText), c.times) << c.typed;
+    EXPECT_EQ(run.count(c.firstText), c.times) << entry;
     if (c.mode >= 0) {
-        EXPECT_EQ(run.program->rateExampleFixed, c.mode) << c.typed;
+        EXPECT_EQ(run.program->rateExampleFixed, c.mode) << entry;
     }
 }
 
@@ -71,20 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Choice{"1", "P62 xの値が増加するとき、yの値の変化は？"}, Choice{"2", "y=2x+3 で"},
                       Choice{"3", "例 1次関数 ", 1}, Choice{"4", "問1 y=-3x-2"},
                       Choice{"5", "例 1次関数 ", 0}, Choice{"6", "<１次関数の変化の割合>"},
-                      Choice{"7", "問4 y=ﾀ24/xﾀ"}, Choice{"8", "＜Kestrel　メニュー＞", -1, 2},
-                      // Values within 1..8 that are not whole select an item of the range.
+                      Choice{"7", "問4 y=ﾀ24/xﾀ"}, Choice{"{x}", "＜Kestrel　メニュー＞", -1, 2},
+                      // Values within the items that are not whole select an item of the range.
                       Choice{"2.5", "y=2x+3 で"}, Choice{"15/2", "問4 y=ﾀ24/xﾀ"},
                       Choice{"8/8", "P62 xの値が増加するとき、yの値の変化は？"},
                       Choice{"7.9", "問4 y=ﾀ24/xﾀ"},
-                      // Outside 1..8, empty, or without a value: the line again.
-                      Choice{"0", nullptr}, Choice{"9", nullptr}, Choice{"8.5", nullptr},
+                      // Outside the items, empty, or without a value: the line again.
+                      Choice{"0", nullptr}, Choice{"{x+1}", nullptr}, Choice{"{x}.5", nullptr},
                       Choice{"0.5", nullptr}, Choice{"-1", nullptr}, Choice{"", nullptr},
                       Choice{"-", nullptr}, Choice{"5/0", nullptr}, Choice{"0/0", nullptr},
                       Choice{"/", nullptr}));
 
 TEST(KestrelChapter3Frame, TopicScreenStaysUnderTheChoiceLineAndTheGoalIsNotShownAgain) {
-    KestrelRun run(typed("3") + " " + typed("7") + steps(18) + " " + typed("9") + " " + typed("4"));
-    EXPECT_EQ(run.count(kChoiceLine), 3);
+    KestrelRun run(typed("3") + " " + typed("7") + steps(18) + " " + typed(chapterExit<Kestrel>(3) + 1) +
+                   " " + typed("4"));
+    EXPECT_EQ(run.count(choiceLine<Kestrel>(3)), 3);
     EXPECT_EQ(run.count(kGoal), 1);
     EXPECT_EQ(run.count("問1 y=-3x-2"), 1);
     // Between the topic's last key and the next topic nothing is cleared.
@@ -96,7 +97,8 @@ TEST(KestrelChapter3Frame, TopicScreenStaysUnderTheChoiceLineAndTheGoalIsNotShow
 }
 
 TEST(KestrelChapter3Frame, LeavingAndComingBackShowsTheGoalAgain) {
-    KestrelRun run(typed("3") + " " + typed("8") + " " + typed("3") + " " + typed("8") + " " + typed("9"));
+    KestrelRun run(typed("3") + " " + leaveChapter<Kestrel>(3) + " " + typed("3") + " " +
+                   leaveChapter<Kestrel>(3) + " " + leaveProgram<Kestrel>());
     EXPECT_TRUE(run.ended());
     EXPECT_EQ(run.count(kGoal), 2);
     EXPECT_EQ(run.count("＜Kestrel　メニュー＞"), 3);
@@ -160,7 +162,7 @@ TEST(StepByOneTopic, TablesAndValuesOneAKey) {
                          .segments({.colour = ink::emphasis,
                                     .from = At(38, top),
                                     .to = At(98, top + 50),
-                                    .kind = 2,
+                                    .kind = segmentKind::filledBox,
                                     .fill = ink::page,
                                     .width = 5})
                          .empty())
@@ -272,7 +274,7 @@ TEST(RateExercise1, BothHalvesAtTheirPlaces) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(190, 180),
                                 .to = At(280, 230),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 5})
                      .empty());
@@ -280,7 +282,7 @@ TEST(RateExercise1, BothHalvesAtTheirPlaces) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(1068, 150),
                                 .to = At(1158, 200),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 5})
                      .empty());
@@ -340,7 +342,7 @@ TEST(InverseRateTopic, BothHalvesAndTheClosingLine) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(798, 130),
                                 .to = At(888, 180),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 3})
                      .empty());
@@ -348,17 +350,20 @@ TEST(InverseRateTopic, BothHalvesAndTheClosingLine) {
 
 TEST(RateEqualsSlopeTopic, FramedExplanationAndTextbookColumn) {
     KestrelRun run(steps(4) + " " + typed("1") + steps(13), &Kestrel::RateEqualsSlopeTopic);
-    EXPECT_FALSE(
-        run.records()
-            .segments({.colour = ink::onBox, .from = At(38, 16), .to = At(608, 291), .kind = 1, .width = 10})
-            .empty());
+    EXPECT_FALSE(run.records()
+                     .segments({.colour = ink::onBox,
+                                .from = At(38, 16),
+                                .to = At(608, 291),
+                                .kind = segmentKind::box,
+                                .width = 10})
+                     .empty());
     EXPECT_EQ(run.place("<１次関数の変化の割合>"), "76 30 3");
     EXPECT_EQ(run.place("変化の割合=ﾀyの増加量/xの増加量ﾀ=a"), "76 200 5");
     EXPECT_FALSE(run.records()
                      .segments({.colour = ink::page,
                                 .from = At(0, 310),
                                 .to = At(1320, 1610),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 5})
                      .empty());
@@ -390,7 +395,8 @@ std::string everyTopic() {
     return typed("3") + " " + typed("1") + steps(25) + " " + typed("2") + steps(21) + " " + typed("3") +
            exampleKeys("2") + exampleKeys("1") + steps(2) + " " + typed("4") + steps(16) + " " + typed("5") +
            exampleKeys("0") + exampleKeys("1") + steps(1) + " " + typed("6") + steps(4) + " " + typed("1") +
-           steps(13) + " " + typed("7") + steps(18) + " " + typed("8") + " " + typed("9");
+           steps(13) + " " + typed("7") + steps(18) + " " + leaveChapter<Kestrel>(3) + " " +
+           leaveProgram<Kestrel>();
 }
 
 TEST(KestrelChapter3Texts, EveryTextHasWholeMarkupAndNoNegativeZero) {

@@ -15,6 +15,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 using namespace chapter3;
 
 // ---- The texts one worked example must show ----------------------------------------------
@@ -170,7 +172,7 @@ TEST(YIncreaseUnderItsCell, MinusClearOfTheTableRules) {
         SCOPED_TRACE(c.name);
         KestrelRun run(c.keys, c.topic, c.before);
         const Trace trace = run.records();
-        const auto cells = trace.segments({.colour = ink::emphasis, .kind = 2});
+        const auto cells = trace.segments({.colour = ink::emphasis, .kind = segmentKind::filledBox});
         for (const std::string& digits : c.increases) {
             // Its first digit: the one of the increase's colour in or just under a table row.
             std::vector<Glyph> near;
@@ -183,7 +185,8 @@ TEST(YIncreaseUnderItsCell, MinusClearOfTheTableRules) {
             ASSERT_EQ(near.size(), 1u) << digits;
             const Glyph& first = near[0];
             std::vector<Segment> minus;
-            for (const Segment& s : trace.segments({.colour = ink::answer, .kind = 0, .width = 5}))
+            for (const Segment& s :
+                 trace.segments({.colour = ink::answer, .kind = segmentKind::line, .width = 5}))
                 if (s.y1 == s.y2 && s.x2 <= first.x && s.x2 >= first.x - 8 && s.y1 > first.y &&
                     s.y1 < first.y + 41)
                     minus.push_back(s);

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "chapter_tables.h"
 #include "kestrel_fixture.h"
 
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 const std::string kHeading = "＜Kestrel　メニュー＞";
 const std::string kGoal1 = "①　1次関数のグラフをかき、特徴を調べよう。";
-const std::string kChoiceLine = "①復習　②Q課題　③問1　④移動　⑤問2　⑥説明　⑦切片　⑧問3　⑨終了";
 
 // A text only topic n (1 to 8) draws.
 const char* const kTopicMarks[] = {
@@ -36,14 +38,16 @@ TEST(KestrelChapter4, MainMenuItem4ShowsTheGoalAndTheChoiceLineWithoutAKey) {
     EXPECT_EQ(run.place("<めあて>"), "44 240 3");
     EXPECT_EQ(run.place(kGoal1), "76 305 0");
     EXPECT_EQ(run.place("②　比例のグラフとの関係を調べよう。"), "76 370 0");
-    EXPECT_EQ(run.count(kChoiceLine), 1);
+    EXPECT_EQ(run.count(choiceLine<Kestrel>(4)), 1);
     EXPECT_EQ(run.waits(), 2);  // the main menu's entry, then the choice line's
     EXPECT_EQ(Kestrel::kMainMenu.items[3].chapter, &Kestrel::kGraphIntercept);
 }
 
+constexpr int kChoiceAgain = 0, kBackToMenu = -1;
+
 struct Choice {
-    const char* typed;
-    int topic;  // 1..8, 9 the main menu, 0 the choice line again
+    const char* typed;  // written against the chapter's exit (aroundExit)
+    int topic;          // 1..8, kChoiceAgain or kBackToMenu
 };
 
 class Chapter4SubMenu : public ::testing::TestWithParam<Choice> {};
@@ -52,28 +56,31 @@ class Chapter4SubMenu : public ::testing::TestWithParam<Choice> {};
 // screen, the main menu, or the choice line drawn again.
 TEST_P(Chapter4SubMenu, EachEntryLeadsToItsTarget) {
     const Choice& c = GetParam();
-    KestrelRun run(typed("4") + typed(c.typed));
+    const std::string entry = aroundExit(chapterExit<Kestrel>(4), c.typed);
+    KestrelRun run(typed("4") + typed(entry));
     EXPECT_EQ(run.status, 0);
     for (int t = 1; t <= 8; ++t)
-        EXPECT_EQ(run.count(kTopicMarks[t - 1]), t == c.topic ? 1 : 0) << c.typed << " " << t;
-    EXPECT_EQ(run.count(kHeading), c.topic == 9 ? 2 : 1) << c.typed;
+        EXPECT_EQ(run.count(kTopicMarks[t - 1]), t == c.topic ? 1 : 0) << entry << " " << t;
+    EXPECT_EQ(run.count(kHeading), c.topic == kBackToMenu ? 2 : 1) << entry;
     // Topic 6 has no key wait: its screen is under the choice line at once.
-    EXPECT_EQ(run.count(kChoiceLine), c.topic == 0 || c.topic == 6 ? 2 : 1) << c.typed;
-    EXPECT_EQ(run.count(kGoal1), 1) << c.typed;
+    EXPECT_EQ(run.count(choiceLine<Kestrel>(4)), c.topic == kChoiceAgain || c.topic == 6 ? 2 : 1) << entry;
+    EXPECT_EQ(run.count(kGoal1), 1) << entry;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TypedEntries, Chapter4SubMenu,
     ::testing::Values(Choice{"1", 1}, Choice{"2", 2}, Choice{"3", 3}, Choice{"4", 4}, Choice{"5", 5},
-                      Choice{"6", 6}, Choice{"7", 7}, Choice{"8", 8}, Choice{"9", 9},
+                      Choice{"6", 6}, Choice{"7", 7}, Choice{"8", 8}, Choice{"{x}", kBackToMenu},
                       // Out of range, empty and without a value: the line again.
-                      Choice{"0", 0}, Choice{"10", 0}, Choice{"-3", 0}, Choice{"", 0}, Choice{"-", 0},
-                      Choice{"5/0", 0}, Choice{"0/0", 0}, Choice{"/", 0}, Choice{"1/2", 0}, Choice{"9.5", 0},
+                      Choice{"0", kChoiceAgain}, Choice{"{x+1}", kChoiceAgain}, Choice{"-3", kChoiceAgain},
+                      Choice{"", kChoiceAgain}, Choice{"-", kChoiceAgain}, Choice{"5/0", kChoiceAgain},
+                      Choice{"0/0", kChoiceAgain}, Choice{"/", kChoiceAgain}, Choice{"1/2", kChoiceAgain},
+                      Choice{"{x}.5", kChoiceAgain},
                       // A fraction inside the range is made whole downwards.
-                      Choice{"2.5", 2}, Choice{"5/2", 2}, Choice{"8.9", 8}, Choice{"18/2", 9}));
+                      Choice{"2.5", 2}, Choice{"5/2", 2}, Choice{"8.9", 8}, Choice{"{2x}/2", kBackToMenu}));
 
-TEST(KestrelChapter4, Item9ReturnsAndEnteringAgainShowsTheGoalAgain) {
-    KestrelRun run(typed("4") + typed("9") + typed("4"));
+TEST(KestrelChapter4, TheExitReturnsAndEnteringAgainShowsTheGoalAgain) {
+    KestrelRun run(typed("4") + leaveChapter<Kestrel>(4) + typed("4"));
     EXPECT_EQ(run.count(kGoal1), 2);
     EXPECT_EQ(run.count(kHeading), 2);
 }
@@ -94,7 +101,7 @@ TEST_P(Chapter4TopicKeys, ChoiceLineComesBackAfterTheTopicsKeys) {
     const TopicKeys& c = GetParam();
     const std::string start = typed("4") + typed(std::to_string(c.item));
     KestrelRun full(start + c.keys);
-    EXPECT_EQ(full.count(kChoiceLine), 2) << c.item;
+    EXPECT_EQ(full.count(choiceLine<Kestrel>(4)), 2) << c.item;
     EXPECT_EQ(full.count(kGoal1), 1) << c.item;
     const auto trace = full.records();
     const int keys = trace.count(TraceRecord::Kind::key);
@@ -102,7 +109,7 @@ TEST_P(Chapter4TopicKeys, ChoiceLineComesBackAfterTheTopicsKeys) {
     EXPECT_TRUE(trace.after(keys).segments({.from = At(0, 0)}).empty()) << c.item;
 
     KestrelRun shortOfOne(start + c.shortKeys);
-    EXPECT_EQ(shortOfOne.count(kChoiceLine), 1) << c.item;
+    EXPECT_EQ(shortOfOne.count(choiceLine<Kestrel>(4)), 1) << c.item;
 }
 
 const std::string k42 = steps(42), k41 = steps(41), k9 = steps(9), k8 = steps(8), k12 = steps(12),
@@ -121,7 +128,7 @@ TEST(QuadrantPointDrill, AnyOtherNumberMakesANewProblem) {
                    "a 2 Enter a 5 / 0 Enter a - 1 Enter a 1 Enter a 0 . 5 Enter a 1 Enter");
     EXPECT_EQ(run.count("次の点はどれでしょう。"), 4);
     EXPECT_EQ(run.count("次の点の座標をいいなさい。"), 2);
-    EXPECT_EQ(run.count(kChoiceLine), 2);
+    EXPECT_EQ(run.count(choiceLine<Kestrel>(4)), 2);
 }
 
 // ---- Resting state ------------------------------------------------------------------------
@@ -168,7 +175,7 @@ TEST(KestrelChapter4, TopicsWithoutAWidthOfTheirOwnDrawWithTheStartUpWidth) {
                      .segments({.colour = ink::text,
                                 .from = At(38, 160),
                                 .to = At(98, 210),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 3})
                      .empty());
@@ -215,7 +222,7 @@ TEST(DensePointsDemo, CellsTextsAndScale) {
                   .segments({.colour = ink::text,
                              .from = At(98, 210),
                              .to = At(158, 260),
-                             .kind = 2,
+                             .kind = segmentKind::filledBox,
                              .fill = ink::page,
                              .width = 3})
                   .size(),
@@ -224,7 +231,7 @@ TEST(DensePointsDemo, CellsTextsAndScale) {
                   .segments({.colour = ink::text,
                              .from = At(478, 310),
                              .to = At(573, 360),
-                             .kind = 2,
+                             .kind = segmentKind::filledBox,
                              .fill = ink::page,
                              .width = 3})
                   .size(),
@@ -239,12 +246,14 @@ TEST(DensePointsDemo, CellsTextsAndScale) {
     EXPECT_EQ(run.count("00.5"), 0);
     EXPECT_EQ(run.count(".5"), 0);
     EXPECT_EQ(run.place("-3.5"), "98 260 0");
-    EXPECT_EQ(
-        trace
-            .segments(
-                {.colour = ink::text, .from = At(38, 260), .to = At(98, 310), .kind = 2, .fill = ink::page})
-            .size(),
-        1u);
+    EXPECT_EQ(trace
+                  .segments({.colour = ink::text,
+                             .from = At(38, 260),
+                             .to = At(98, 310),
+                             .kind = segmentKind::filledBox,
+                             .fill = ink::page})
+                  .size(),
+              1u);
     EXPECT_EQ(run.place("8"), "668 310 3");
     // Only the topic's own four scale numbers, three across and two down;
     // "-4" lower than "3", its minus off the grid line under the axis.
@@ -296,14 +305,7 @@ TEST(PointsOnLineAnswer, SubstitutionsAndPointsOnTheLine) {
     EXPECT_EQ(run.drawn("B(-5,-7)")[0].colour, ink::answer);
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_FALSE(trace
-                     .segments({.colour = ink::page,
-                                .from = At(0, 0),
-                                .to = At(1900, 1500),
-                                .kind = 2,
-                                .fill = ink::page,
-                                .width = 3})
-                     .empty());
+    EXPECT_FALSE(trace.segments(clearOf(area::beyond, 3)).empty());
     // The line passes both dots.
     EXPECT_FALSE(trace.dots(Disc{.at = At(1104, 220), .r = 8, .colour = ink::answer, .width = 3}).empty());
     EXPECT_FALSE(trace.dots(Disc{.at = At(934, 560), .r = 8, .colour = ink::answer, .width = 3}).empty());
@@ -322,8 +324,8 @@ std::vector<std::pair<Segment, int>> barsWithKeys(const KestrelRun& run) {
     std::vector<std::pair<Segment, int>> out;
     for (const auto& r : run.records().records()) {
         const Segment& s = r.segment;
-        if (r.kind == TraceRecord::Kind::segment && s.colour == ink::answer && s.kind == 2 &&
-            s.fill == ink::answer && s.width == 5)
+        if (r.kind == TraceRecord::Kind::segment && s.colour == ink::answer &&
+            s.kind == segmentKind::filledBox && s.fill == ink::answer && s.width == 5)
             out.push_back({s, r.keys});
     }
     return out;
@@ -344,7 +346,7 @@ TEST(TranslationTopic, TableThenOnePairAKeyThenAnEmptyWait) {
                          .segments({.colour = ink::emphasis,
                                     .from = At(left, 140),
                                     .to = At(left + 60, 190),
-                                    .kind = 2,
+                                    .kind = segmentKind::filledBox,
                                     .fill = ink::accent,
                                     .width = 5})
                          .empty())
@@ -394,7 +396,7 @@ TEST(TranslationDownAnswer, PlaneOnTheFirstKeyAllPairsOnTheSecond) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(778, 270),
                                 .to = At(868, 320),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::paleCyan,
                                 .width = 5})
                      .empty());
@@ -416,9 +418,13 @@ TEST(MovedProportionTopic, TwoPlanesWithArrowsToB) {
     EXPECT_TRUE(run.ended());
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_FALSE(
-        trace.segments({.colour = ink::onBox, .from = At(38, 16), .to = At(608, 291), .kind = 1, .width = 10})
-            .empty());
+    EXPECT_FALSE(trace
+                     .segments({.colour = ink::onBox,
+                                .from = At(38, 16),
+                                .to = At(608, 291),
+                                .kind = segmentKind::box,
+                                .width = 10})
+                     .empty());
     EXPECT_EQ(run.place("させた"), "76 230 0");
     EXPECT_EQ(run.drawn("直線")[0].y, 230);
     // The axes of the two planes, pen 4.
@@ -468,15 +474,20 @@ TEST(MovedProportionTopic, TwoPlanesWithArrowsToB) {
 TEST(InterceptTopic, BoxesPlaneThenParallelLineThenAssignment) {
     KestrelRun entry("", &Kestrel::InterceptTopic);
     const auto first = entry.lines();
-    EXPECT_FALSE(
-        Trace(first)
-            .segments({.colour = ink::onBox, .from = At(38, 16), .to = At(760, 191), .kind = 1, .width = 10})
-            .empty());
-    EXPECT_FALSE(
-        Trace(first)
-            .segments(
-                {.colour = ink::emphasis, .from = At(38, 210), .to = At(646, 435), .kind = 1, .width = 10})
-            .empty());
+    EXPECT_FALSE(Trace(first)
+                     .segments({.colour = ink::onBox,
+                                .from = At(38, 16),
+                                .to = At(760, 191),
+                                .kind = segmentKind::box,
+                                .width = 10})
+                     .empty());
+    EXPECT_FALSE(Trace(first)
+                     .segments({.colour = ink::emphasis,
+                                .from = At(38, 210),
+                                .to = At(646, 435),
+                                .kind = segmentKind::box,
+                                .width = 10})
+                     .empty());
     EXPECT_FALSE(
         Trace(first).dots(Disc{.at = At(986, 310), .r = 8, .colour = ink::answer, .width = 5}).empty());
     EXPECT_EQ(entry.place("<切片>"), "76 220 5");
@@ -523,8 +534,8 @@ TEST(InterceptAnswer, AnswersOneAKey) {
 TEST(KestrelChapter4, EveryTopicToTheExitWithWholeMarkup) {
     const std::string keys = typed("4") + typed("1") + "a 1 Enter a 1 Enter " + typed("2") + k42 + " " +
                              typed("3") + k9 + " " + typed("4") + k12 + " " + typed("5") + k3 + " " +
-                             typed("6") + typed("7") + k2 + " " + typed("8") + k2 + " " + typed("9") +
-                             typed("9");
+                             typed("6") + typed("7") + k2 + " " + typed("8") + k2 + " " +
+                             leaveChapter<Kestrel>(4) + leaveProgram<Kestrel>();
     KestrelRun run(keys);
     ASSERT_TRUE(run.ended());
     EXPECT_EQ(run.status, 0);

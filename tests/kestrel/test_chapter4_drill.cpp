@@ -15,6 +15,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 // Hands out scripted draws first, then the seeded ones, and keeps them all.
 class RecordingRuntime : public rt::HeadlessRuntime {
 public:
@@ -45,6 +47,9 @@ struct RepeatCase {
     int shown;       // the quadrant of the point shown
     int kept;        // the quadrant kept afterwards
 };
+void PrintTo(const RepeatCase& c, std::ostream* out) {
+    *out << "remembered " << c.remembered << ", drawn " << c.drawn;
+}
 
 class QuadrantNoRepeat : public ::testing::TestWithParam<RepeatCase> {};
 
@@ -77,11 +82,7 @@ INSTANTIATE_TEST_SUITE_P(RememberedAndDrawn, QuadrantNoRepeat,
 
 // The trace cut at the whole-screen clear each problem starts with.
 std::vector<Trace> problemScreens(const std::string& trace) {
-    return Trace(trace).parts([](const TraceRecord& r) {
-        const Segment& s = r.segment;
-        return r.kind == TraceRecord::Kind::segment && s.x1 == 0 && s.y1 == 0 && s.x2 == 1760 &&
-               s.y2 == 1800 && s.colour == ink::page && s.kind == 2 && s.fill == ink::page && s.width == 3;
-    });
+    return Trace(trace).parts([](const TraceRecord& r) { return isSegment(r, clearOf(area::screen, 3)); });
 }
 
 std::string pointText(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
@@ -94,7 +95,8 @@ TEST(QuadrantPointDrill, EveryProblemFollowsItsDrawsOverManySeeds) {
     std::string loop;
     for (int p = 0; p < 3; ++p) loop += "a 2 Enter ";
     loop += "a 1 Enter ";
-    const std::string keys = "1 Enter " + loop + loop + "1 Enter a 1 Enter a 1 Enter 9 Enter";
+    const std::string keys =
+        "1 Enter " + loop + loop + "1 Enter a 1 Enter a 1 Enter " + leaveChapter<Kestrel>(4);
     const int problems = 10;
 
     for (int seed = 1; seed <= 60; ++seed) {

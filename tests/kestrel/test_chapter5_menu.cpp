@@ -6,14 +6,13 @@
 
 #include <string>
 
+#include "chapter_tables.h"
 #include "kestrel_fixture.h"
 
 namespace lesson::testing {
 namespace {
 
 const std::string kHeading = "＜Kestrel　メニュー＞";
-const std::string kChoiceLine =
-    "①傾き　②説明　③問4　④y=-2x+3のグラフ　⑤問５　⑥整数練習　⑦分数練習　⑧問６　⑨終了";
 const std::string kGoal1 = "①　1次関数のグラフの傾きぐあいを調べよう。";
 const std::string kGoal2 = "②　1次関数のグラフをかこう。";
 const std::string kTopic1FirstText = "変化の割合は、グラフではどのようなことを表している？";
@@ -24,7 +23,7 @@ TEST(KestrelChapter5Frame, MainMenuItem5ShowsTheGoalsAndTheChoiceLine) {
         EXPECT_EQ(run.place("<めあて>"), "44 240 3") << entry;
         EXPECT_EQ(run.place(kGoal1), "76 305 0") << entry;
         EXPECT_EQ(run.place(kGoal2), "76 370 0") << entry;
-        EXPECT_EQ(run.count(kChoiceLine), 1) << entry;
+        EXPECT_EQ(run.count(choiceLine<Kestrel>(5)), 1) << entry;
         EXPECT_EQ(run.count(kHeading), 1) << entry;
     }
     EXPECT_EQ(Kestrel::kMainMenu.items[4].chapter, &Kestrel::kSlopeDrawing);

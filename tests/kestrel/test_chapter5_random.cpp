@@ -20,6 +20,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 std::string repeat(const std::string& keys, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += keys + " ";
@@ -35,7 +37,8 @@ std::vector<Trace> problemScreens(const KestrelRun& run) {
     return run.records().parts([](const TraceRecord& r) {
         const Segment& s = r.segment;
         return r.kind == TraceRecord::Kind::segment && s.x1 == 0 && s.y1 == 0 && s.x2 == 1760 &&
-               s.y2 == 1800 && s.colour == ink::page && s.kind == 2 && s.fill == ink::page;
+               s.y2 == 1800 && s.colour == ink::page && s.kind == segmentKind::filledBox &&
+               s.fill == ink::page;
     });
 }
 

@@ -14,6 +14,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 struct TopicCase {
     const char* name;
     KestrelUnderTest::Entry topic;
@@ -168,7 +170,8 @@ TEST(SlopeOnGraph, LinesClippedToThePlane) {
     const auto screens = trace.parts([](const TraceRecord& r) {
         const Segment& s = r.segment;
         return r.kind == TraceRecord::Kind::segment && s.x1 == 0 && s.y1 == 0 && s.x2 == 1320 &&
-               s.y2 == 1300 && s.colour == ink::page && s.kind == 2 && s.fill == ink::page;
+               s.y2 == 1300 && s.colour == ink::page && s.kind == segmentKind::filledBox &&
+               s.fill == ink::page;
     });
     ASSERT_EQ(screens.size(), 3u);
     const Trace &screen1 = screens[0], &screen2 = screens[1], &screen3 = screens[2];
@@ -205,9 +208,13 @@ TEST(SlopeIntercept, PlanesTrianglesAndLabels) {
     KestrelRun run("a a a a a 1 Enter a", &Kestrel::SlopeInterceptTopic);
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_FALSE(
-        trace.segments({.colour = ink::onBox, .from = At(38, 16), .to = At(608, 191), .kind = 1, .width = 10})
-            .empty());
+    EXPECT_FALSE(trace
+                     .segments({.colour = ink::onBox,
+                                .from = At(38, 16),
+                                .to = At(608, 191),
+                                .kind = segmentKind::box,
+                                .width = 10})
+                     .empty());
     EXPECT_EQ(run.place("傾きがa,切片がbの直線"), "76 130 5");
     EXPECT_EQ(run.place("a>0のとき"), "59 230 3");
     EXPECT_EQ(run.place("y=ax+b"), "194 520 3");
@@ -243,7 +250,7 @@ TEST(SlopeIntercept, PlanesTrianglesAndLabels) {
                      .segments({.colour = ink::page,
                                 .from = At(720, 30),
                                 .to = At(1320, 330),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 5})
                      .empty());
@@ -379,14 +386,7 @@ TEST(GraphDrawingAnswers, FourLinesAndTheirPointsAtOnce) {
     KestrelRun run(RunOptions{.scale = 2}, &Kestrel::GraphDrawingAnswers);
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_FALSE(trace
-                     .segments({.colour = ink::page,
-                                .from = At(0, 0),
-                                .to = At(1320, 1300),
-                                .kind = 2,
-                                .fill = ink::page,
-                                .width = 3})
-                     .empty());
+    EXPECT_FALSE(trace.segments(clearOf(area::text, 3)).empty());
     EXPECT_EQ(run.place("教科書P69 問6　解答"), "38 30 3");
     // Points in the colour of the next answer's line, (4)'s in (1)'s.
     struct P {

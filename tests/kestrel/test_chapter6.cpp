@@ -14,54 +14,59 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 const std::string kGoal = "1次関数の表、式、グラフの関係をまとめよう。";
-const std::string kChoiceLine = "①式表グラフ　②増加　③減少　④問７　⑤終了";
 
 // ---- Frame ----------------------------------------------------------------------------
 
+constexpr int kChoiceAgain = 0, kBackToMenu = -1;
+
 struct ChoiceCase {
-    const char* typed;
-    int leads;  // 1..4 the topic, 5 the main menu, 0 the choice line again
+    const char* typed;  // written against the chapter's exit (aroundExit)
+    int leads;          // 1..4 the topic, kChoiceAgain or kBackToMenu
 };
 
 class Chapter6Choice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(Chapter6Choice, EachEntryLeadsToItsTarget) {
     const ChoiceCase& c = GetParam();
-    KestrelRun run("6 Enter " + typed(c.typed));
+    const std::string entry = aroundExit(chapterExit<Kestrel>(6), c.typed);
+    KestrelRun run("6 Enter " + typed(entry));
     static const char* const firstTexts[] = {"問　1次関数y=ax+b の",
                                              "課3 1次関数 y=x+2 で、xが増加するとき、",
                                              "課4 1次関数 y=-x+2 で、xが増加するとき、", "P70 問7 1次関数 "};
     for (int topic = 1; topic <= 4; ++topic) {
-        EXPECT_EQ(run.count(firstTexts[topic - 1]), c.leads == topic ? 1 : 0)
-            << c.typed << " topic " << topic;
+        EXPECT_EQ(run.count(firstTexts[topic - 1]), c.leads == topic ? 1 : 0) << entry << " topic " << topic;
     }
-    EXPECT_EQ(run.count(kMenuHeading), c.leads == 5 ? 2 : 1) << c.typed;
-    EXPECT_EQ(run.count(kChoiceLine), c.leads == 0 ? 2 : 1) << c.typed;
-    EXPECT_EQ(run.count(kGoal), 1) << c.typed;
+    EXPECT_EQ(run.count(kMenuHeading), c.leads == kBackToMenu ? 2 : 1) << entry;
+    EXPECT_EQ(run.count(choiceLine<Kestrel>(6)), c.leads == kChoiceAgain ? 2 : 1) << entry;
+    EXPECT_EQ(run.count(kGoal), 1) << entry;
 }
 
 INSTANTIATE_TEST_SUITE_P(TypedEntries, Chapter6Choice,
                          ::testing::Values(ChoiceCase{"1", 1}, ChoiceCase{"2", 2}, ChoiceCase{"3", 3},
-                                           ChoiceCase{"4", 4}, ChoiceCase{"5", 5}, ChoiceCase{"4.5", 4},
-                                           ChoiceCase{"9/2", 4}, ChoiceCase{"2.5", 2}, ChoiceCase{"10/2", 5},
-                                           ChoiceCase{"0", 0}, ChoiceCase{"6", 0}, ChoiceCase{"-3", 0},
-                                           ChoiceCase{"1/2", 0}, ChoiceCase{"", 0}, ChoiceCase{"5/0", 0},
-                                           ChoiceCase{"0/0", 0}, ChoiceCase{"/", 0}, ChoiceCase{"-", 0}));
+                                           ChoiceCase{"4", 4}, ChoiceCase{"{x}", kBackToMenu},
+                                           ChoiceCase{"4.5", 4}, ChoiceCase{"9/2", 4}, ChoiceCase{"2.5", 2},
+                                           ChoiceCase{"{2x}/2", kBackToMenu}, ChoiceCase{"0", kChoiceAgain},
+                                           ChoiceCase{"{x+1}", kChoiceAgain}, ChoiceCase{"-3", kChoiceAgain},
+                                           ChoiceCase{"1/2", kChoiceAgain}, ChoiceCase{"", kChoiceAgain},
+                                           ChoiceCase{"5/0", kChoiceAgain}, ChoiceCase{"0/0", kChoiceAgain},
+                                           ChoiceCase{"/", kChoiceAgain}, ChoiceCase{"-", kChoiceAgain}));
 
 TEST(Chapter6Frame, GoalOnceAndTheChoiceLineUnderEachFinishedTopic) {
-    KestrelRun run("6 Enter 2 Enter" + steps(5) + " 3 Enter" + steps(6) + " 5 Enter 6 Enter");
+    KestrelRun run("6 Enter 2 Enter" + steps(5) + " 3 Enter" + steps(6) + " " + leaveChapter<Kestrel>(6) +
+                   "6 Enter");
     EXPECT_EQ(run.place("<めあて>"), "44 240 3");
     EXPECT_EQ(run.place(kGoal), "76 305 0");
     EXPECT_EQ(run.count(kGoal), 2);  // entered twice from the main menu
-    EXPECT_EQ(run.count(kChoiceLine), 4);
+    EXPECT_EQ(run.count(choiceLine<Kestrel>(6)), 4);
     EXPECT_EQ(run.count(kMenuHeading), 2);
     // Nothing is cleared between topic 3's last key and the choice line.
     const auto trace = run.records();
-    const int five = trace.firstKey("5");
-    const int lastA = trace.before(five).lastKey("a");
+    const int lastA = trace.lastKey("a");
     ASSERT_GE(lastA, 0);
-    EXPECT_TRUE(trace.after(lastA + 1).before(five + 1).segments({.from = At(0, 0)}).empty());
+    EXPECT_TRUE(trace.after(lastA + 1).before(lastA + 2).segments({.from = At(0, 0)}).empty());
 }
 
 // ---- Topic key waits and resting state ---------------------------------------------------
@@ -117,14 +122,7 @@ TEST(ThreeFormsCoefficients, EveryElementAtItsPlace) {
     KestrelRun run(steps(12), &Kestrel::ThreeFormsCoefficients);
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_FALSE(trace
-                     .segments({.colour = ink::page,
-                                .from = At(0, 0),
-                                .to = At(1320, 1300),
-                                .kind = 2,
-                                .fill = ink::page,
-                                .width = 3})
-                     .empty());
+    EXPECT_FALSE(trace.segments(clearOf(area::text, 3)).empty());
     EXPECT_EQ(run.place("問　1次関数y=ax+b の"), "38 30 0");
     EXPECT_EQ(run.drawn("a,b")[0].colour, ink::emphasis);
     expectPlaces(run, {
@@ -419,15 +417,7 @@ TEST(ParameterGraphExplorer, TitlesStepsAndOnePlaneForAllGraphs) {
     // Two slopes (2, -1) and two intercepts (4, -4), one clear only.
     EXPECT_EQ(run.count("aの値を入力して下さい。(整数か小数)"), 2);
     EXPECT_EQ(run.count("bの値を入力して下さい。(整数か小数)"), 2);
-    EXPECT_EQ(run.records()
-                  .segments({.colour = ink::page,
-                             .from = At(0, 0),
-                             .to = At(1320, 1300),
-                             .kind = 2,
-                             .fill = ink::page,
-                             .width = 3})
-                  .size(),
-              1u);
+    EXPECT_EQ(run.records().segments(clearOf(area::text, 3)).size(), 1u);
     const auto lines = run.lines();
     const Trace trace(lines);
     EXPECT_FALSE(

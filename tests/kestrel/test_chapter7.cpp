@@ -17,41 +17,48 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 const std::string kGoal = "xの変域からyの変域を求めよう。";
-const std::string kChoiceLine = "①例　②練習　③終了";
 
 // ---- Frame and the spare item ---------------------------------------------------------------
 
+constexpr int kChoiceAgain = 0, kBackToMenu = -1;
+
 struct ChoiceCase {
-    const char* typed;
-    int leads;  // 1 the example, 2 the practice, 3 the main menu, 0 the choice line again
+    const char* typed;  // written against the chapter's exit (aroundExit)
+    int leads;          // 1 the example, 2 the practice, kChoiceAgain or kBackToMenu
 };
 
 class Chapter7Choice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(Chapter7Choice, EachEntryLeadsToItsTarget) {
     const ChoiceCase& c = GetParam();
-    KestrelRun run("7 Enter " + typed(c.typed));
-    EXPECT_EQ(run.count("問　1次関数 y=5x+20 について、"), c.leads == 1 ? 1 : 0) << c.typed;
-    EXPECT_EQ(run.count("練習　"), c.leads == 2 ? 1 : 0) << c.typed;
-    EXPECT_EQ(run.count(kMenuHeading), c.leads == 3 ? 2 : 1) << c.typed;
-    EXPECT_EQ(run.count(kChoiceLine), c.leads == 0 ? 2 : 1) << c.typed;
-    EXPECT_EQ(run.count(kGoal), 1) << c.typed;
+    const std::string entry = aroundExit(chapterExit<Kestrel>(7), c.typed);
+    KestrelRun run("7 Enter " + typed(entry));
+    EXPECT_EQ(run.count("問　1次関数 y=5x+20 について、"), c.leads == 1 ? 1 : 0) << entry;
+    EXPECT_EQ(run.count("練習　"), c.leads == 2 ? 1 : 0) << entry;
+    EXPECT_EQ(run.count(kMenuHeading), c.leads == kBackToMenu ? 2 : 1) << entry;
+    EXPECT_EQ(run.count(choiceLine<Kestrel>(7)), c.leads == kChoiceAgain ? 2 : 1) << entry;
+    EXPECT_EQ(run.count(kGoal), 1) << entry;
 }
 
 INSTANTIATE_TEST_SUITE_P(TypedEntries, Chapter7Choice,
-                         ::testing::Values(ChoiceCase{"1", 1}, ChoiceCase{"2", 2}, ChoiceCase{"3", 3},
-                                           ChoiceCase{"2.5", 2}, ChoiceCase{"5/2", 2}, ChoiceCase{"3.0", 3},
-                                           ChoiceCase{"0", 0}, ChoiceCase{"4", 0}, ChoiceCase{"-1", 0},
-                                           ChoiceCase{"1/2", 0}, ChoiceCase{"", 0}, ChoiceCase{"5/0", 0},
-                                           ChoiceCase{"0/0", 0}, ChoiceCase{"/", 0}));
+                         ::testing::Values(ChoiceCase{"1", 1}, ChoiceCase{"2", 2},
+                                           ChoiceCase{"{x}", kBackToMenu}, ChoiceCase{"2.5", 2},
+                                           ChoiceCase{"5/2", 2}, ChoiceCase{"{x}.0", kBackToMenu},
+                                           ChoiceCase{"0", kChoiceAgain}, ChoiceCase{"{x+1}", kChoiceAgain},
+                                           ChoiceCase{"-1", kChoiceAgain}, ChoiceCase{"1/2", kChoiceAgain},
+                                           ChoiceCase{"", kChoiceAgain}, ChoiceCase{"5/0", kChoiceAgain},
+                                           ChoiceCase{"0/0", kChoiceAgain}, ChoiceCase{"/", kChoiceAgain}));
 
 TEST(Chapter7Frame, GoalOnceChoiceLineAfterEachTopic) {
-    KestrelRun run("7 Enter 1 Enter" + steps(14) + " 2 Enter" + steps(9) + " 1 Enter 3 Enter 7 Enter");
+    KestrelRun run("7 Enter 1 Enter" + steps(14) + " 2 Enter" + steps(9) + " 1 Enter " +
+                   leaveChapter<Kestrel>(7) + "7 Enter");
     EXPECT_EQ(run.place("<めあて>"), "44 240 3");
     EXPECT_EQ(run.place(kGoal), "76 305 0");
     EXPECT_EQ(run.count(kGoal), 2);
-    EXPECT_EQ(run.count(kChoiceLine), 4);
+    EXPECT_EQ(run.count(choiceLine<Kestrel>(7)), 4);
     EXPECT_EQ(run.count(kMenuHeading), 2);
 }
 
@@ -64,10 +71,7 @@ TEST(SpareItem, BringsTheMenuBackAtOnce) {
     EXPECT_EQ(run.waits(), 2);  // the two menu numbers
     // From the clear after the pick to the menu's box drawn again, no text.
     const auto clear =
-        run.records()
-            .after(run.records().firstKey("Enter") + 1)
-            .fromFirst(
-                {.colour = ink::page, .from = At(0, 0), .to = At(1760, 1800), .kind = 2, .fill = ink::page});
+        run.records().after(run.records().firstKey("Enter") + 1).fromFirst(clearOf(area::screen));
     const auto again = clear.fromFirst({.from = At(0, 54), .to = At(1440, 900)});
     ASSERT_FALSE(again.records().empty());
     EXPECT_EQ(clear.glyphs().size(), again.glyphs().size());
@@ -296,6 +300,7 @@ struct TextCase {
     const char* rowQ;
     const char* range;
 };
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.equation << " " << c.domain; }
 
 class DomainRangeTexts : public ::testing::TestWithParam<TextCase> {};
 
@@ -478,7 +483,7 @@ std::vector<ValueBox> valueBoxes(const Trace& trace) {
         }
         out.push_back({g.x, g.y + 4, g.x + 26, g.y + 41, g.text});
     }
-    for (const Segment& m : trace.segments({.colour = ink::emphasis, .kind = 0, .width = 5}))
+    for (const Segment& m : trace.segments({.colour = ink::emphasis, .kind = segmentKind::line, .width = 5}))
         for (ValueBox& v : out)
             if (m.y1 == m.y2 && m.y1 == v.y0 + 16 && m.x2 + 4 == v.x0) {
                 v.x0 = m.x1 - 3;
@@ -601,8 +606,9 @@ TEST(DomainRangeValues, ReadApartOverManySeeds) {
 // Every text of chapters 6 and 7, every topic to its end: whole mark-up.
 TEST(KestrelChapters6And7, EveryTextHasWholeMarkup) {
     KestrelRun run("6 Enter 1 Enter" + steps(12) + " 2 Enter" + steps(5) + " 3 Enter" + steps(6) +
-                   " 4 Enter 2 Enter 1 Enter" + steps(4) + " 3 Enter 1 Enter a 5 Enter 7 Enter 1 Enter" +
-                   steps(14) + " 2 Enter" + steps(9) + " 1 Enter 3 Enter 9 Enter");
+                   " 4 Enter 2 Enter 1 Enter" + steps(4) + " 3 Enter 1 Enter a " + leaveChapter<Kestrel>(6) +
+                   "7 Enter 1 Enter" + steps(14) + " 2 Enter" + steps(9) + " 1 Enter " +
+                   leaveChapter<Kestrel>(7) + leaveProgram<Kestrel>());
     ASSERT_TRUE(run.ended());
     for (const auto& r : run.texts) EXPECT_EQ(MarkupFault(r.text), "") << r.text;
     EXPECT_EQ(run.records().count(TraceRecord::Kind::error), 0);

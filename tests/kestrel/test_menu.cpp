@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "chapter_tables.h"
 #include "kestrel_fixture.h"
 
 namespace lesson::testing {
@@ -14,8 +15,6 @@ const std::string kHeading = "＜Kestrel　メニュー＞";
 const std::string kChapter1Goal = "比例、反比例の復習をしよう。";
 const std::string kChapter2Goal = "1次関数の意味を知り、式に表そう。";
 const std::string kChapter3Goal = "1次関数の値の変化について調べよう。";
-const std::string kChapter1Line = " ①表式,変化の様子　②グラフ　③終了";
-const std::string kChapter2Line = "①58Qお湯　②60Q　③問1,2　④意味　⑤例１　⑥例2　⑦問３　⑧問4　⑨終了";
 
 TEST(KestrelMenu, EntriesAreTheNineItemsWithEveryChapterBuilt) {
     const auto& entries = Kestrel::kMainMenu.items;
@@ -47,16 +46,16 @@ TEST(KestrelChapterFrames, GoalScreens) {
     KestrelRun one(typed("1"));
     EXPECT_EQ(one.place("<めあて>"), "44 240 3");
     EXPECT_EQ(one.place(kChapter1Goal), "76 305 0");
-    EXPECT_EQ(one.count(kChapter1Line), 1);
+    EXPECT_EQ(one.count(choiceLine<Kestrel>(1)), 1);
 
     KestrelRun two(typed("2"));
     EXPECT_EQ(two.place("<めあて>"), "44 240 3");
     EXPECT_EQ(two.place(kChapter2Goal), "44 305 0");
-    EXPECT_EQ(two.count(kChapter2Line), 1);
+    EXPECT_EQ(two.count(choiceLine<Kestrel>(2)), 1);
 }
 
 TEST(KestrelChapterFrames, EnteringAgainShowsTheGoalAgain) {
-    KestrelRun run("1 Enter 3 Enter 1 Enter");
+    KestrelRun run(typed(1) + leaveChapter<Kestrel>(1) + typed(1));
     EXPECT_EQ(run.count(kChapter1Goal), 2);
 }
 

@@ -13,6 +13,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 struct TopicCase {
     const char* name;
     KestrelUnderTest::Entry topic;
@@ -57,7 +59,7 @@ TEST(ProportionTables, TablesAndSteps) {
                      .segments({.colour = ink::text,
                                 .from = At(44, 150),
                                 .to = At(88, 200),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 3})
                      .empty());
@@ -65,7 +67,7 @@ TEST(ProportionTables, TablesAndSteps) {
                      .segments({.colour = ink::text,
                                 .from = At(308, 200),
                                 .to = At(352, 250),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 3})
                      .empty());
@@ -94,7 +96,7 @@ TEST(ProportionTables, TablesAndSteps) {
                      .segments({.colour = ink::page,
                                 .from = At(396, 90),
                                 .to = At(2156, 1890),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 3})
                      .empty());
@@ -195,7 +197,7 @@ TEST(BoilingWaterQuestion, PointsOneAKeyOnTheLine) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(400, 255),
                                 .to = At(760, 310),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 5})
                      .empty());  // gas costs, last row, right cell
@@ -203,7 +205,7 @@ TEST(BoilingWaterQuestion, PointsOneAKeyOnTheLine) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(418, 240),
                                 .to = At(532, 290),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::accent,
                                 .width = 5})
                      .empty());  // heating, last row, last cell
@@ -243,10 +245,13 @@ TEST(BoilingWaterEquation, GraphOnEntryAndAnswersOnTheirOwnKeys) {
 
 TEST(LinearFunctionDefinition, GroupsAppearOneKeyAtATime) {
     KestrelRun run(steps(3), &Kestrel::LinearFunctionDefinition);
-    EXPECT_FALSE(
-        run.records()
-            .segments({.colour = ink::answer, .from = At(38, 16), .to = At(570, 291), .kind = 1, .width = 5})
-            .empty());
+    EXPECT_FALSE(run.records()
+                     .segments({.colour = ink::answer,
+                                .from = At(38, 16),
+                                .to = At(570, 291),
+                                .kind = segmentKind::box,
+                                .width = 5})
+                     .empty());
     EXPECT_EQ(run.place("<１次関数の意味>"), "76 30 3");
     EXPECT_EQ(run.place("yはxの１次関数"), "76 230 5");
     EXPECT_EQ(run.place("ax"), "76 300 3");
@@ -288,7 +293,7 @@ TEST(WaterDepthExample, WaterRisesFromTheThreeCentimetreLevel) {
                      .segments({.colour = ink::text,
                                 .from = At(968, 560),
                                 .to = At(1218, 485),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::panel,
                                 .width = 3})
                      .empty());  // the first water
@@ -297,7 +302,7 @@ TEST(WaterDepthExample, WaterRisesFromTheThreeCentimetreLevel) {
                          .segments({.colour = ink::text,
                                     .from = At(968, 485),
                                     .to = At(1218, top),
-                                    .kind = 2,
+                                    .kind = segmentKind::filledBox,
                                     .fill = ink::paleCyan,
                                     .width = 3})
                          .empty())
@@ -326,7 +331,7 @@ TEST(IncenseExample, MinuteLabelsOneAtATime) {
                   .segments({.colour = ink::page,
                              .from = At(968, 85),
                              .to = At(2108, 145),
-                             .kind = 2,
+                             .kind = segmentKind::filledBox,
                              .fill = ink::page,
                              .width = 15})
                   .size(),

@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
+#include "clears.h"
 #include "lesson/lesson.h"
 #include "runtime/headless.h"
 #include "trace.h"
 
 namespace lesson::testing {
 namespace {
+
+using lesson::testing::PrintTo;
 
 class LessonUnderTest : public Lesson {
 public:
@@ -60,6 +64,7 @@ struct MenuCase {
     MenuPick::Kind kind;
     int item;
 };
+void PrintTo(const MenuCase& c, std::ostream* out) { *out << "entry \"" << c.entry << '"'; }
 
 class MainMenuPick : public ::testing::TestWithParam<MenuCase> {};
 
@@ -97,19 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainMenu, DrawsPanelHeadingItemsAndExit) {
     LessonRun run("Enter", [](LessonUnderTest& l) { l.MainMenuChoice({kItems, 704, 120, ink::accent}); });
     const Trace trace(run.trace.str());
-    EXPECT_FALSE(trace
-                     .segments({.colour = ink::page,
-                                .from = At(0, 0),
-                                .to = At(1760, 1800),
-                                .kind = 2,
-                                .fill = ink::page,
-                                .width = 3})
-                     .empty());
+    EXPECT_FALSE(trace.segments(clearOf(area::screen, 3)).empty());
     EXPECT_FALSE(trace
                      .segments({.colour = ink::page,
                                 .from = At(22, 10),
                                 .to = At(1342, 610),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::panel,
                                 .width = 3})
                      .empty());
@@ -133,11 +131,7 @@ TEST(MainMenu, DrawsPanelHeadingItemsAndExit) {
 TEST(MainMenu, ValidPickClearsTheScreenBeforeTheChapter) {
     LessonRun run(typed("2"), [](LessonUnderTest& l) { l.MainMenuChoice({kItems, 704, 120, ink::accent}); });
     const Trace trace(run.trace.str());
-    EXPECT_FALSE(
-        trace.after(trace.lastKey("Enter") + 1)
-            .segments(
-                {.colour = ink::page, .from = At(0, 0), .to = At(1760, 1800), .kind = 2, .fill = ink::page})
-            .empty());
+    EXPECT_FALSE(trace.after(trace.lastKey("Enter") + 1).segments(clearOf(area::screen)).empty());
 }
 
 TEST(SubMenu, RedrawsTheChoiceLineUntilTheValueIsAnItem) {
@@ -171,13 +165,7 @@ TEST(GoalScreen, IndentDependsOnItsOwnClear) {
         EXPECT_EQ(run.texts[1].colour, ink::text);
         EXPECT_EQ(run.texts[2].x, x);
         EXPECT_EQ(run.texts[2].y, 370);
-        const bool cleared = !Trace(run.trace.str())
-                                  .segments({.colour = ink::page,
-                                             .from = At(0, 0),
-                                             .to = At(1760, 1800),
-                                             .kind = 2,
-                                             .fill = ink::page})
-                                  .empty();
+        const bool cleared = !Trace(run.trace.str()).segments(clearOf(area::screen)).empty();
         EXPECT_EQ(cleared, ownClear);
         EXPECT_EQ(run.runtime->waits(), 0);
     }
@@ -185,7 +173,7 @@ TEST(GoalScreen, IndentDependsOnItsOwnClear) {
 
 TEST(TextCursor, RowsAndContinuations) {
     LessonRun run("", [](LessonUnderTest& l) {
-        l.TopicScreen(1320, 1300, 114);
+        l.TopicScreen(area::text, 114);
         l.Put(114, 30, ink::emphasis, "見出し");
         l.NewRow(50, ink::text, "行", -76);
         l.Next(ink::answer, "続き", 40);

@@ -11,18 +11,18 @@
 namespace lesson::testing {
 namespace {
 
-const std::string kChapter5Line = "P92 章の問題A ①1,2　②3　③4　④5　⑤6　⑥終了";
-const std::string kChapter6Line = "P93 章の問題B ①1　②2　③3　④終了";
+using lesson::testing::PrintTo;
+
 const std::string kChapter4Goal = "図形の面積の変化について調べよう。";
 
 TEST(PloverChapters4To6, OnlyChapter4HasAGoalScreen) {
     PloverRun four(typed("4"));
     EXPECT_EQ(four.place("<めあて>"), "44 240 3");
     EXPECT_EQ(four.place(kChapter4Goal), "76 305 0");
-    for (const char* chapter : {"5", "6"}) {
+    for (int chapter : {5, 6}) {
         PloverRun run(typed(chapter));
         EXPECT_EQ(run.count("<めあて>"), 0) << chapter;
-        EXPECT_EQ(run.count(chapter == std::string("5") ? kChapter5Line : kChapter6Line), 1) << chapter;
+        EXPECT_EQ(run.count(choiceLine<Plover>(chapter)), 1) << chapter;
     }
 }
 

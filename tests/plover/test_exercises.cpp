@@ -14,6 +14,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 // ---- Planes with graphs and unit labels ----------------------------------------------------
 
 TEST(ExerciseA6, DistanceTimePlaneInValuesWithUnitsAndThickSegments) {

@@ -53,16 +53,11 @@ TEST(PloverMenu, ItemsHeadingAndPromptFirst) {
     }
     // The work area is cleared before the whole screen.
     const auto trace = run.records();
-    const SegmentQuery screen{.colour = ink::page,
-                              .from = At(0, 0),
-                              .to = At(1760, 1800),
-                              .kind = 2,
-                              .fill = ink::page,
-                              .width = 3};
+    const SegmentQuery screen = clearOf(area::screen, 3);
     const auto fromWorkArea = trace.fromFirst({.colour = ink::page,
                                                .from = At(0, 54),
                                                .to = At(1440, 900),
-                                               .kind = 2,
+                                               .kind = segmentKind::filledBox,
                                                .fill = ink::page,
                                                .width = 3});
     ASSERT_FALSE(fromWorkArea.records().empty());
@@ -70,11 +65,12 @@ TEST(PloverMenu, ItemsHeadingAndPromptFirst) {
 }
 
 TEST(PloverMenu, ExitLeavesTheMenuOnScreen) {
-    PloverRun run(typed("8"));
+    PloverRun run(leaveProgram<Plover>());
     ASSERT_TRUE(run.ended());
     const auto trace = run.records();
-    EXPECT_TRUE(
-        trace.after(trace.lastKey("Enter") + 1).segments({.from = At(0, 0), .to = At(1760, 1800)}).empty());
+    EXPECT_TRUE(trace.after(trace.lastKey("Enter") + 1)
+                    .segments({.from = At(0, 0), .to = farCorner(area::screen)})
+                    .empty());
 }
 
 TEST(PloverChapterFrames, GoalScreens) {
@@ -94,7 +90,7 @@ TEST(PloverChapterFrames, NonWholeChoicesOpenTheirWholePart) {
 }
 
 TEST(PloverChapterFrames, EnteringAgainShowsTheGoalAgain) {
-    PloverRun run(typed("3") + typed("3") + typed("3"));
+    PloverRun run(typed("3") + leaveChapter<Plover>(3) + typed("3"));
     EXPECT_EQ(run.count(kGoals[2]), 2);
 }
 

@@ -16,10 +16,13 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 struct Frame {
     int moves;  // keys pressed in the loop before this frame
     float px, py, letterX, letterY;
 };
+void PrintTo(const Frame& f, std::ostream* out) { *out << "after " << f.moves << " keys"; }
 
 class MovingPointAnimation : public ::testing::TestWithParam<Frame> {};
 
@@ -106,16 +109,20 @@ TEST(MovingPointAnimation, OneInTheFirstFrameRestoresTheFirstState) {
     ASSERT_GE(stop, 0);
     // Only the closing erase: the frame of the "1" is not erased on its own.
     const Trace afterStop = trace.after(stop + 1);
-    EXPECT_TRUE(
-        afterStop
-            .segments(
-                {.colour = ink::page, .from = At(100, 180), .to = At(660, 600), .kind = 2, .fill = ink::page})
-            .empty());
-    EXPECT_FALSE(
-        afterStop
-            .segments(
-                {.colour = ink::page, .from = At(100, 180), .to = At(660, 550), .kind = 2, .fill = ink::page})
-            .empty());
+    EXPECT_TRUE(afterStop
+                    .segments({.colour = ink::page,
+                               .from = At(100, 180),
+                               .to = At(660, 600),
+                               .kind = segmentKind::filledBox,
+                               .fill = ink::page})
+                    .empty());
+    EXPECT_FALSE(afterStop
+                     .segments({.colour = ink::page,
+                                .from = At(100, 180),
+                                .to = At(660, 550),
+                                .kind = segmentKind::filledBox,
+                                .fill = ink::page})
+                     .empty());
     EXPECT_EQ(run.waits(), 3);  // first state, frame 0, the wait before the cases
 }
 

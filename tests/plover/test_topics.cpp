@@ -18,10 +18,11 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 // A topic's clear, whose invisible border takes the pen width an earlier
 // screen left.
-const SegmentQuery kTopicClear{
-    .colour = ink::page, .from = At(0, 0), .to = At(1600, 1800), .kind = 2, .fill = ink::page};
+const SegmentQuery kTopicClear = clearOf(area::wide);
 
 // Where dots stand, whatever else they draw.
 std::vector<std::pair<float, float>> centres(const std::vector<Dot>& dots) {
@@ -90,7 +91,7 @@ TEST(CoolBagTableMethod, TableArcsAndAnswerCell) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(76, 90),
                                 .to = At(228, 140),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 5})
                      .empty());  // "時間(分)"
@@ -98,7 +99,7 @@ TEST(CoolBagTableMethod, TableArcsAndAnswerCell) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(76, 140),
                                 .to = At(228, 190),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::accent,
                                 .width = 5})
                      .empty());  // "温度(℃)"
@@ -106,7 +107,7 @@ TEST(CoolBagTableMethod, TableArcsAndAnswerCell) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(753, 140),
                                 .to = At(858, 190),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::accent,
                                 .width = 5})
                      .empty());  // "10.0"
@@ -115,7 +116,7 @@ TEST(CoolBagTableMethod, TableArcsAndAnswerCell) {
                   .segments({.colour = ink::emphasis,
                              .from = At(753, 90),
                              .to = At(858, 140),
-                             .kind = 2,
+                             .kind = segmentKind::filledBox,
                              .fill = ink::page,
                              .width = 5})
                   .size(),
@@ -426,7 +427,7 @@ TEST(AltitudeQuestion, TwoLineHeadersStationRowsAndEmptyPlane) {
                          .segments({.colour = ink::emphasis,
                                     .from = At(x, 190),
                                     .to = At(x + 114, 290),
-                                    .kind = 2,
+                                    .kind = segmentKind::filledBox,
                                     .fill = ink::accent,
                                     .width = 5})
                          .empty())
@@ -449,7 +450,7 @@ TEST(AltitudeQuestion, TwoLineHeadersStationRowsAndEmptyPlane) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(40, 540),
                                 .to = At(154, 590),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::accent,
                                 .width = 5})
                      .empty());
@@ -457,7 +458,7 @@ TEST(AltitudeQuestion, TwoLineHeadersStationRowsAndEmptyPlane) {
                      .segments({.colour = ink::emphasis,
                                 .from = At(268, 540),
                                 .to = At(382, 590),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 5})
                      .empty());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chapter_tables.h"
 #include "grebe/grebe_program.h"
 #include "program_run.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "engine/engine.h"
 #include "runtime/headless.h"
 #include "trace.h"

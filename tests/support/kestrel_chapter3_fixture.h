@@ -14,8 +14,6 @@
 
 namespace lesson::testing::chapter3 {
 
-inline const std::string kChoiceLine =
-    "①Q1ずつ　②Q2ずつ　③変化の割合　④問1　⑤a,b変化　⑥説明,問2問3　⑦問4　⑧終了";
 inline const std::string kGoal = "1次関数の値の変化について調べよう。";
 
 // The text records of each worked example, from "例 1次関数 " to its rate.

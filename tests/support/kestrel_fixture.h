@@ -2,6 +2,7 @@
 // Kestrel run headless: from start-up with a key script, or one topic alone.
 #pragma once
 
+#include "chapter_tables.h"
 #include "kestrel/kestrel_program.h"
 #include "program_run.h"
 

@@ -137,7 +137,7 @@ PixelSet drawnInk(const TraceRecord& r, int scale) {
             const float h = static_cast<float>(std::max(1, s.width));
             box = {std::min(s.x1, s.x2) - h, std::min(s.y1, s.y2) - h, std::max(s.x1, s.x2) + h,
                    std::max(s.y1, s.y2) + h};
-            c.line(s.x1, s.y1, s.x2, s.y2, 0, s.kind, s.kind == 2 ? 0 : -1, s.width);
+            c.line(s.x1, s.y1, s.x2, s.y2, 0, s.kind, s.kind == segmentKind::filledBox ? 0 : -1, s.width);
             break;
         }
         case TraceRecord::Kind::dot: {
@@ -229,7 +229,7 @@ bool isUnit(const std::string& t) {
 bool isMinusText(const std::string& ch) { return ch == "-" || ch == "−" || ch == "－"; }
 // A maths text's minus, drawn as a stroke.
 bool isMinusStroke(const Segment& s) {
-    return s.kind == 0 && s.width >= 3 && s.y1 == s.y2 && std::fabs(s.x2 - s.x1) <= 24 &&
+    return s.kind == segmentKind::line && s.width >= 3 && s.y1 == s.y2 && std::fabs(s.x2 - s.x1) <= 24 &&
            s.colour != ink::page;
 }
 
@@ -319,9 +319,9 @@ struct PictureReader::Screen {
         }
         // A label taken off a glyph (or a sign's stroke) at a time: the
         // erases one after another take what their joined box covers.
-        const bool erasing =
-            (r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page) ||
-            (r.kind == TraceRecord::Kind::segment && r.segment.colour == ink::page && r.segment.kind == 0);
+        const bool erasing = (r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page) ||
+                             (r.kind == TraceRecord::Kind::segment && r.segment.colour == ink::page &&
+                              r.segment.kind == segmentKind::line);
         if (!erasing) glyphErases = {};
         switch (r.kind) {
             case TraceRecord::Kind::cls:
@@ -458,11 +458,11 @@ struct PictureReader::Screen {
         const float h = std::max(1, s.width) / 2.0f;
         const rt::UnitBox box{std::min(s.x1, s.x2) - h, std::min(s.y1, s.y2) - h, std::max(s.x1, s.x2) + h,
                               std::max(s.y1, s.y2) + h};
-        if (s.colour == ink::page || s.kind == 2) {
+        if (s.colour == ink::page || s.kind == segmentKind::filledBox) {
             cover(box, true);
             return;
         }
-        if (s.kind != 0) {
+        if (s.kind != segmentKind::line) {
             for (auto [ax, ay, bx, by] : {std::array{box.x0 + h, box.y0 + h, box.x1 - h, box.y0 + h},
                                           std::array{box.x1 - h, box.y0 + h, box.x1 - h, box.y1 - h},
                                           std::array{box.x1 - h, box.y1 - h, box.x0 + h, box.y1 - h},

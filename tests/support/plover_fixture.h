@@ -2,6 +2,7 @@
 // Plover run headless: from start-up with a key script, or one member alone.
 #pragma once
 
+#include "chapter_tables.h"
 #include "plover/plover_program.h"
 #include "program_run.h"
 

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "case_names.h"
+#include "clears.h"
 #include "lesson/lesson.h"
 #include "runtime/headless.h"
 #include "trace.h"

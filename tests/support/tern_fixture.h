@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "chapter_tables.h"
 #include "program_run.h"
 #include "tern/tern_program.h"
 

@@ -35,8 +35,15 @@ struct Glyph {
     std::string text;
 };
 
+// A "line" record's KIND: which of the runtime's verbs drew it.
+namespace segmentKind {
+inline constexpr int line = 0;       // segment
+inline constexpr int box = 1;        // box
+inline constexpr int filledBox = 2;  // filledBox, the only kind with a fill
+}  // namespace segmentKind
+
 // "line X1 Y1 X2 Y2 COLOUR KIND FILL WIDTH": a segment or a box (a fill
-// only for a filled box, kind 2).
+// only for a filled box).
 struct Segment {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Colour colour = ink::text;
@@ -143,7 +150,7 @@ struct Stroke {
     Colour colour = ink::text;
     int width = 0;
     operator SegmentQuery() const {  // NOLINT: a stroke is asked for wherever a segment query is
-        return {.colour = colour, .from = from, .to = to, .kind = 0, .width = width};
+        return {.colour = colour, .from = from, .to = to, .kind = segmentKind::line, .width = width};
     }
 };
 // A glyph asked for whole, every field exact; the defaults are those of the

@@ -16,6 +16,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 // Tern with no run: its numbers and texts are made without a screen.
 struct Offline {
     rt::HeadlessRuntime runtime{rt::HeadlessRuntime::Options{}};
@@ -150,6 +152,7 @@ struct SystemCase {
     const char* point;
     const char* answer;
 };
+void PrintTo(const SystemCase& c, std::ostream* out) { *out << c.first << ", " << c.second; }
 
 class SystemByGraphChosen : public ::testing::TestWithParam<SystemCase> {};
 
@@ -274,6 +277,7 @@ struct IntersectionCase {
     const char* rows[14];  // ①, ②, upper, lower, signs, result, x row, x, substituted, y row, =, =y, answer
     Colour xRowColour;
 };
+void PrintTo(const IntersectionCase& c, std::ostream* out) { *out << c.rows[0] << ", " << c.rows[1]; }
 
 class IntersectionChosen : public ::testing::TestWithParam<IntersectionCase> {};
 
@@ -359,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RandomIntersection, LeavingShowsTheAssignment) {
     TernRun run(typed("3") + typed("4") + steps(10) + " " + typed("1") + steps(1));
     EXPECT_EQ(run.place("教科書P81 問2　をやってみよう。"), "38 594 7");
-    EXPECT_EQ(run.count("①P80Q　②グラフから例　③問１　④交点例　⑤問2　⑥問3　⑦問4　⑧終了"), 2);
+    EXPECT_EQ(run.count(choiceLine<Tern>(3)), 2);
     TernRun two(typed("3") + typed("2") + steps(3) + " " + typed("1"));
     EXPECT_EQ(two.place("教科書P81 問1　をやってみよう。"), "38 480 7");
 }

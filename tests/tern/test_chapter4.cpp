@@ -19,11 +19,7 @@ void expectHeading(const TernRun& run, const std::string& number) {
     EXPECT_EQ(run.place("P82 基本の問題"), "94 30 13");
     EXPECT_EQ(run.place(number), "40 90 13");
     // The topic's clear, whatever pen it found.
-    EXPECT_FALSE(
-        run.records()
-            .segments(
-                {.colour = ink::page, .from = At(0, 0), .to = At(1760, 1800), .kind = 2, .fill = ink::page})
-            .empty());
+    EXPECT_FALSE(run.records().segments(clearOf(area::screen)).empty());
 }
 
 TEST(BasicProblemGraphs, FourEquationsRewrittenAndGraphed) {

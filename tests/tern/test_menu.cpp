@@ -13,11 +13,7 @@ namespace {
 const std::string kHeading = "＜Tern　メニュー＞";
 const std::string kChapter1Goal = "2元1次方程式のグラフをかこう。";
 const std::string kChapter2Goal = "y=3 や x=2 のような2元1次方程式のグラフをかこう。";
-const std::string kChapter1Line = "①導入Q　②問１　③例1変形　④グラフ　⑤問２　⑥例2　⑦問3　⑧終了";
-const std::string kChapter2Line = "①例3　②問4　③例4　④問5　⑤まとめ　⑥終了";
 const std::string kChapter3Goal = "2つの2元1次方程式のグラフの交点の意味を考えよう。";
-const std::string kChapter3Line = "①P80Q　②グラフから例　③問１　④交点例　⑤問2　⑥問3　⑦問4　⑧終了";
-const std::string kChapter4Line = "P82 基本の問題 ①1　②2　③3　④終了";
 
 TEST(TernMenu, EntriesAreTheSixItemsWithEveryChapterBuilt) {
     const auto& entries = Tern::kMainMenu.items;
@@ -49,30 +45,24 @@ TEST(TernChapterFrames, GoalScreens) {
     TernRun one(typed("1"));
     EXPECT_EQ(one.place("<めあて>"), "44 240 3");
     EXPECT_EQ(one.place(kChapter1Goal), "44 305 0");
-    EXPECT_EQ(one.count(kChapter1Line), 1);
+    EXPECT_EQ(one.count(choiceLine<Tern>(1)), 1);
 
     TernRun two(typed("2"));
     EXPECT_EQ(two.place("<めあて>"), "44 240 3");
     EXPECT_EQ(two.place(kChapter2Goal), "44 305 0");
-    EXPECT_EQ(two.count(kChapter2Line), 1);
+    EXPECT_EQ(two.count(choiceLine<Tern>(2)), 1);
 
     TernRun three(typed("3"));
     EXPECT_EQ(three.place("<めあて>"), "44 240 3");
     EXPECT_EQ(three.place(kChapter3Goal), "44 305 0");
-    EXPECT_EQ(three.count(kChapter3Line), 1);
+    EXPECT_EQ(three.count(choiceLine<Tern>(3)), 1);
 
     // Chapter 4 shows only its choice line on the screen the menu cleared.
     TernRun four(typed("4"));
     EXPECT_EQ(four.count("<めあて>"), 0);
-    EXPECT_EQ(four.count(kChapter4Line), 1);
+    EXPECT_EQ(four.count(choiceLine<Tern>(4)), 1);
     // After the last clear nothing else clears.
-    EXPECT_EQ(
-        four.records()
-            .fromLast(
-                {.colour = ink::page, .from = At(0, 0), .to = At(1760, 1800), .kind = 2, .fill = ink::page})
-            .segments({.from = At(0, 0)})
-            .size(),
-        1u);
+    EXPECT_EQ(four.records().fromLast(clearOf(area::screen)).segments({.from = At(0, 0)}).size(), 1u);
 }
 
 // A choice that is not whole opens the item it begins with: 5/2 is topic 2,
@@ -89,17 +79,18 @@ TEST(TernChapterFrames, FractionalChoiceOpensTheWholeItem) {
 
 TEST(TernChapterFrames, ReturningFromATopicKeepsItsScreenAndSkipsTheGoal) {
     TernRun run(typed("2") + typed("5"));
-    EXPECT_EQ(run.count(kChapter2Line), 2);
+    EXPECT_EQ(run.count(choiceLine<Tern>(2)), 2);
     EXPECT_EQ(run.count(kChapter2Goal), 1);
     // The summary's frame is drawn, and nothing is cleared after it.
     const auto fromFrame = run.records().fromFirst(
-        {.colour = ink::onBox, .from = At(38, 16), .to = At(838, 376), .kind = 1, .width = 8});
+        {.colour = ink::onBox, .from = At(38, 16), .to = At(838, 376), .kind = segmentKind::box, .width = 8});
     ASSERT_FALSE(fromFrame.records().empty());
     EXPECT_TRUE(fromFrame.segments({.from = At(0, 0)}).empty());
 }
 
 TEST(TernChapterFrames, EnteringAgainShowsTheGoalAgain) {
-    TernRun run(typed("1") + typed("8") + typed("1") + typed("8") + typed("2") + typed("6") + typed("6"));
+    TernRun run(typed("1") + leaveChapter<Tern>(1) + typed("1") + leaveChapter<Tern>(1) + typed("2") +
+                leaveChapter<Tern>(2) + leaveProgram<Tern>());
     EXPECT_TRUE(run.ended());
     EXPECT_EQ(run.count(kChapter1Goal), 2);
     EXPECT_EQ(run.count(kChapter2Goal), 1);
@@ -109,12 +100,12 @@ TEST(TernChapterFrames, EnteringAgainShowsTheGoalAgain) {
 // Chapter 3's topics come back to its choice line without its goal screen;
 // chapter 4's to its own; both last items lead back to the menu and its exit.
 TEST(TernChapterFrames, ChaptersThreeAndFourFromTheMenuToTheExit) {
-    TernRun run(typed("3") + typed("3") + steps(8) + " " + typed("8") + typed("4") + typed("2") + typed("4") +
-                typed("6"));
+    TernRun run(typed("3") + typed("3") + steps(8) + " " + leaveChapter<Tern>(3) + typed("4") + typed("2") +
+                leaveChapter<Tern>(4) + leaveProgram<Tern>());
     EXPECT_TRUE(run.ended());
     EXPECT_EQ(run.count(kChapter3Goal), 1);
-    EXPECT_EQ(run.count(kChapter3Line), 2);
-    EXPECT_EQ(run.count(kChapter4Line), 2);
+    EXPECT_EQ(run.count(choiceLine<Tern>(3)), 2);
+    EXPECT_EQ(run.count(choiceLine<Tern>(4)), 2);
     EXPECT_EQ(run.count(kHeading), 3);
     EXPECT_EQ(run.count("答 x=3,y=-2"), 1);
 }

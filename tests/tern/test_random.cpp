@@ -17,6 +17,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 // Tern with no run: its texts are built without a screen.
 struct Offline {
     rt::HeadlessRuntime runtime{rt::HeadlessRuntime::Options{}};
@@ -65,6 +67,7 @@ struct RewriteCase {
     const char* slope;
     const char* intercept;
 };
+void PrintTo(const RewriteCase& c, std::ostream* out) { *out << c.a << "x+" << c.b << "y=" << c.c; }
 
 class SlopeInterceptRewrite : public ::testing::TestWithParam<RewriteCase> {};
 

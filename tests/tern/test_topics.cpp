@@ -16,6 +16,8 @@
 namespace lesson::testing {
 namespace {
 
+using lesson::testing::PrintTo;
+
 struct TopicCase {
     const char* name;
     void (Tern::*topic)();
@@ -100,7 +102,7 @@ TEST(EquationGraphIntro, TableValuesThenPointsOneAKeyThenDenserSets) {
                      .segments({.colour = ink::text,
                                 .from = At(40, 100),
                                 .to = At(108, 150),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 5})
                      .empty());
@@ -108,7 +110,7 @@ TEST(EquationGraphIntro, TableValuesThenPointsOneAKeyThenDenserSets) {
                      .segments({.colour = ink::text,
                                 .from = At(652, 150),
                                 .to = At(720, 230),
-                                .kind = 2,
+                                .kind = segmentKind::filledBox,
                                 .fill = ink::page,
                                 .width = 5})
                      .empty());
@@ -301,10 +303,13 @@ TEST(AxisLineExamples, TwinScreens) {
 TEST(AxisParallelSummary, FramedAtOnceWithPenEight) {
     TernRun run("", topic(&Tern::AxisParallelSummary));
     EXPECT_TRUE(run.ended());
-    EXPECT_FALSE(
-        run.records()
-            .segments({.colour = ink::onBox, .from = At(38, 16), .to = At(838, 376), .kind = 1, .width = 8})
-            .empty());
+    EXPECT_FALSE(run.records()
+                     .segments({.colour = ink::onBox,
+                                .from = At(38, 16),
+                                .to = At(838, 376),
+                                .kind = segmentKind::box,
+                                .width = 8})
+                     .empty());
     EXPECT_EQ(run.place("<2元1次方程式のグラフ>"), "76 60 3");
     EXPECT_EQ(run.place(" と表すことができる。"), "270 160 0");
     EXPECT_EQ(run.place(" 直線"), "341 210 3");

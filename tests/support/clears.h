@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The clears tests look for: a filled box in the page colour from the
+// screen's corner over one of the areas a topic clears (area:: in
+// lesson/values.h), the whole screen's (area::screen) being the main menu's.
+#pragma once
+
+#include <optional>
+
+#include "lesson/values.h"
+#include "trace.h"
+
+namespace lesson::testing {
+
+// The far corner of an area cleared from (0, 0).
+constexpr Near farCorner(WorkArea area) { return At(area.width, area.height); }
+
+// The clear of area; width, when given, is the pen it was drawn with.
+inline SegmentQuery clearOf(WorkArea area, std::optional<int> width = std::nullopt) {
+    return {.colour = ink::page,
+            .from = At(0, 0),
+            .to = farCorner(area),
+            .kind = segmentKind::filledBox,
+            .fill = ink::page,
+            .width = width};
+}
+
+}  // namespace lesson::testing
