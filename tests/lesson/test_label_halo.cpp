@@ -122,7 +122,7 @@ TEST(LabelHalo, OnlyLabelsOnAPlaneGetAHalo) {
         t.TableText(650, 250, ink::text, "Q");
         plane.PointAt(2, 3, {.radius = 8, .colour = ink::emphasis, .label = "P", .labelDx = 10});
         plane.GraphOf({.kind = Curve::General, .a = 1, .b = 1, .c = 4, .colour = ink::answer, .label = "W"});
-        t.EraseBox(0, 0, 1760, 1800);
+        t.EraseBox(0, 0, area::screen.width, area::screen.height);
         t.Label(600, 300, ink::text, "cleared");
         t.PlaneAt({.left = 500, .top = 100, .xFrom = -5, .xTo = 5, .yFrom = -5, .yTo = 5, .grid = true});
         t.EraseBox(0, 0, 300, 300);  // leaves the plane
