@@ -626,14 +626,7 @@ TEST(IntegerGraphPractice, OneOrAValueOfOneEndsAndOtherEntriesGoOn) {
     const auto lines = run.lines();
     const Trace trace(lines);
     EXPECT_EQ(trace.segments(clearOf(area::text, 3)).size(), 1u);
-    EXPECT_EQ(trace
-                  .segments({.colour = ink::page,
-                             .from = At(0, 30),
-                             .to = At(1600, 1830),
-                             .kind = segmentKind::filledBox,
-                             .fill = ink::page})
-                  .size(),
-              3u);
+    EXPECT_EQ(trace.segments(wipeFromRow(30)).size(), 3u);
     // The pen width is set once at entry; the slope arrows leave 4 for the
     // exercises after the first.
     EXPECT_EQ(graphPens(run), (std::vector<std::string>{"5", "4", "4"}));

@@ -197,15 +197,7 @@ TEST_P(GrebeTwoPointTopic, ProblemsRunOnTheirKeysUntilA1) {
     EXPECT_EQ(three.status, 0);
     const auto trace = three.records();
     EXPECT_EQ(trace.segments(clearOf(area::text)).size(), 1u) << c.name;
-    EXPECT_EQ(trace
-                  .segments({.colour = ink::page,
-                             .from = At(0, 30),
-                             .to = At(1600, 1830),
-                             .kind = segmentKind::filledBox,
-                             .fill = ink::page})
-                  .size(),
-              3u)
-        << c.name;
+    EXPECT_EQ(trace.segments(wipeFromRow(30)).size(), 3u) << c.name;
 
     GrebeRun shortOfOne(steps(c.keys - 1) + " 1 Enter", c.topic);
     EXPECT_FALSE(shortOfOne.ended()) << c.name;

@@ -350,13 +350,7 @@ TEST(InverseRateTopic, BothHalvesAndTheClosingLine) {
 
 TEST(RateEqualsSlopeTopic, FramedExplanationAndTextbookColumn) {
     KestrelRun run(steps(4) + " " + typed("1") + steps(13), &Kestrel::RateEqualsSlopeTopic);
-    EXPECT_FALSE(run.records()
-                     .segments({.colour = ink::onBox,
-                                .from = At(38, 16),
-                                .to = At(608, 291),
-                                .kind = segmentKind::box,
-                                .width = 10})
-                     .empty());
+    EXPECT_FALSE(run.records().segments(framedScreenFrame(570, 275)).empty());
     EXPECT_EQ(run.place("<１次関数の変化の割合>"), "76 30 3");
     EXPECT_EQ(run.place("変化の割合=ﾀyの増加量/xの増加量ﾀ=a"), "76 200 5");
     EXPECT_FALSE(run.records()

@@ -418,13 +418,7 @@ TEST(MovedProportionTopic, TwoPlanesWithArrowsToB) {
     EXPECT_TRUE(run.ended());
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_FALSE(trace
-                     .segments({.colour = ink::onBox,
-                                .from = At(38, 16),
-                                .to = At(608, 291),
-                                .kind = segmentKind::box,
-                                .width = 10})
-                     .empty());
+    EXPECT_FALSE(trace.segments(framedScreenFrame(570, 275)).empty());
     EXPECT_EQ(run.place("させた"), "76 230 0");
     EXPECT_EQ(run.drawn("直線")[0].y, 230);
     // The axes of the two planes, pen 4.
@@ -474,13 +468,7 @@ TEST(MovedProportionTopic, TwoPlanesWithArrowsToB) {
 TEST(InterceptTopic, BoxesPlaneThenParallelLineThenAssignment) {
     KestrelRun entry("", &Kestrel::InterceptTopic);
     const auto first = entry.lines();
-    EXPECT_FALSE(Trace(first)
-                     .segments({.colour = ink::onBox,
-                                .from = At(38, 16),
-                                .to = At(760, 191),
-                                .kind = segmentKind::box,
-                                .width = 10})
-                     .empty());
+    EXPECT_FALSE(Trace(first).segments(framedScreenFrame(722, 175)).empty());
     EXPECT_FALSE(Trace(first)
                      .segments({.colour = ink::emphasis,
                                 .from = At(38, 210),

@@ -208,13 +208,7 @@ TEST(SlopeIntercept, PlanesTrianglesAndLabels) {
     KestrelRun run("a a a a a 1 Enter a", &Kestrel::SlopeInterceptTopic);
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_FALSE(trace
-                     .segments({.colour = ink::onBox,
-                                .from = At(38, 16),
-                                .to = At(608, 191),
-                                .kind = segmentKind::box,
-                                .width = 10})
-                     .empty());
+    EXPECT_FALSE(trace.segments(framedScreenFrame(570, 175)).empty());
     EXPECT_EQ(run.place("傾きがa,切片がbの直線"), "76 130 5");
     EXPECT_EQ(run.place("a>0のとき"), "59 230 3");
     EXPECT_EQ(run.place("y=ax+b"), "194 520 3");

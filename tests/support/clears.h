@@ -24,4 +24,24 @@ inline SegmentQuery clearOf(WorkArea area, std::optional<int> width = std::nullo
             .width = width};
 }
 
+// The frame a framed explanation (FramedScreen) draws: width by height from
+// (38, 16), pen 10, in ink::onBox.
+inline SegmentQuery framedScreenFrame(float width, float height) {
+    return {.colour = ink::onBox,
+            .from = At(38, 16),
+            .to = At(38 + width, 16 + height),
+            .kind = segmentKind::box,
+            .width = 10};
+}
+
+// The wipe of a problem's rows from row down (Wipe::FromOriginRow): the wide
+// area's width, its height below the row.
+inline SegmentQuery wipeFromRow(float row) {
+    return {.colour = ink::page,
+            .from = At(0, row),
+            .to = At(area::wide.width, row + area::wide.height),
+            .kind = segmentKind::filledBox,
+            .fill = ink::page};
+}
+
 }  // namespace lesson::testing
