@@ -25,8 +25,8 @@ MenuPick Lesson::MainMenuChoice(const MainMenuLayout& menu) {
     engine_.Rt().filledBox(22, 10, 1342, 610, ink::page, ink::panel);
     // The program's name is a name, not a formula: Kestrel keeps its "l".
     const std::string heading = "＜" + engine_.Title() + "　メニュー＞";
-    if (screenTextLog) screenTextLog->push_back({heading, 264, 30, ink::page});
-    engine_.DrawMathText({.text = heading, .at = {264, 30}, .colour = ink::page, .asWritten = true});
+    DrawWith(&Engine::DrawMathText,
+             {.text = heading, .at = {264, 30}, .colour = ink::page, .asWritten = true}, true);
     for (int k = 1; k < exitItem; ++k) {
         Label(44, static_cast<Num>(120 + 60 * (k - 1)), k % 2 == 1 ? ink::accent : ink::page,
               menu.items[k - 1]);
@@ -91,20 +91,19 @@ void Lesson::PenWidth(int width) { engine_.Rt().setDrawWidth(width); }
 
 // ---- Text cursor ----------------------------------------------------------------
 
-Point Lesson::DrawWith(Point (Engine::*routine)(const PenText&), Num x, Num y, Colour colour,
-                       std::string_view text, bool movable) {
-    if (screenTextLog) screenTextLog->push_back({std::string(text), x, y, colour});
-    const PenText at{.text = text, .at = {x, y}, .colour = colour};
+Point Lesson::DrawWith(Point (Engine::*routine)(const PenText&), const PenText& text, bool movable) {
+    const Num x = text.at.x, y = text.at.y;
+    if (screenTextLog) screenTextLog->push_back({std::string(text.text), x, y, text.colour});
     if (engine_.InsidePlane(x, y)) {
         rt::HaloScope halo(engine_.Rt(), movable ? rt::Placing::movable : rt::Placing::fixed,
                            engine_.OnPlane(x, y, {}));
-        return (engine_.*routine)(at);
+        return (engine_.*routine)(text);
     }
-    return (engine_.*routine)(at);
+    return (engine_.*routine)(text);
 }
 
 Point Lesson::Draw(Num x, Num y, Colour colour, std::string_view text) {
-    return DrawWith(&Engine::DrawMathText, x, y, colour, text);
+    return DrawWith(&Engine::DrawMathText, {.text = text, .at = {x, y}, .colour = colour});
 }
 
 void Lesson::Put(Num x, Num y, Colour colour, std::string_view text) {
@@ -122,11 +121,11 @@ void Lesson::Next(Colour colour, std::string_view text, Num gap) {
 }
 
 void Lesson::Label(Num x, Num y, Colour colour, std::string_view text, bool movable) {
-    DrawWith(&Engine::DrawMathText, x, y, colour, text, movable);
+    DrawWith(&Engine::DrawMathText, {.text = text, .at = {x, y}, .colour = colour}, movable);
 }
 
 void Lesson::TableText(Num x, Num y, Colour colour, std::string_view text) {
-    DrawWith(&Engine::DrawTableText, x, y, colour, text);
+    DrawWith(&Engine::DrawTableText, {.text = text, .at = {x, y}, .colour = colour});
 }
 
 void Lesson::Cell(Num x, Num y, const CellStyle& style, std::string_view text) {

@@ -423,11 +423,10 @@ public:
 private:
     Point Draw(Num x, Num y, Colour colour, std::string_view text);
     PlaneView ViewOf(const PlaneFrame& frame) { return PlaneView(*this, frame); }
-    // A text drawn by routine at (x, y), on a cleared ground inside a plane's
-    // box, moved off what it would meet when movable; returns where the pen
-    // ended.
-    Point DrawWith(Point (Engine::*routine)(const PenText&), Num x, Num y, Colour colour,
-                   std::string_view text, bool movable = false);
+    // A text drawn by routine at its place, on a cleared ground inside a
+    // plane's box, moved off what it would meet when movable; returns where
+    // the pen ended.
+    Point DrawWith(Point (Engine::*routine)(const PenText&), const PenText& text, bool movable = false);
 
     Engine engine_;
     Point problemOrigin_;
