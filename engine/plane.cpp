@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine.h"
 #include "figure_helpers.h"
@@ -288,18 +289,19 @@ std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g,
     Num y = f(x);
     const Colour colour = g.colour;
     rt::LineRoleScope graph(Rt(), rt::LineRole::givesWay);
-    std::optional<Point> last;
+    std::vector<rt::Point> dots;
+    dots.reserve(kSteps + 1);
     for (int i = 0; i <= kSteps; ++i) {
         const Point s = plane.ToScreen(x, y);
-        if (plane.top <= s.y && s.y <= plane.bottom) {
-            Rt().disc(s.x, s.y, 1, colour);
-            last = s;
-        }
+        if (plane.top <= s.y && s.y <= plane.bottom) dots.push_back(s);
         x += step;
         if (awayFromZero && x == 0) x += step;
         y = f(x);
     }
-    return last;
+    // All at once: the canvas sets a run of dots far from every label together.
+    Rt().discs(dots, 1, colour);
+    if (dots.empty()) return std::nullopt;
+    return Point{dots.back().x, dots.back().y};
 }
 
 Point Engine::DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour) {

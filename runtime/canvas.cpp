@@ -494,6 +494,8 @@ Canvas::Canvas(int scale) : scale_(std::max(1, scale)), fonts_(&sharedFonts()) {
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the label mask"));
     maskCr_ = canvasContext(mask_, scale_, N_("the label mask"));
     lineRows_.resize(static_cast<std::size_t>(pixelHeight()));
+    dotCover_.resize(static_cast<std::size_t>(pixelHeight()));
+    dotTop_ = pixelHeight();
     drawnRows_.resize(static_cast<std::size_t>(pixelHeight()));
     // A new surface is transparent black: the first clear paints it whole.
     drew(0, 0, pixelWidth(), pixelHeight());
@@ -1767,6 +1769,18 @@ const Canvas::SpanBox& Canvas::boxOf(const std::vector<PixelSpan>& spans) {
     return box;
 }
 
+void Canvas::findNearGrounds(const std::vector<PixelSpan>& spans, long ox, long oy) {
+    const SpanBox& box = boxOf(spans);
+    const long x0 = box.x0 + ox, x1 = box.x1 + ox, y0 = box.y0 + oy, y1 = box.y1 + oy;
+    NearRegion& r = nearRegion_;
+    if (r.valid && x0 >= r.x0 && y0 >= r.y0 && x1 <= r.x1 && y1 <= r.y1) return;
+    constexpr long kAround = 64;
+    r = {true, x0 - kAround, y0 - kAround, x1 + kAround, y1 + kAround};
+    nearGrounds_.clear();
+    for (const Ground& g : grounds_)
+        if (g.x0 < r.x1 && r.x0 < g.x1 && g.y0 < r.y1 && r.y0 < g.y1) nearGrounds_.push_back(g);
+}
+
 void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int colour, bool lineStroke,
                   LineRole role) {
     // The same fill again, nothing else drawn between (a graph's dots where
@@ -1812,16 +1826,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     // they are. A ground there that a dot does not reach changes nothing.
     std::span<const Ground> near;
     if (givesWay && !grounds_.empty() && !spans.empty()) {
-        const SpanBox& box = boxOf(spans);
-        const long x0 = box.x0 + ox, x1 = box.x1 + ox, y0 = box.y0 + oy, y1 = box.y1 + oy;
-        NearRegion& r = nearRegion_;
-        if (!r.valid || x0 < r.x0 || y0 < r.y0 || x1 > r.x1 || y1 > r.y1) {
-            constexpr long kAround = 64;
-            r = {true, x0 - kAround, y0 - kAround, x1 + kAround, y1 + kAround};
-            nearGrounds_.clear();
-            for (const Ground& g : grounds_)
-                if (g.x0 < r.x1 && r.x0 < g.x1 && g.y0 < r.y1 && r.y0 < g.y1) nearGrounds_.push_back(g);
-        }
+        findNearGrounds(spans, ox, oy);
         near = nearGrounds_;
     }
     for (const PixelSpan& sp : spans) {
@@ -1935,6 +1940,151 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     for (const Ground& g : nearGrounds_)
         if (g.x0 - reach < bx1 && bx0 < g.x1 + reach && g.y0 - reach < by1 && by0 < g.y1 + reach)
             trimSlivers(g, layerChanges_ == drawn && !cut ? &dot : nullptr, before);
+}
+
+void Canvas::discs(std::span<const Point> centres, float r, int colour, int width, LineRole role) {
+    const double w = std::max(1, width);
+    r = std::fabs(r);
+    // Only a line's pen dots that give way gather; any other dot goes its own way.
+    if (haloDepth_ > 0 || intoMask_ || drawingLabel_ || colour == 15 || r > 2 || !(r < w) ||
+        role != LineRole::givesWay) {
+        for (const Point& c : centres) circle(c.x, c.y, r, colour, 0, 0, true, -1, width, role);
+        return;
+    }
+    if (centres.empty()) return;
+    ownDot_ = -1;
+    const std::uint32_t pixel = pixelOf(paletteColour(colour));
+    const long pw = pixelWidth(), ph = pixelHeight(), reach = kSliver * scale_;
+    cairo_surface_flush(surface_);
+    const std::uint8_t* data = cairo_image_surface_get_data(surface_);
+    const std::uint8_t* layer = cairo_image_surface_get_data(layer_);
+    const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
+    // Whether a dot changes a pixel of [from, to) that no dot of the run
+    // has set yet: one no line of this colour covers. fill() counts such a
+    // row as changed, and the row's lines reach across it.
+    auto changes = [&](long row, long from, long to) {
+        const auto* target = reinterpret_cast<const std::uint32_t*>(data + row * st);
+        const std::uint8_t* kinds = layer + row * layerSt;
+        for (long col = from; col < to; ++col)
+            if (kinds[col] < 128 || (kinds[col] == kGivingWay && ((target[col] ^ pixel) & 0xFFFFFFu) != 0))
+                return true;
+        return false;
+    };
+    for (const Point& c : centres) {
+        const long qx = std::lround(c.x * scale_ * 4), qy = std::lround(c.y * scale_ * 4);
+        const std::vector<PixelSpan>& spans =
+            disc((r + w / 2) * scale_, static_cast<int>(qx & 3), static_cast<int>(qy & 3));
+        const long ox = qx >> 2, oy = qy >> 2;
+        const LastFill now{&spans, ox, oy, colour, true, role, false, false};
+        if (lastFill_ == now || spans.empty()) continue;
+        // The box of the pixels it sets, as fill() finds it.
+        const SpanBox& whole = boxOf(spans);
+        long bx0 = whole.x0 + ox, by0 = whole.y0 + oy, bx1 = whole.x1 + ox, by1 = whole.y1 + oy;
+        if (bx0 < 0 || by0 < 0 || bx1 > pw || by1 > ph) {
+            bx0 = pw, by0 = ph, bx1 = 0, by1 = 0;
+            for (const PixelSpan& sp : spans) {
+                const long row = oy + sp.dy;
+                const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
+                if (row < 0 || row >= ph || from >= to) continue;
+                bx0 = std::min(bx0, from), bx1 = std::max(bx1, to);
+                by0 = std::min(by0, row), by1 = std::max(by1, row + 1);
+            }
+        }
+        // A dot fill() would trim beside a ground is drawn alone, after
+        // every dot before it; the grounds near it are found as fill()
+        // finds them, which decides which it trims.
+        if (!grounds_.empty()) findNearGrounds(spans, ox, oy);
+        if (std::any_of(nearGrounds_.begin(), nearGrounds_.end(), [&](const Ground& g) {
+                return g.x0 - reach < bx1 && bx0 < g.x1 + reach && g.y0 - reach < by1 && by0 < g.y1 + reach;
+            })) {
+            setDots(pixel);
+            fill(spans, ox, oy, colour, true, role);
+            continue;
+        }
+        lastFill_ = now;
+        for (const PixelSpan& sp : spans) {
+            const long row = oy + sp.dy;
+            const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
+            if (row < 0 || row >= ph || from >= to) continue;
+            std::vector<std::pair<long, long>>& cover = dotCover_[static_cast<std::size_t>(row)];
+            bool fresh;
+            if (cover.empty()) {
+                fresh = changes(row, from, to);
+                cover.push_back({from, to});
+                dotTop_ = std::min(dotTop_, row), dotBottom_ = std::max(dotBottom_, row + 1);
+            } else if (cover.size() == 1 && from <= cover[0].second && cover[0].first <= to) {
+                // Most often: the dot before covers most of the row.
+                auto& [a, b] = cover[0];
+                fresh = (from < a && changes(row, from, a)) || (b < to && changes(row, b, to));
+                a = std::min(a, from), b = std::max(b, to);
+            } else {
+                fresh = false;
+                long at = from;
+                for (const auto& [a, b] : cover) {
+                    if (b <= at) continue;
+                    if (a >= to) break;
+                    if (a > at && !fresh) fresh = changes(row, at, a);
+                    at = b;
+                    if (at >= to) break;
+                }
+                if (!fresh && at < to) fresh = changes(row, at, to);
+                // The covered columns stay sorted and apart.
+                auto first =
+                    std::find_if(cover.begin(), cover.end(), [&](const auto& c) { return c.second >= from; });
+                auto last = std::find_if(first, cover.end(), [&](const auto& c) { return c.first > to; });
+                if (first == last) {
+                    cover.insert(first, {from, to});
+                } else {
+                    first->first = std::min(first->first, from);
+                    first->second = std::max((last - 1)->second, to);
+                    cover.erase(first + 1, last);
+                }
+            }
+            if (fresh) {
+                reachLines(row, from, to);
+                dotsChanged_ = true;
+            }
+        }
+        damagePixels(bx0, by0, bx1, by1, true);
+    }
+    setDots(pixel);
+}
+
+void Canvas::setDots(std::uint32_t pixel) {
+    if (dotBottom_ <= dotTop_) return;
+    cairo_surface_flush(surface_);
+    std::uint8_t* data = cairo_image_surface_get_data(surface_);
+    std::uint8_t* layer = cairo_image_surface_get_data(layer_);
+    std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
+    std::uint8_t* lowerLines = cairo_image_surface_get_data(lower_);
+    const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
+    // What fill() does to each pixel the first time a dot of the line sets it.
+    for (long row = dotTop_; row < dotBottom_; ++row) {
+        std::vector<std::pair<long, long>>& cover = dotCover_[static_cast<std::size_t>(row)];
+        auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
+        std::uint8_t* kinds = layer + row * layerSt;
+        std::uint8_t* under = beneath + row * layerSt;
+        std::uint8_t* lower = lowerLines + row * layerSt;
+        for (const auto& [from, to] : cover)
+            for (long col = from; col < to; ++col) {
+                const std::uint8_t kind = kinds[col];
+                if (kind == kGivingWay) {
+                    if (((target[col] ^ pixel) & 0xFFFFFFu) != 0) {
+                        lower[col] = paletteNumber(target[col]);
+                        kinds[col] = kGivingWayOverGivingWay;
+                    }
+                } else if (kind < 128) {
+                    under[col] = (target[col] & 0xFFFFFFu) == 0xFFFFFFu ? 15 : paletteNumber(target[col]);
+                    kinds[col] = kind == kMeaningLine ? kGivingWayOverMeaning : kGivingWay;
+                }
+                target[col] = pixel;
+            }
+        cover.clear();
+    }
+    cairo_surface_mark_dirty(surface_);
+    if (dotsChanged_) ++layerChanges_;
+    dotsChanged_ = false;
+    dotTop_ = pixelHeight(), dotBottom_ = 0;
 }
 
 void Canvas::connect(int colour, std::span<const Point> points, int width, LineRole role) {

@@ -105,6 +105,8 @@ public:
     void circle(float x, float y, float r, int colour, float start, float end, bool filled, int fillColour,
                 int width, LineRole role = LineRole::meaning);
     void symbol(std::string_view text, float x, float y, int h, int v, int colour, const TextStyle& font);
+    // circle() filled whole at each of centres in turn: a graph's pen dots.
+    void discs(std::span<const Point> centres, float r, int colour, int width, LineRole role);
     void connect(int colour, std::span<const Point> points, int width, LineRole role = LineRole::meaning);
     void connectFilled(int outline, int fill, std::span<const Point> points, int width);
     void clear();
@@ -244,6 +246,15 @@ private:
         bool operator==(const LastFill&) const = default;
     };
     LastFill lastFill_;
+    // discs()'s pen dots not yet set: for each pixel row, the columns they
+    // cover, sorted and apart; rows dotTop_ to dotBottom_ may have some;
+    // whether any of them changes the line layer.
+    std::vector<std::vector<std::pair<long, long>>> dotCover_;
+    long dotTop_ = 0, dotBottom_ = 0;
+    bool dotsChanged_ = false;
+    // Sets the pixels the dots cover as fill() would, a dot at a time (each
+    // pixel is changed by the first dot that covers it), and forgets them.
+    void setDots(std::uint32_t pixel);
 
     // What each pixel was last set by, kept beside the picture: line pixels
     // are what a label's ground clears. pathOn builds the shape on a context.
@@ -386,6 +397,10 @@ private:
     std::vector<Ground> grounds_;
     // fill()'s: the grounds that meet the region (canvas pixels), while valid.
     std::vector<Ground> nearGrounds_;
+    // Finds them anew unless the pen dot spans at (ox, oy) lies within the
+    // region: a graph is thousands of dots, seldom near any ground. The
+    // trims of a dot are of these grounds.
+    void findNearGrounds(const std::vector<PixelSpan>& spans, long ox, long oy);
     // What the grounds took from the lines, by label: each pixel (its index
     // in the picture) with the colour the line gave it, cleared or stopped
     // there, so that a label that moves gives its lines back whole.

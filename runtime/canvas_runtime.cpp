@@ -100,6 +100,25 @@ void CanvasRuntime::arc(float x, float y, float r, int colour, float start, floa
         perform(box, op);
 }
 
+void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour) {
+    const int c = paletteIndex(colour);
+    // A line's pen dots drawn at once; held back for a label, erasing or a
+    // dotted line of meaning, each dot goes its own way.
+    if (hidden() || haloDepth_ > 0 || c == kBackground || std::fabs(r) > 2 ||
+        lineRole() != LineRole::givesWay) {
+        Runtime::discs(centres, r, colour);
+        return;
+    }
+    const int width = width_;
+    canvas_.discs(centres, r, c, width, LineRole::givesWay);
+    for (const Point& p : centres) {
+        if (auto* trace = traceOp())
+            *trace << "circle " << traceNumber(p.x) << ' ' << traceNumber(p.y) << ' ' << traceNumber(r) << ' '
+                   << c << " 0 0 1 -1 " << width << '\n';
+        drew();
+    }
+}
+
 void CanvasRuntime::symbol(std::string_view text, float x, float y, int h, int v, Colour colour) {
     if (hidden()) return;
     const TextStyle font = font_;

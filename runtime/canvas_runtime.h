@@ -42,6 +42,7 @@ public:
     void disc(float x, float y, float r, Colour colour) override {
         arc(x, y, r, paletteIndex(colour), 0, 0, true, -1);
     }
+    void discs(std::span<const Point> centres, float r, Colour colour) override;
     void sector(float x, float y, float r, Colour outline, Colour fill, float start, float end) override {
         arc(x, y, r, paletteIndex(outline), start, end, true, paletteIndex(fill));
     }

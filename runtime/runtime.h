@@ -115,6 +115,10 @@ public:
     virtual void circle(float x, float y, float r, Colour colour, float start = 0, float end = 0) = 0;
     // The whole circle filled in its colour: a point, a pen dot.
     virtual void disc(float x, float y, float r, Colour colour) = 0;
+    // disc() at each of centres in turn: a graph's pen dots.
+    virtual void discs(std::span<const Point> centres, float r, Colour colour) {
+        for (const Point& c : centres) disc(c.x, c.y, r, colour);
+    }
     // The arc's sector filled with fill, outlined in outline.
     virtual void sector(float x, float y, float r, Colour outline, Colour fill, float start, float end) = 0;
 

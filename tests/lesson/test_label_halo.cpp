@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pixels.h"
@@ -362,6 +363,57 @@ TEST(LabelHalo, AnEraseTakesTheGroundAway) {
     c.line(80, 80, 160, 160, 15, 2, 15, 1);
     c.line(90, 124, 150, 124, 1, 0, -1, 3, rt::LineRole::givesWay);
     EXPECT_GT(pixelsOf(c, 1, 100, 122, 120, 126), 0) << "erased";
+}
+
+// A graph's pen dots drawn together set what they set one at a time: over
+// another graph, a grid line and an axis, beside a label whose ground they
+// pass (where the trims beside it run after each dot), and under a label
+// laid after them, whose ground shows what lay under each line.
+TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
+    const rt::TextStyle digits{"ゴシック", 16, true, false};
+    // A line and a parabola (its rows each met twice), as a graph samples them.
+    auto dotsOf = [](auto f, float from, float to) {
+        std::vector<rt::Point> dots;
+        const float step = (to - from) / 5000;
+        for (float x = from; x <= to; x += step) dots.push_back({x, f(x)});
+        return dots;
+    };
+    const std::vector<rt::Point> line = dotsOf([](float x) { return 0.6f * x + 30; }, 20, 380);
+    const std::vector<rt::Point> bowl =
+        dotsOf([](float x) { return 40 + (x - 200) * (x - 200) / 200; }, 60, 340);
+    for (bool labelFirst : {false, true}) {
+        rt::Canvas alone(2), together(2);
+        for (rt::Canvas* c : {&alone, &together}) {
+            c->line(0, 120, 400, 120, 1, 0, -1, 3, rt::LineRole::givesWay);  // a grid line
+            c->line(200, 0, 200, 240, 4, 0, -1, 3);                          // an axis
+            c->line(290, 190, 350, 240, 6, 2, 11, 1);                        // a filled box
+            if (labelFirst) {
+                c->beginHalo();
+                c->symbol("12", 150, 96, 3, 3, 3, digits);
+                c->endHalo();
+            }
+            for (const auto& graph : {std::pair{&line, 8}, std::pair{&bowl, 2}}) {
+                if (c == &alone)
+                    for (const rt::Point& p : *graph.first)
+                        c->circle(p.x, p.y, 1, graph.second, 0, 0, true, -1, 5, rt::LineRole::givesWay);
+                else
+                    c->discs(*graph.first, 1, graph.second, 5, rt::LineRole::givesWay);
+            }
+            // Over the line where it crosses the box, and where the graphs cross.
+            for (const auto& [text, x, y] : {std::tuple{"-3", 310, 200}, std::tuple{"7", 94, 76}}) {
+                c->beginHalo();
+                c->symbol(text, x, y, 3, 3, 5, digits);
+                c->endHalo();
+            }
+        }
+        int differ = 0;
+        for (int py = 0; py < 240 * 2; ++py)
+            for (int px = 0; px < 400 * 2; ++px)
+                differ += pixelAt(alone, px, py) != pixelAt(together, px, py);
+        EXPECT_EQ(differ, 0) << (labelFirst ? "a label laid before the graphs" : "no label before");
+        EXPECT_GT(pixelsOf(together, 8, 0, 0, 400, 240), 0);
+        EXPECT_GT(pixelsOf(together, 2, 0, 0, 400, 240), 0);
+    }
 }
 
 // A clear drops whatever a halo held back: it would have been painted over.
