@@ -42,7 +42,7 @@ void Tern::BasicProblemGraphs() {
          .b = 3,
          .c = -3,
          .colour = ink::emphasis,
-         .labelDx = -108,
+         .labelDx = 0,
          .labelDy = -70},
         {.equationY = 220,
          .label = "(2)",

@@ -4,9 +4,11 @@
 // kinds of equation, slope triangles drawn by the engine, the elimination).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pixels.h"
@@ -56,6 +58,34 @@ TEST(BasicProblemGraphs, FourEquationsRewrittenAndGraphed) {
         trace
             .glyphs({.text = "3", .colour = ink::answer, .near = Near{1080 - 378 + 27, 540 - 70, 1.5f, 1.5f}})
             .empty());
+}
+
+// A line's label on the plane names the line it stands nearest: nearer its
+// own line's pen dots than the other's (on the crossing of lines (1) and
+// (2), "(1)" would name either).
+TEST(BasicProblemGraphs, EachLinesLabelStandsNearerItsOwnLine) {
+    TernRun run(steps(11), topic(&Tern::BasicProblemGraphs));
+    ASSERT_TRUE(run.ended());
+    const auto lines = run.lines();
+    const Trace trace(lines);
+    const Box plane{600, 1200, 80, 600};
+    auto nearest = [&](const Box& label, Colour colour) {
+        float best = 1e9f;
+        for (const Dot& d : trace.dots({.r = 1, .colour = colour}))
+            best = std::min(best, std::hypot(std::max({label.x1 - d.x, 0.0f, d.x - label.x2}),
+                                             std::max({label.y1 - d.y, 0.0f, d.y - label.y2})));
+        return best;
+    };
+    for (const auto& [digit, own, other] :
+         {std::tuple{"1", ink::emphasis, ink::heading}, std::tuple{"2", ink::heading, ink::emphasis}}) {
+        const auto open = trace.glyphs({.text = "(", .colour = own, .in = plane, .h = 3});
+        const auto close = trace.glyphs({.text = ")", .colour = own, .in = plane, .h = 3});
+        ASSERT_EQ(open.size(), 1u) << digit;
+        ASSERT_EQ(close.size(), 1u) << digit;
+        // Its cells: 27 across a glyph, 48 down, at three times 16.
+        const Box label{open[0].x, close[0].x + 27, open[0].y, open[0].y + 48};
+        EXPECT_LT(nearest(label, own), nearest(label, other)) << "(" << digit << ")";
+    }
 }
 
 TEST(BasicProblemSystem, BothLinesAndTheAnswerWithoutAKey) {
