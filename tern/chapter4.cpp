@@ -53,7 +53,7 @@ void Tern::BasicProblemGraphs() {
          .c = 6,
          .colour = ink::heading,
          .labelDx = 0,
-         .labelDy = -70},
+         .labelDy = 10},
         {.equationY = 290,
          .label = "(3)",
          .equation = "3y+15=0",

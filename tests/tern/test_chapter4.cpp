@@ -61,14 +61,14 @@ TEST(BasicProblemGraphs, FourEquationsRewrittenAndGraphed) {
 }
 
 // A line's label on the plane names the line it stands nearest: nearer its
-// own line's pen dots than the other's (on the crossing of lines (1) and
-// (2), "(1)" would name either).
+// own line's pen dots than any other's ("(1)" on the crossing of lines (1)
+// and (2) would name either, "(2)" beside the end of line (3) that one).
 TEST(BasicProblemGraphs, EachLinesLabelStandsNearerItsOwnLine) {
     TernRun run(steps(11), topic(&Tern::BasicProblemGraphs));
     ASSERT_TRUE(run.ended());
     const auto lines = run.lines();
     const Trace trace(lines);
-    const Box plane{600, 1200, 80, 600};
+    const Box plane{600, 1200, 80, 640};
     auto nearest = [&](const Box& label, Colour colour) {
         float best = 1e9f;
         for (const Dot& d : trace.dots({.r = 1, .colour = colour}))
@@ -76,15 +76,19 @@ TEST(BasicProblemGraphs, EachLinesLabelStandsNearerItsOwnLine) {
                                              std::max({label.y1 - d.y, 0.0f, d.y - label.y2})));
         return best;
     };
-    for (const auto& [digit, own, other] :
-         {std::tuple{"1", ink::emphasis, ink::heading}, std::tuple{"2", ink::heading, ink::emphasis}}) {
-        const auto open = trace.glyphs({.text = "(", .colour = own, .in = plane, .h = 3});
-        const auto close = trace.glyphs({.text = ")", .colour = own, .in = plane, .h = 3});
-        ASSERT_EQ(open.size(), 1u) << digit;
-        ASSERT_EQ(close.size(), 1u) << digit;
-        // Its cells: 27 across a glyph, 48 down, at three times 16.
-        const Box label{open[0].x, close[0].x + 27, open[0].y, open[0].y + 48};
-        EXPECT_LT(nearest(label, own), nearest(label, other)) << "(" << digit << ")";
+    // Lines (1), (2) and (3) are traced in these colours; (4), x=3, is a segment.
+    const Colour graphs[] = {ink::emphasis, ink::heading, ink::answer};
+    for (int i = 0; i < 3; ++i) {
+        const auto digit =
+            trace.glyphs({.text = std::to_string(i + 1), .colour = graphs[i], .in = plane, .h = 3});
+        ASSERT_EQ(digit.size(), 1u) << i + 1;
+        // "(", the digit and ")": 27 across a cell, 48 down, at three times 16.
+        const Box label{digit[0].x - 27, digit[0].x + 54, digit[0].y, digit[0].y + 48};
+        for (int j = 0; j < 3; ++j) {
+            if (j == i) continue;
+            EXPECT_LT(nearest(label, graphs[i]), nearest(label, graphs[j]))
+                << "(" << i + 1 << ") against line (" << j + 1 << ")";
+        }
     }
 }
 
