@@ -2067,16 +2067,7 @@ void Canvas::setDots(std::uint32_t pixel) {
         std::uint8_t* lower = lowerLines + row * layerSt;
         for (const auto& [from, to] : cover)
             for (long col = from; col < to; ++col) {
-                const std::uint8_t kind = kinds[col];
-                if (kind == kGivingWay) {
-                    if (((target[col] ^ pixel) & 0xFFFFFFu) != 0) {
-                        lower[col] = paletteNumber(target[col]);
-                        kinds[col] = kGivingWayOverGivingWay;
-                    }
-                } else if (kind < 128) {
-                    under[col] = (target[col] & 0xFFFFFFu) == 0xFFFFFFu ? 15 : paletteNumber(target[col]);
-                    kinds[col] = kind == kMeaningLine ? kGivingWayOverMeaning : kGivingWay;
-                }
+                becomeLine(target + col, kinds + col, under + col, lower + col, LineRole::givesWay, pixel);
                 target[col] = pixel;
             }
         cover.clear();

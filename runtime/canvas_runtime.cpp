@@ -81,10 +81,7 @@ void CanvasRuntime::arc(float x, float y, float r, int colour, float start, floa
     auto op = [=, this](float dx, float dy, int as) {
         const int c = as < 0 ? colour : as;
         canvas_.circle(x + dx, y + dy, r, c, start, end, filled, fillColour, width, role);
-        if (auto* trace = traceOp())
-            *trace << "circle " << traceNumber(x + dx) << ' ' << traceNumber(y + dy) << ' ' << traceNumber(r)
-                   << ' ' << c << ' ' << traceNumber(start) << ' ' << traceNumber(end) << ' '
-                   << (filled ? 1 : 0) << ' ' << fillColour << ' ' << width << '\n';
+        traceCircle(x + dx, y + dy, r, c, start, end, filled, fillColour, width);
         drew();
     };
     const UnitBox box = around(x, y, x, y, reach);
@@ -112,11 +109,17 @@ void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour
     const int width = width_;
     canvas_.discs(centres, r, c, width, LineRole::givesWay);
     for (const Point& p : centres) {
-        if (auto* trace = traceOp())
-            *trace << "circle " << traceNumber(p.x) << ' ' << traceNumber(p.y) << ' ' << traceNumber(r) << ' '
-                   << c << " 0 0 1 -1 " << width << '\n';
+        traceCircle(p.x, p.y, r, c, 0, 0, true, -1, width);
         drew();
     }
+}
+
+void CanvasRuntime::traceCircle(float x, float y, float r, int colour, float start, float end, bool filled,
+                                int fillColour, int width) {
+    if (auto* trace = traceOp())
+        *trace << "circle " << traceNumber(x) << ' ' << traceNumber(y) << ' ' << traceNumber(r) << ' '
+               << colour << ' ' << traceNumber(start) << ' ' << traceNumber(end) << ' ' << (filled ? 1 : 0)
+               << ' ' << fillColour << ' ' << width << '\n';
 }
 
 void CanvasRuntime::symbol(std::string_view text, float x, float y, int h, int v, Colour colour) {

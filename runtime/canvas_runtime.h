@@ -73,6 +73,9 @@ private:
     // flag for a filled arc), as the trace records them.
     void line(float x1, float y1, float x2, float y2, int colour, int kind, int fill);
     void arc(float x, float y, float r, int colour, float start, float end, bool filled, int fillColour);
+    // A "circle" line of the trace, as arc() draws it.
+    void traceCircle(float x, float y, float r, int colour, float start, float end, bool filled,
+                     int fillColour, int width);
     // The trace to write an operation's line to, or nullptr; an operation
     // inside a halo is preceded by the halo's opening record.
     std::ostream* traceOp();

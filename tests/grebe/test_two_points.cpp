@@ -162,13 +162,7 @@ TEST(GrebeChapter3Frame, OutOfRangeLeavesTheScreenAsItWas) {
     // After the entry only the band and the choice line are drawn.
     const Trace afterZero = trace.after(zero + 1);
     EXPECT_TRUE(afterZero.segments({.from = At(0, 0)}).empty());
-    EXPECT_FALSE(afterZero
-                     .segments({.colour = ink::page,
-                                .from = At(0, 657),
-                                .to = At(992, 720),
-                                .kind = segmentKind::filledBox,
-                                .fill = ink::page})
-                     .empty());
+    EXPECT_FALSE(afterZero.segments(eraseOf(At(0, 657), At(992, 720))).empty());
 }
 
 // A fraction typed at the choice line counts by its value: "3/2" is item 1.

@@ -353,14 +353,7 @@ TEST(RateEqualsSlopeTopic, FramedExplanationAndTextbookColumn) {
     EXPECT_FALSE(run.records().segments(framedScreenFrame(570, 275)).empty());
     EXPECT_EQ(run.place("<１次関数の変化の割合>"), "76 30 3");
     EXPECT_EQ(run.place("変化の割合=ﾀyの増加量/xの増加量ﾀ=a"), "76 200 5");
-    EXPECT_FALSE(run.records()
-                     .segments({.colour = ink::page,
-                                .from = At(0, 310),
-                                .to = At(1320, 1610),
-                                .kind = segmentKind::filledBox,
-                                .fill = ink::page,
-                                .width = 5})
-                     .empty());
+    EXPECT_FALSE(run.records().segments(eraseOf(At(0, 310), At(1320, 1610), 5)).empty());
     expectPlaces(run, {{"yの増加量=a*(xの増加量)", "40 510 3"},
                        {"教科書P64 問2 をしなさい。", "646 30 3"},
                        {"(2)変化の割合…", "646 180 0"}});

@@ -240,14 +240,7 @@ TEST(SlopeIntercept, PlanesTrianglesAndLabels) {
     EXPECT_EQ(run.drawn("a")[1].y, 394);
     EXPECT_EQ(run.place("右下がりの直線"), "584 592 7");
     // The drill area is cleared per problem; the assignment after one more key.
-    EXPECT_FALSE(trace
-                     .segments({.colour = ink::page,
-                                .from = At(720, 30),
-                                .to = At(1320, 330),
-                                .kind = segmentKind::filledBox,
-                                .fill = ink::page,
-                                .width = 5})
-                     .empty());
+    EXPECT_FALSE(trace.segments(eraseOf(At(720, 30), At(1320, 330), 5)).empty());
     EXPECT_EQ(run.place("傾きと切片をいいなさい。"), "756 80 0");
     EXPECT_EQ(run.place("傾き…"), "756 130 0");
     EXPECT_EQ(run.place("切片…"), "756 180 0");

@@ -92,14 +92,7 @@ TEST(ProportionTables, TablesAndSteps) {
     ASSERT_FALSE(summary.empty());
     EXPECT_EQ(summary[0].y, 30);
     EXPECT_GT(summary[0].x, 396 + 44);
-    EXPECT_FALSE(trace
-                     .segments({.colour = ink::page,
-                                .from = At(396, 90),
-                                .to = At(2156, 1890),
-                                .kind = segmentKind::filledBox,
-                                .fill = ink::page,
-                                .width = 3})
-                     .empty());
+    EXPECT_FALSE(trace.segments(eraseOf(At(396, 90), At(2156, 1890), 3)).empty());
     EXPECT_EQ(run.place("(2)xが1ずつ増加するとyは？"), "396 100 0");
     EXPECT_EQ(summary[1].x, 440);
     EXPECT_EQ(summary[1].y, 150);
@@ -327,15 +320,7 @@ TEST(IncenseExample, MinuteLabelsOneAtATime) {
     }
     const auto lines = run.lines();
     const Trace trace(lines);
-    EXPECT_EQ(trace
-                  .segments({.colour = ink::page,
-                             .from = At(968, 85),
-                             .to = At(2108, 145),
-                             .kind = segmentKind::filledBox,
-                             .fill = ink::page,
-                             .width = 15})
-                  .size(),
-              16u);
+    EXPECT_EQ(trace.segments(eraseOf(At(968, 85), At(2108, 145), 15)).size(), 16u);
     EXPECT_FALSE(
         trace.segments(Stroke{.from = At(1093, 160), .to = At(1093, 360), .colour = ink::yellow, .width = 15})
             .empty());  // after 16 minutes

@@ -109,20 +109,8 @@ TEST(MovingPointAnimation, OneInTheFirstFrameRestoresTheFirstState) {
     ASSERT_GE(stop, 0);
     // Only the closing erase: the frame of the "1" is not erased on its own.
     const Trace afterStop = trace.after(stop + 1);
-    EXPECT_TRUE(afterStop
-                    .segments({.colour = ink::page,
-                               .from = At(100, 180),
-                               .to = At(660, 600),
-                               .kind = segmentKind::filledBox,
-                               .fill = ink::page})
-                    .empty());
-    EXPECT_FALSE(afterStop
-                     .segments({.colour = ink::page,
-                                .from = At(100, 180),
-                                .to = At(660, 550),
-                                .kind = segmentKind::filledBox,
-                                .fill = ink::page})
-                     .empty());
+    EXPECT_TRUE(afterStop.segments(eraseOf(At(100, 180), At(660, 600))).empty());
+    EXPECT_FALSE(afterStop.segments(eraseOf(At(100, 180), At(660, 550))).empty());
     EXPECT_EQ(run.waits(), 3);  // first state, frame 0, the wait before the cases
 }
 

@@ -14,14 +14,20 @@ namespace lesson::testing {
 // The far corner of an area cleared from (0, 0).
 constexpr Near farCorner(WorkArea area) { return At(area.width, area.height); }
 
-// The clear of area; width, when given, is the pen it was drawn with.
-inline SegmentQuery clearOf(WorkArea area, std::optional<int> width = std::nullopt) {
+// An erase: a filled box in the page colour from one corner to the other;
+// width, when given, is the pen it was drawn with.
+inline SegmentQuery eraseOf(Near from, Near to, std::optional<int> width = std::nullopt) {
     return {.colour = ink::page,
-            .from = At(0, 0),
-            .to = farCorner(area),
+            .from = from,
+            .to = to,
             .kind = segmentKind::filledBox,
             .fill = ink::page,
             .width = width};
+}
+
+// The clear of area.
+inline SegmentQuery clearOf(WorkArea area, std::optional<int> width = std::nullopt) {
+    return eraseOf(At(0, 0), farCorner(area), width);
 }
 
 // The frame a framed explanation (FramedScreen) draws: width by height from
@@ -37,11 +43,7 @@ inline SegmentQuery framedScreenFrame(float width, float height) {
 // The wipe of a problem's rows from row down (Wipe::FromOriginRow): the wide
 // area's width, its height below the row.
 inline SegmentQuery wipeFromRow(float row) {
-    return {.colour = ink::page,
-            .from = At(0, row),
-            .to = At(area::wide.width, row + area::wide.height),
-            .kind = segmentKind::filledBox,
-            .fill = ink::page};
+    return eraseOf(At(0, row), At(area::wide.width, row + area::wide.height));
 }
 
 }  // namespace lesson::testing
