@@ -159,9 +159,12 @@ void Kestrel::SlopeOnGraphTopic() {
     const PlaneView plane =
         PlaneAt({.left = 798, .top = 100, .xFrom = -3, .xTo = 5, .yFrom = -2, .yTo = 11, .grid = true});
     plane.GraphOf({.a = 1, .b = 2, .colour = ink::text, .label = "y=x+2", .labelDx = -54, .labelDy = 75});
+    // The two steep lines end at the plane's top, close together: each label
+    // stands above its own end, where no other line runs under it.
     plane.GraphOf(
-        {.a = 2, .b = 2, .colour = ink::emphasis, .label = "y=2x+2", .labelDx = -54, .labelDy = 120});
-    plane.GraphOf({.a = 3, .b = 2, .colour = ink::heading, .label = "y=3x+2"});
+        {.a = 2, .b = 2, .colour = ink::emphasis, .label = "y=2x+2", .labelDx = -18, .labelDy = -64});
+    plane.GraphOf(
+        {.a = 3, .b = 2, .colour = ink::heading, .label = "y=3x+2", .labelDx = -172, .labelDy = -64});
     StepReveal();
     NewRow(50, ink::emphasis, "y=ax+b のaの値が大きいほど、");
     NewRow(50, ink::emphasis, "直線の傾きぐあいが急になる。");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace rt {
 
@@ -48,6 +49,10 @@ void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, int
         std::erase_if(yielding_, [&](const Yielding& y) {
             const float cx = (y.ink.x0 + y.ink.x1) / 2 + y.at.dx, cy = (y.ink.y0 + y.ink.y1) / 2 + y.at.dy;
             return cx >= cover.x0 && cx <= cover.x1 && cy >= cover.y0 && cy <= cover.y1;
+        });
+        std::erase_if(graphs_, [&](const Graph& g) {
+            return g.box.x0 >= cover.x0 && g.box.x1 <= cover.x1 && g.box.y0 >= cover.y0 &&
+                   g.box.y1 <= cover.y1;
         });
     }
     const int width = width_;
@@ -97,8 +102,40 @@ void CanvasRuntime::arc(float x, float y, float r, int colour, float start, floa
         perform(box, op);
 }
 
+namespace {
+
+bool same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+
+// From a box to the nearest of a path's points.
+float reach(const UnitBox& b, std::span<const Point> path) {
+    float d2 = std::numeric_limits<float>::max();
+    for (const Point& p : path) {
+        const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}),
+                    dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
+        d2 = std::min(d2, dx * dx + dy * dy);
+    }
+    return std::sqrt(d2);
+}
+
+// Whether any of a path's points is within d of a box.
+bool within(const UnitBox& b, std::span<const Point> path, float d) {
+    const float d2 = d * d;
+    return std::any_of(path.begin(), path.end(), [&](const Point& p) {
+        const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}),
+                    dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
+        return dx * dx + dy * dy <= d2;
+    });
+}
+
+}  // namespace
+
 void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour) {
     const int c = paletteIndex(colour);
+    // A graph drawn again in the page's colour is gone.
+    if (c == kBackground && !centres.empty())
+        std::erase_if(graphs_, [&](const Graph& g) {
+            return same(g.path.front(), centres.front()) && same(g.path.back(), centres.back());
+        });
     // A line's pen dots drawn at once; held back for a label, erasing or a
     // dotted line of meaning, each dot goes its own way.
     if (hidden() || haloDepth_ > 0 || c == kBackground || std::fabs(r) > 2 ||
@@ -107,11 +144,51 @@ void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour
         return;
     }
     const int width = width_;
-    canvas_.discs(centres, r, c, width, LineRole::givesWay);
-    for (const Point& p : centres) {
-        traceCircle(p.x, p.y, r, c, 0, 0, true, -1, width);
-        drew();
+    auto draw = [&] {
+        canvas_.discs(centres, r, c, width, LineRole::givesWay);
+        for (const Point& p : centres) {
+            traceCircle(p.x, p.y, r, c, 0, 0, true, -1, width);
+            drew();
+        }
+    };
+    if (centres.empty()) return draw();
+    Graph g;
+    constexpr float kEvery = 1.5f;
+    for (const Point& p : centres)
+        if (g.path.empty() || std::hypot(p.x - g.path.back().x, p.y - g.path.back().y) >= kEvery)
+            g.path.push_back(p);
+    if (!same(g.path.back(), centres.back())) g.path.push_back(centres.back());
+    g.box = {g.path[0].x, g.path[0].y, g.path[0].x, g.path[0].y};
+    for (const Point& p : g.path)
+        g.box = {std::min(g.box.x0, p.x), std::min(g.box.y0, p.y), std::max(g.box.x1, p.x),
+                 std::max(g.box.y1, p.y)};
+    graphs_.push_back(std::move(g));
+    // A line's label drawn before this graph that now stands nearer it than
+    // its own steps to where it names its own again.
+    std::vector<Placed*> moving;
+    for (Placed& p : placed_)
+        if (p.anchor.kind == Anchor::Kind::lineEnd && canvas_.labelStands(p.label) &&
+            !byOwnGraph(p.anchor, p.ink, p.at))
+            moving.push_back(&p);
+    for (const Placed* p : moving) liftLabel(p->ops, p->at, p->label);
+    draw();
+    for (Placed* p : moving) {
+        p->at = place(p->anchor, p->ink, p->ops, false);
+        p->label = drawLabel(p->ops, p->at);
     }
+}
+
+bool CanvasRuntime::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
+    if (anchor.kind != Anchor::Kind::lineEnd || graphs_.size() < 2) return true;
+    const auto own = std::find_if(graphs_.rbegin(), graphs_.rend(),
+                                  [&](const Graph& g) { return same(g.path.back(), anchor.at); });
+    if (own == graphs_.rend()) return true;
+    const UnitBox b{ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy};
+    // Nearer by a little more than a pen's width, as the eye tells it.
+    constexpr float kNearer = 4;
+    const float d = reach(b, own->path) + kNearer;
+    return std::none_of(graphs_.begin(), graphs_.end(),
+                        [&](const Graph& g) { return &g != &*own && within(b, g.path, d); });
 }
 
 void CanvasRuntime::traceCircle(float x, float y, float r, int colour, float start, float end, bool filled,
@@ -219,6 +296,7 @@ void CanvasRuntime::cls() {
     held_.clear();
     yielding_.clear();
     placed_.clear();
+    graphs_.clear();
     canvas_.clear();
     if (trace_) *trace_ << "cls\n";
     drew();
@@ -256,28 +334,39 @@ Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std:
     if (anchor.kind == Anchor::Kind::origin || anchor.kind == Anchor::Kind::asked)
         return firstFreePlace(anchor, ink,
                               [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); });
+    auto free = [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); };
+    const Offset first = firstFreeNear(anchor, ink, ownDotAside, free);
+    // A line's label names its own graph: where that place stands nearer
+    // another, the first of the free places nearer its own, if any is.
+    if (byOwnGraph(anchor, ink, first)) return first;
+    auto freeByOwn = [&](Offset o) { return byOwnGraph(anchor, ink, o) && free(o); };
+    const Offset o = firstFreeNear(anchor, ink, ownDotAside, freeByOwn);
+    return freeByOwn(o) ? o : first;
+}
+
+template <class Free>
+Offset CanvasRuntime::firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool ownDotAside,
+                                    Free free) const {
     // Near: not so far that it reads as naming something else; hardly
     // more: a piece of line or two.
     constexpr float kNear = 2 * reading::kPiece, kPieceOfLine = 2 * reading::kPiece, kSkim = 2;
     std::optional<Canvas::Cut> firstCut;
-    return firstFreePlace(
-        anchor, ink, [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); }, kNear,
-        [&](Offset o, Offset first) {
-            if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) || canvas_.leavesStub(ink, o) ||
-                (ownDotAside && canvas_.meetsOwnDot(ink, o)))
-                return false;
-            if (o.dx == first.dx && o.dy == first.dy) return true;
-            // Away from the end it stood by yet still on its line (a line
-            // that only skims its ground too: the rest there is trimmed), the
-            // line would run on past it, cut in two.
-            if (byLineEnd(anchor, ink, first) && !byLineEnd(anchor, ink, o) &&
-                canvas_.cutBy({ink.x0 - kSkim, ink.y0 - kSkim, ink.x1 + kSkim, ink.y1 + kSkim}, o)
-                    .cuts(canvas_.lineColourNear(anchor.at)))
-                return false;
-            if (!firstCut) firstCut = canvas_.cutBy(ink, first);
-            const Canvas::Cut cut = canvas_.cutBy(ink, o);
-            return cut.within(*firstCut) && cut.area <= firstCut->area + kPieceOfLine;
-        });
+    return firstFreePlace(anchor, ink, free, kNear, [&](Offset o, Offset first) {
+        if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) || canvas_.leavesStub(ink, o) ||
+            (ownDotAside && canvas_.meetsOwnDot(ink, o)))
+            return false;
+        if (o.dx == first.dx && o.dy == first.dy) return true;
+        // Away from the end it stood by yet still on its line (a line
+        // that only skims its ground too: the rest there is trimmed), the
+        // line would run on past it, cut in two.
+        if (byLineEnd(anchor, ink, first) && !byLineEnd(anchor, ink, o) &&
+            canvas_.cutBy({ink.x0 - kSkim, ink.y0 - kSkim, ink.x1 + kSkim, ink.y1 + kSkim}, o)
+                .cuts(canvas_.lineColourNear(anchor.at)))
+            return false;
+        if (!firstCut) firstCut = canvas_.cutBy(ink, first);
+        const Canvas::Cut cut = canvas_.cutBy(ink, o);
+        return cut.within(*firstCut) && cut.area <= firstCut->area + kPieceOfLine;
+    });
 }
 
 void CanvasRuntime::endHalo() {

@@ -124,11 +124,26 @@ private:
         Anchor anchor;
     };
     std::vector<Placed> placed_;
+    // The graphs on the screen, each its pen dots' path (a dot every unit or
+    // two, and its last, the end its label is asked by): set as discs draws
+    // them, forgotten by cls or an erase over them; place() keeps a line's
+    // label nearer its own graph than any other.
+    struct Graph {
+        std::vector<Point> path;
+        UnitBox box;
+    };
+    std::vector<Graph> graphs_;
+    // Whether a line's label, moved by at, stands nearer its own graph (the
+    // one ending at its anchor) than any other on the screen.
+    bool byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const;
     // The boxes of a label's operations, with the minuses texts begin with.
     static std::vector<UnitBox> partsOf(const std::vector<Held>& ops);
     // The first free place among those around the anchor (label_places.h).
     Offset place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
                  bool ownDotAside) const;
+    // The first free place near the first that free takes, as place() prefers it.
+    template <class Free>
+    Offset firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;
     // Draws a label's operations at an offset, on its ground; returns the
     // canvas's number for it.
     int drawLabel(const std::vector<Held>& ops, Offset at);

@@ -419,9 +419,11 @@ void Tern::RewriteAndGraphAnswers() {
          .intercept = 4,
          .run = 1,
          .rise = -2,
+         // Line (2), drawn next, crosses this line by its end: the label
+         // stands up by its top, left of it, where no other line runs.
          .label = "(1)",
-         .labelDx = 0,
-         .labelDy = -80,
+         .labelDx = -313,
+         .labelDy = -456,
          .triangleLater = false,
          .waitAfterGraph = true},
         {.equation = "(2)x+2y=-4",
@@ -573,9 +575,10 @@ void Tern::InterceptsGraphAnswers() {
          .yIntercept = -2,
          .xIntercept = -6,
          .slope = -1.0f / 3,
+         // Right of the plane by its end, below line (4)'s.
          .label = "(2)",
-         .labelDx = -81,
-         .labelDy = -70,
+         .labelDx = 3,
+         .labelDy = -29,
          .substitutionsLater = false,
          .waitAfterGraph = false},
         {.equation = "(3)2x-5y+10=0",
@@ -600,9 +603,11 @@ void Tern::InterceptsGraphAnswers() {
          .yIntercept = 3,
          .xIntercept = 4,
          .slope = -0.75f,
+         // Right of the plane by its end: on the line, the label and the
+         // scale's "5" cut it into dashes.
          .label = "(4)",
-         .labelDx = -54,
-         .labelDy = -80,
+         .labelDx = 3,
+         .labelDy = -46,
          .substitutionsLater = true,
          .waitAfterGraph = false},
     };

@@ -26,7 +26,7 @@ std::string LaterCoefficientForm(Num value, std::string_view text) {
     return (value > 0 ? "+" : "") + Lesson::CoefficientForm(value, text);
 }
 
-// Equation ① of the intersection question and of 問4, x-2y=4, drawn alike by both.
+// Equation ① of the intersection question and of 問4, x-2y=4.
 constexpr Graph kFirstEquation{.kind = Curve::General,
                                .a = 1,
                                .b = -2,
@@ -447,7 +447,12 @@ void Tern::ParallelNoSolution() {
     StepReveal();
     const PlaneView plane =
         PlaneAt({.left = 760, .top = 30, .xFrom = -5, .xTo = 5, .yFrom = -5, .yTo = 5, .grid = true});
-    plane.GraphOf(kFirstEquation);
+    // Line ② runs parallel just above this line's end: the label stands
+    // below the line instead, on no other line's side.
+    Graph first = kFirstEquation;
+    first.labelDx = -178;
+    first.labelDy = 102;
+    plane.GraphOf(first);
     StepReveal();
     Put(40, 180, ink::heading, "(1)方程式②のグラフをかこう。");
     StepReveal();

@@ -192,14 +192,14 @@ TEST(SlopeOnGraph, LinesClippedToThePlane) {
     EXPECT_NEAR(graphEnds(screen3, ink::heading).x2, 918 + 3 * 40, 1);
     // Labels moved from the last dot: y=2x+3 104 left and 58 up from the
     // top edge, y=-2x+5 135 left and 4 below the bottom edge (both off the
-    // edge, which they would cut into stubs), the family's first 54 and
-    // second 50 left and down (clear of the grid line beside it), the third
-    // right at its end.
+    // edge, which they would cut into stubs), the family's first 54 left
+    // and 75 down; the second and third, whose ends stand close at the top
+    // edge, above their own ends, where no other line runs under them.
     EXPECT_FALSE(screen1.glyphs({.text = "y", .near = Near{1098 - 104, 100 - 58, 1, 1}}).empty());
     EXPECT_FALSE(screen2.glyphs({.text = "y", .near = Near{1078 - 135, 540 + 4, 1, 1}}).empty());
     EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1118 - 54, 260 + 75, 1, 1}}).empty());
-    EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1098 - 50, 100 + 120, 1, 1}}).empty());
-    EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1038, 100, 1, 1}}).empty());
+    EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1098 - 18, 100 - 64, 1, 1}}).empty());
+    EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1038 - 172, 100 - 64, 1, 1}}).empty());
 }
 
 // ---- Topic 2: the rule and the two lines -----------------------------------------------

@@ -512,3 +512,70 @@ TEST(LabelPlaces, APointAndAMinusStandApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A straight graph's pen dots, a unit apart, from a to b.
+std::vector<rt::Point> penPath(rt::Point a, rt::Point b) {
+    std::vector<rt::Point> dots;
+    const int n = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y));
+    for (int i = 0; i <= n; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(n);
+        dots.push_back({a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f});
+    }
+    return dots;
+}
+
+float reachOf(const UnitBox& b, const std::vector<rt::Point>& path) {
+    float d = 1e9f;
+    for (const rt::Point& p : path)
+        d = std::min(d, std::hypot(std::max({0.0f, b.x0 - p.x, p.x - b.x1}),
+                                   std::max({0.0f, b.y0 - p.y, p.y - b.y1})));
+    return d;
+}
+
+}  // namespace
+
+// Two graphs in one colour whose ends stand close (two practice lines both
+// running off the plane's right edge): each label stands nearer its own
+// graph than the other, the first stepping aside when the second graph is
+// drawn up to it, so that neither reads as the other's name.
+TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
+    rt::HeadlessRuntime r({.scale = 2});
+    std::ostringstream trace;
+    r.setTrace(&trace);
+    r.setFontName("ゴシック");
+    r.setFontSize(16);
+    r.setFontBold(true);
+    r.setDrawWidth(3);
+    const std::vector<rt::Point> first = penPath({300, 420}, {600, 300});
+    // Asked for by its end, the first label stands where the second graph ends.
+    const UnitBox asked = r.canvas().textInk("①", first.back().x + 8, first.back().y, 2, 3, r.textStyle());
+    const std::vector<rt::Point> second = penPath({300, 200}, {asked.x0 + 2, (asked.y0 + asked.y1) / 2});
+    const char* names[] = {"①", "②"};
+    // Where the last label of that text is drawn, as its ink.
+    auto standing = [&](const char* name) {
+        const std::string t = trace.str();
+        const auto at = t.rfind(std::string(" 16 1 0 ") + name);
+        EXPECT_NE(at, std::string::npos) << name;
+        float x = 0, y = 0;
+        EXPECT_EQ(std::sscanf(t.c_str() + t.rfind("text ", at), "text %f %f", &x, &y), 2);
+        return r.canvas().textInk(name, x, y, 2, 3, r.textStyle());
+    };
+    const std::vector<rt::Point>* graphs[] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<rt::Point>& g = *graphs[i];
+        {
+            rt::LineRoleScope role(r, rt::LineRole::givesWay);
+            r.discs(g, 1, rt::Colour::teal);
+        }
+        rt::HaloScope label(r, rt::Placing::movable, {.kind = Anchor::Kind::lineEnd, .at = g.back()});
+        r.symbol(names[i], g.back().x + 8, g.back().y, 2, 3, rt::Colour::teal);
+    }
+    ASSERT_LT(reachOf(asked, second), reachOf(asked, first)) << "the screen is not drawn as meant";
+    for (int i = 0; i < 2; ++i) {
+        const UnitBox ink = standing(names[i]);
+        EXPECT_LT(reachOf(ink, *graphs[i]), reachOf(ink, *graphs[1 - i]))
+            << names[i] << " at " << ink.x0 << "," << ink.y0;
+    }
+}

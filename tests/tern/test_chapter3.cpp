@@ -464,9 +464,10 @@ TEST(ParallelNoSolution, TwoParallelLinesAndTheReasons) {
     EXPECT_EQ(run.place("x-2y=4…①"), "338 30 0");
     EXPECT_EQ(run.place("-3x+6y=6…②"), "338 80 0");
     EXPECT_EQ(run.place("ﾀ1/2ﾀ, "), "162 320 3");
-    // Both lines run the whole width: their labels from (5, 0.5) and (5, 3.5).
+    // Both lines run the whole width: their labels from (5, 0.5) and (5,
+    // 3.5), line 1's under its line, away from line 2 just above its end.
     EXPECT_FALSE(run.records()
-                     .glyphs({.text = "2", .colour = ink::text, .in = Box{1104.5f, 1107.5f, 148.5f, 151.5f}})
+                     .glyphs({.text = "2", .colour = ink::text, .in = Box{1034.5f, 1037.5f, 310.5f, 313.5f}})
                      .empty());
     // Line 2's label left of the y axis it would cross, at the height asked.
     EXPECT_FALSE(run.records()
