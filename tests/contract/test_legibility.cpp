@@ -20,7 +20,9 @@
 //   R6 the status band is the status line's: no lesson text reaches into it
 //      or within 4 pixels above it; no label, scale number, axis letter or
 //      unit is clipped;
-//   R7 a label stays on its side of the axes: its ink does not straddle one;
+//   R7 a label stays by what it names: its ink does not straddle an axis, and
+//      a line's label (drawn just after its graph, in its colour) stands
+//      nearer that graph's pen than any other graph's;
 //   R8 what is drawn stays drawn: no line has a hole where no label stands.
 // The trace's boxes are read too: no label or scale number may meet another
 // text, a dot or an arrow head (reported as rule 0); a breach of it fails the

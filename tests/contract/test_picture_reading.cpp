@@ -62,6 +62,24 @@ public:
         runtime_.symbol(s, x, kRow, 3, 3, Colour::white);
         runtime_.endHalo();
     }
+    // A level graph's pen dots at row y, in the labels' colour.
+    void graph(float y) {
+        std::vector<rt::Point> dots;
+        for (float x = 300; x <= 800; x += 1) dots.push_back({x, y});
+        rt::LineRoleScope scope(runtime_, rt::LineRole::givesWay);
+        runtime_.setDrawWidth(3);
+        runtime_.discs(dots, 1, Colour::teal);
+    }
+    // The first and one past the last picture row of ink in the columns of
+    // box, between rows y0 and y1.
+    std::pair<int, int> inkRows(const rt::UnitBox& box, int y0, int y1) {
+        const Picture p(runtime_.canvas());
+        int first = y1, last = y0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = static_cast<int>(box.x0); x < static_cast<int>(std::ceil(box.x1)); ++x)
+                if (p.ink(x, y)) first = std::min(first, y), last = std::max(last, y + 1);
+        return {first, last};
+    }
     rt::HeadlessRuntime& runtime() { return runtime_; }
 
     std::vector<PictureBreach> read() {
@@ -137,6 +155,19 @@ int labelAfter(Sketch& s, const std::string& text, const std::string& label, int
     const int end = static_cast<int>(std::ceil(row.x1));
     s.text(label, s.startingAt(label, end + gap), true);
     return s.blankColumns(end, row.y0, row.y1);
+}
+
+// A label drawn just after graph A, in its colour, with A `above` rows over
+// its ink and another graph `below` rows under it: how much nearer the other
+// graph stands, in picture rows from the ink to each graph's middle.
+int labelBetweenGraphs(Sketch& s, int above, int below) {
+    const rt::UnitBox ink = s.inkOf("(1)", 500);
+    const int top = static_cast<int>(std::floor(ink.y0)), bottom = static_cast<int>(std::ceil(ink.y1));
+    s.graph(static_cast<float>(top - above));
+    s.text("(1)", 500, true);
+    s.graph(static_cast<float>(bottom + below));
+    const auto [first, last] = s.inkRows(ink, top - above + 3, bottom + below - 3);
+    return (first - (top - above)) - (bottom + below - last);
 }
 
 const Calibration kCalibrations[] = {
@@ -219,6 +250,27 @@ const Calibration kCalibrations[] = {
          return s.holeThrough(static_cast<int>(std::floor(b.x0)), static_cast<int>(y));
      },
      {{8, "missing"}}},
+    {"LabelNearerAnotherGraphThanItsOwn",
+     30,
+     // "(1)" drawn after graph (1), 40 rows under it and 10 over graph (2).
+     [](Sketch& s) { return labelBetweenGraphs(s, 40, 10); },
+     {{7, "another graph"}}},
+    {"LabelNearerItsOwnGraph", -30, [](Sketch& s) { return labelBetweenGraphs(s, 10, 40); }, {}},
+    {"LabelDrawnAgainAfterALaterGraph",
+     10,
+     [](Sketch& s) {
+         // "(1)" taken off and drawn again, 10 rows under its own graph,
+         // after graph (2) is drawn farther down: it still names (1).
+         const rt::UnitBox ink = s.inkOf("(1)", 500);
+         const int top = static_cast<int>(std::floor(ink.y0)), bottom = static_cast<int>(std::ceil(ink.y1));
+         s.graph(static_cast<float>(top - 10));
+         s.text("(1)", 500, true);
+         s.erase("(1)", 500);
+         s.graph(static_cast<float>(bottom + 40));
+         s.text("(1)", 500, true);
+         return s.inkRows(ink, top - 7, bottom).first - (top - 10);
+     },
+     {}},
 };
 
 class PictureCalibration : public ::testing::TestWithParam<Calibration> {};

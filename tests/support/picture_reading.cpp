@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -195,6 +196,7 @@ struct Text {
     std::vector<PixelSet> minuses;  // its minuses' own ink
     float x = 0, y = 0;             // where its first glyph stands
     int drawn = 0;                  // the erase count when drawn
+    int names = -1;                 // the graph a label names, if it names one
     bool number() const { return text.find_first_of("0123456789") != std::string::npos; }
     bool placed() const { return kind == Kind::label || kind == Kind::scale; }
 };
@@ -206,6 +208,7 @@ struct Line {
     int drawn = 0;
     bool dots = false;  // a chain of pen dots (a graph)
     std::optional<Colour> colour;
+    int graph = -1;  // a graph's number on its screen
 };
 
 // A point, a ring or an arrow head.
@@ -285,6 +288,13 @@ struct PictureReader::Screen {
     bool drewSinceWait = false;
     // Glyphs erased one after another, side by side: one label taken off.
     PixelBox glyphErases;
+    // A graph's chain of pen dots, numbered; the one just drawn, and the one
+    // a label drawn right after it follows (which it names, if in its colour).
+    int graphs = 0;
+    int lastGraph = -1, labelFollows = -1;
+    // The graphs that labels taken off named, by their text: a label drawn
+    // again elsewhere (stepping aside for a later graph) still names its own.
+    std::map<std::string, int> liftedNames;
 
     void clear() {
         texts.clear();
@@ -295,12 +305,14 @@ struct PictureReader::Screen {
         erased = 0;
         bars.clear();
         lastBar.reset();
+        liftedNames.clear();
     }
 
     void add(const TraceRecord& r) {
         if (r.line == "halo on") {
             halo = true;
             held.clear();
+            labelFollows = lastGraph;
             return;
         }
         if (r.line == "halo off") {
@@ -317,6 +329,7 @@ struct PictureReader::Screen {
             held.push_back(r);
             return;
         }
+        if (!(r.kind == TraceRecord::Kind::dot && isPenDot(r.dot))) lastGraph = -1;
         // A label taken off a glyph (or a sign's stroke) at a time: the
         // erases one after another take what their joined box covers.
         const bool erasing = (r.kind == TraceRecord::Kind::glyph && r.glyph.colour == ink::page) ||
@@ -343,6 +356,18 @@ struct PictureReader::Screen {
             default:
                 break;
         }
+    }
+
+    static bool isPenDot(const Dot& d) {
+        return d.start == 0 && d.end == 0 && std::fabs(d.r) <= 2 && d.colour != ink::page &&
+               !(d.filled && d.fillColour == ink::page);
+    }
+
+    // The upright of a plus, drawn just after its bar, across the bar's middle.
+    static bool isPlusUpright(const Segment& s, const PixelSet& bar) {
+        if (s.width < 3 || s.x1 != s.x2 || std::fabs(s.y2 - s.y1) > 24) return false;
+        const PixelBox m = bar.extent();
+        return std::fabs(static_cast<float>(m.x0 + m.x1) / 2 - s.x1) <= 3;
     }
 
     static bool inStatusBand(const TraceRecord& r) {
@@ -396,6 +421,11 @@ struct PictureReader::Screen {
                     t.minuses.push_back(ink);
                     parts.emplace_back(std::min(r.segment.x1, r.segment.x2), "-");
                     scaleOnly = false;
+                } else if (r.kind == TraceRecord::Kind::segment && !parts.empty() &&
+                           parts.back().second == "-" && isPlusUpright(r.segment, t.minuses.back())) {
+                    // That bar was a plus's, no minus.
+                    t.minuses.pop_back();
+                    parts.back().second = "+";
                 }
             }
         }
@@ -405,6 +435,18 @@ struct PictureReader::Screen {
         for (const auto& p : parts) t.text += p.second;
         if (scaleOnly && !parts.empty()) t.kind = Text::Kind::scale;
         if (axisLetter && parts.size() == 1) t.kind = Text::Kind::axisLetter;
+        // A label in the colour of the graph drawn just before it names that
+        // graph, unless it is a value (a number, a length).
+        const bool value = t.text.find_first_not_of("-.0123456789") == std::string::npos ||
+                           std::any_of(parts.begin(), parts.end(), [](auto& p) { return isUnit(p.second); });
+        if (const auto lifted = liftedNames.find(t.text); lifted != liftedNames.end()) {
+            t.names = lifted->second;
+            liftedNames.erase(lifted);
+        } else if (labelFollows >= 0 && !value && t.kind == Text::Kind::label) {
+            for (const Line& l : lines)
+                if (l.graph == labelFollows && l.colour == t.colour) t.names = l.graph;
+        }
+        labelFollows = -1;
         t.drawn = erased;
         texts.push_back(std::move(t));
     }
@@ -475,17 +517,12 @@ struct PictureReader::Screen {
                                static_cast<int>(std::ceil(box.x1)), static_cast<int>(std::ceil(box.y1))};
         }
         // The upright of a plus, drawn just after its bar: that bar is no minus.
-        if (s.width >= 3 && s.x1 == s.x2 && std::fabs(s.y2 - s.y1) <= 24 && !texts.empty() &&
-            texts.back().text == "-") {
+        if (!texts.empty() && texts.back().text == "-" && isPlusUpright(s, texts.back().ink)) {
             Text& t = texts.back();
-            const PixelBox m = t.ink.extent();
-            const float cx = (static_cast<float>(m.x0 + m.x1)) / 2;
-            if (std::fabs(cx - s.x1) <= 3) {
-                t.text = "+";
-                t.minuses.clear();
-                t.ink.add(inkOf(r, scale));
-                return;
-            }
+            t.text = "+";
+            t.minuses.clear();
+            t.ink.add(inkOf(r, scale));
+            return;
         }
         if (isMinusStroke(s)) {
             Text t;
@@ -516,16 +553,24 @@ struct PictureReader::Screen {
             cover({d.x - reach, d.y - reach, d.x + reach, d.y + reach}, true);
             return;
         }
-        if (whole && std::fabs(d.r) <= 2) {
+        if (isPenDot(d)) {
             // A pen dot: a piece of a graph, drawn on from the last.
             const float half = reach;
             if (!lines.empty() && lines.back().dots && lines.back().drawn == erased &&
                 lines.back().colour == d.colour && std::fabs(lines.back().half - half) < 0.01f &&
                 distance(lines.back().points.back().x, lines.back().points.back().y, d.x, d.y) <= 3) {
                 lines.back().points.push_back({d.x, d.y});
+                lastGraph = lines.back().graph;
                 return;
             }
-            lines.push_back({{{d.x, d.y}}, half, erased, true, d.colour});
+            // The same graph drawn again (a step that redraws it) is the same graph.
+            int graph = graphs;
+            for (const Line& l : lines)
+                if (l.dots && l.colour == d.colour && distance(l.points[0].x, l.points[0].y, d.x, d.y) < 1)
+                    graph = l.graph;
+            if (graph == graphs) ++graphs;
+            lines.push_back({{{d.x, d.y}}, half, erased, true, d.colour, graph});
+            lastGraph = graph;
             return;
         }
         if (d.filled || std::fabs(d.r) <= 12) {
@@ -572,7 +617,9 @@ struct PictureReader::Screen {
         std::erase_if(texts, [&](const Text& t) {
             const PixelBox e = t.ink.box();
             const float cx = static_cast<float>(e.x0 + e.x1) / 2, cy = static_cast<float>(e.y0 + e.y1) / 2;
-            return cx >= r.x0 - 1 && cx <= r.x1 + 1 && cy >= r.y0 - 1 && cy <= r.y1 + 1;
+            const bool covered = cx >= r.x0 - 1 && cx <= r.x1 + 1 && cy >= r.y0 - 1 && cy <= r.y1 + 1;
+            if (covered && t.names >= 0 && !cutsLines) liftedNames[t.text] = t.names;
+            return covered;
         });
         std::erase_if(bars, [&](const PixelBox& b) {
             const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
@@ -648,6 +695,8 @@ public:
             if (t.kind == Text::Kind::axisLetter || t.kind == Text::Kind::unit) crossed(t, seen[i]);
         }
         origin(seen);
+        for (std::size_t i = 0; i < s_.texts.size(); ++i)
+            if (s_.texts[i].names >= 0 && !seen[i].ink.empty()) byItsGraph(s_.texts[i], seen[i].ink);
         band(seen);
         for (const Line& l : s_.lines) along(l);
     }
@@ -845,6 +894,31 @@ private:
                 if (acrossX) report(7, name(t), "across the x axis", std::min(xAxis - b.y0, b.y1 - xAxis), b);
             }
         }
+    }
+
+    // R7: a label that names a graph stands nearer that graph than any
+    // other, from its ink to the middle of the pen's path.
+    void byItsGraph(const Text& t, const PixelBox& b) {
+        auto nearest = [&](const Line& l) {
+            float d = 1e9f;
+            for (const rt::Point& q : l.points) {
+                const float dx =
+                    std::max({0.0f, static_cast<float>(b.x0) - q.x, q.x - static_cast<float>(b.x1)});
+                const float dy =
+                    std::max({0.0f, static_cast<float>(b.y0) - q.y, q.y - static_cast<float>(b.y1)});
+                d = std::min(d, std::hypot(dx, dy));
+            }
+            return d;
+        };
+        float own = 1e9f, other = 1e9f;
+        for (const Line& l : s_.lines) {
+            if (!l.dots) continue;
+            float& d = l.graph == t.names ? own : other;
+            d = std::min(d, nearest(l));
+        }
+        if (own < 1e8f && other <= own)
+            report(7, name(t), "as near another graph as its own", static_cast<int>(std::lround(own - other)),
+                   b);
     }
 
     // R6: no lesson text reaches into the status band or within kStacked of
