@@ -2289,50 +2289,58 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         kind = kind == kGivingWayOverMeaning ? kMeaningLine : kClearedGivingWay;
     };
     // How far a line cut at the edge runs on outward from (col, row): 0 when
-    // there is none, or it runs farther than a sliver.
-    auto restLength = [&](long col, long row, long dc, long dr, long limit) -> long {
-        if (layer[(row - dr) * layerSt + col - dc] != kClearedGivingWay) return 0;
+    // there is none, or it runs farther than a sliver. Its start is a line
+    // pixel whose inner neighbour was cleared.
+    auto runsOn = [&](long col, long row, long dc, long dr, long limit) -> long {
         // The rest is the cut line's own: another line it meets goes on.
         const std::uint32_t cut = reinterpret_cast<const std::uint32_t*>(data + row * st)[col] & 0xFFFFFFu;
-        auto cutLine = [&](long cc, long r) {
-            return cc >= 0 && r >= 0 && cc < pw && r < ph && layer[r * layerSt + cc] >= 128 &&
-                   (reinterpret_cast<const std::uint32_t*>(data + r * st)[cc] & 0xFFFFFFu) == cut;
-        };
+        const long kindRow = dr * layerSt + dc, pixelRow = dr * (st / 4) + dc;
         // How far the colour reaches to one side of the rest (side 1 or -1):
         // a line of its colour crossing it reaches on both sides well
-        // beyond where the rest began.
+        // beyond where the rest began. Walked across the rest, within the
+        // picture: the rest itself lies within it.
         const long beyond = 2 * scale_;
         auto side = [&](long cc, long r, long k0, long s) {
+            const long sc = s * dr, sr = s * dc;
+            const long room = sc > 0 ? pw - 1 - cc : sc < 0 ? cc : sr > 0 ? ph - 1 - r : r;
+            const long most = std::min(k0 + beyond, room);
+            const std::uint8_t* kind = layer + r * layerSt + cc;
+            const auto* pixel = reinterpret_cast<const std::uint32_t*>(data + r * st) + cc;
+            const long kindStep = sr * layerSt + sc, pixelStep = sr * (st / 4) + sc;
             long k = 1;
-            while (k <= k0 + beyond && cutLine(cc + s * k * dr, r + s * k * dc)) ++k;
+            while (k <= most && kind[k * kindStep] >= 128 && (pixel[k * pixelStep] & 0xFFFFFFu) == cut) ++k;
             return k;
         };
         long n = 0;
         {
-            // cutLine along the rest itself, without its bounds at each step:
-            // the rests of a line that crosses the edge are walked at every
-            // trim beside it.
+            // Along the rest itself, without its bounds at each step: the
+            // rests of a line that crosses the edge are walked at every trim
+            // beside it.
             const long room = dc > 0 ? pw - col : dc < 0 ? col + 1 : dr > 0 ? ph - row : row + 1;
             const long most = std::min(limit + 1, room);
             const std::uint8_t* kind = layer + row * layerSt + col;
             const auto* pixel = reinterpret_cast<const std::uint32_t*>(data + row * st) + col;
-            const long kindStep = dr * layerSt + dc, pixelStep = dr * (st / 4) + dc;
-            while (n < most && kind[n * kindStep] >= 128 && (pixel[n * pixelStep] & 0xFFFFFFu) == cut) ++n;
+            while (n < most && kind[n * kindRow] >= 128 && (pixel[n * pixelRow] & 0xFFFFFFu) == cut) ++n;
         }
-        // Most lines go on: only a rest that ends is looked at across. Most
-        // positions beside a ground a graph stops at have no rest at all (a
-        // trim cleared it already): nothing to look across either.
-        if (n == 0 || n > limit) return 0;
+        // Most lines go on: only a rest that ends is looked at across.
+        if (n > limit) return 0;
         const long one = side(col, row, sliver, 1), other = side(col, row, sliver, -1);
-        for (long k = 0; k < n; ++k) {
-            const long cc = col + k * dc, r = row + k * dr;
-            // Through a line of its colour it goes on, as the line it meets
-            // (not a rest across a line that runs along the edge).
-            if (one <= sliver && other <= sliver && side(cc, r, one, 1) > one + beyond &&
-                side(cc, r, other, -1) > other + beyond)
-                return 0;
-        }
+        // Through a line of its colour it goes on, as the line it meets (not
+        // a rest across a line that runs along the edge). At the rest's start
+        // the sides reach one and other, no farther.
+        if (one <= sliver && other <= sliver)
+            for (long k = 1; k < n; ++k) {
+                const long cc = col + k * dc, r = row + k * dr;
+                if (side(cc, r, one, 1) > one + beyond && side(cc, r, other, -1) > other + beyond) return 0;
+            }
         return n;
+    };
+    // Most positions beside a ground have no rest: no line there, or one not
+    // cut (a trim cleared the rest already, or the line ends short of it).
+    auto restLength = [&](long col, long row, long dc, long dr, long limit) -> long {
+        if (layer[(row - dr) * layerSt + col - dc] != kClearedGivingWay || layer[row * layerSt + col] < 128)
+            return 0;
+        return runsOn(col, row, dc, dr, limit);
     };
     // From (col, row), the inner neighbour cleared, outward by (dc, dr).
     auto rest = [&](long col, long row, long dc, long dr) {
@@ -2517,42 +2525,40 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         look = {std::max(look.x0, near.x0), std::max(look.y0, near.y0), std::min(look.x1, near.x1),
                 std::min(look.y1, near.y1)};
     }
-    // The columns [from, to) of the cleared pixels in the row and the
-    // rows beside it that a pixel of [from, to) could touch: a start of a
-    // piece lies within a column of them (most rows a pen dot changes beside
-    // a ground have none), so the pixels further off need no look each.
-    // Each row's own answer is kept for the rows beside it, which ask of
-    // it again (with the same columns, as a rule).
-    struct RowCleared {
-        long row = -1, c0 = 0, c1 = 0, first = 0, last = 0;
-    };
-    std::array<RowCleared, 4> rowsCleared{};
-    auto clearedAround = [&](long row, long from, long to) {
-        const long c0 = std::max(0L, from - 1), c1 = std::min(pw, to + 1);
-        long first = c1, last = c0;
-        for (long r = std::max(0L, row - 1); c0 < c1 && r <= std::min(ph - 1, row + 1); ++r) {
-            RowCleared& known = rowsCleared[static_cast<std::size_t>(r) % rowsCleared.size()];
-            if (known.row != r || known.c0 != c0 || known.c1 != c1) {
-                known = {r, c0, c1, c1, c0};
-                const std::uint8_t* line = layer + r * layerSt;
-                const auto n = static_cast<std::size_t>(c1 - c0);
-                if (const void* f = std::memchr(line + c0, kClearedGivingWay, n)) {
-                    known.first = static_cast<const std::uint8_t*>(f) - line;
-                    known.last =
-                        static_cast<const std::uint8_t*>(memrchr(line + c0, kClearedGivingWay, n)) - line + 1;
-                }
-            }
-            first = std::min(first, known.first);
-            last = std::max(last, known.last);
-        }
-        return std::pair{first, last};
-    };
     // Line pixels lie only within the rows' reach of lines.
-    for (long row = std::max<long>(look.y0, lineTop_), rowEnd = std::min<long>(look.y1, lineBottom_);
-         row < rowEnd; ++row) {
+    const long rowStart = std::max<long>(look.y0, lineTop_), rowEnd = std::min<long>(look.y1, lineBottom_);
+    // For each row from rowStart - 1 to rowEnd, the columns [first, last) of
+    // its cleared pixels within look widened by a pixel: a start of a piece
+    // lies within a column of those of its row and the rows beside it (most
+    // rows a pen dot changes beside a ground have none), so the pixels
+    // further off need no look each. Looking wider than a row's own lines
+    // reach only looks at more pixels, none of which touches a cleared one.
+    const long tx0 = std::max(0L, look.x0 - 1L), tx1 = std::min(pw, look.x1 + 1L);
+    const long ty0 = std::max(0L, rowStart - 1), ty1 = std::min(ph, rowEnd + 1);
+    std::vector<std::pair<long, long>>& rowCleared = rowCleared_;
+    auto findCleared = [&] {
+        rowCleared.assign(static_cast<std::size_t>(std::max(0L, ty1 - ty0)), {tx1, tx0});
+        if (tx0 >= tx1) return;
+        const auto n = static_cast<std::size_t>(tx1 - tx0);
+        for (long r = ty0; r < ty1; ++r) {
+            const std::uint8_t* line = layer + r * layerSt;
+            if (const void* f = std::memchr(line + tx0, kClearedGivingWay, n))
+                rowCleared[static_cast<std::size_t>(r - ty0)] = {
+                    static_cast<const std::uint8_t*>(f) - line,
+                    static_cast<const std::uint8_t*>(memrchr(line + tx0, kClearedGivingWay, n)) - line + 1};
+        }
+    };
+    findCleared();
+    for (long row = rowStart; row < rowEnd; ++row) {
         const RowSpan& span = lineRows_[static_cast<std::size_t>(row)];
         const long from = std::max<long>(look.x0, span.x0), to = std::min<long>(look.x1, span.x1);
-        const auto [clearedFrom, clearedTo] = clearedAround(row, from, to);
+        if (from >= to) continue;
+        const auto* at = rowCleared.data() + (row - ty0);
+        long clearedFrom = at->first, clearedTo = at->second;
+        if (row > ty0)
+            clearedFrom = std::min(clearedFrom, at[-1].first), clearedTo = std::max(clearedTo, at[-1].second);
+        if (row + 1 < ty1)
+            clearedFrom = std::min(clearedFrom, at[1].first), clearedTo = std::max(clearedTo, at[1].second);
         if (clearedFrom >= clearedTo) continue;
         // A piece cleared may touch the rest of the row.
         long end = std::min(to, clearedTo + 1);
@@ -2570,26 +2576,40 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             todo_.assign(1, {col, row});
             seenAt(col, row) = mark;
             bool goesOn = false;
+            // Whether the neighbour (nc, nr), a line pixel within the band,
+            // belongs to an earlier piece; otherwise it joins this one.
+            auto join = [&](long nc, long nr) {
+                std::uint32_t& at = seenAt(nc, nr);
+                if (at == mark) return false;
+                // A pixel of an earlier piece still standing: that one went on.
+                if (at >= first) return true;
+                at = mark;
+                todo_.push_back({nc, nr});
+                return false;
+            };
             while (!todo_.empty() && !goesOn) {
                 const auto [c, r] = todo_.back();
                 todo_.pop_back();
                 piece_.push_back({c, r});
+                if (c > bx0 && r > by0 && c + 1 < bx1 && r + 1 < by1) {
+                    // Away from the band's border: every neighbour lies within it.
+                    for (long nr = r - 1; nr <= r + 1 && !goesOn; ++nr) {
+                        const std::uint8_t* kinds = layer + nr * layerSt;
+                        for (long nc = c - 1; nc <= c + 1; ++nc)
+                            if (kinds[nc] >= 128 && join(nc, nr)) {
+                                goesOn = true;
+                                break;
+                            }
+                    }
+                    continue;
+                }
                 for (long nr = r - 1; nr <= r + 1 && !goesOn; ++nr)
                     for (long nc = c - 1; nc <= c + 1; ++nc) {
                         if (nc < 0 || nr < 0 || nc >= pw || nr >= ph || !isLine(nc, nr)) continue;
-                        if (nc < bx0 || nr < by0 || nc >= bx1 || nr >= by1) {
+                        if (nc < bx0 || nr < by0 || nc >= bx1 || nr >= by1 || join(nc, nr)) {
                             goesOn = true;
                             break;
                         }
-                        std::uint32_t& at = seenAt(nc, nr);
-                        if (at == mark) continue;
-                        // A pixel of an earlier piece still standing: that one went on.
-                        if (at >= first) {
-                            goesOn = true;
-                            break;
-                        }
-                        at = mark;
-                        todo_.push_back({nc, nr});
                     }
             }
             if (goesOn) continue;
@@ -2602,7 +2622,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             }
             if (std::max(px1 - px0, py1 - py0) > piece) continue;
             for (const auto& [c, r] : piece_) clearAt(c, r);
-            rowsCleared = {};
+            findCleared();
             end = to;
         }
     }

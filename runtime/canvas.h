@@ -293,7 +293,8 @@ private:
     // call, so never cleared between calls) and its lists, kept for their
     // memory.
     std::vector<std::uint32_t> seen_;
-    std::vector<long> edgeRests_;  // a trim's scratch: the rests along an edge
+    std::vector<long> edgeRests_;                    // a trim's scratch: the rests along an edge
+    std::vector<std::pair<long, long>> rowCleared_;  // and the cleared columns of the rows it looks at
     std::uint32_t seenMark_ = 0;
     std::vector<std::pair<long, long>> piece_, todo_;
     // Counts the changes to the line layer (whatever writes the layer must
