@@ -2378,11 +2378,16 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     // row and cleared on the next would leave a hairline of it standing.
     const long piece = static_cast<long>(reading::kPiece) * scale_;
     std::vector<long> rests;
+    // Whether a line stands at position i along an edge, from (c0, r0) by
+    // (ac, ar), with its inner neighbour (a step back from (dc, dr)) cleared:
+    // where a rest may start.
+    auto cutAtOf = [&](long c0, long r0, long ac, long ar, long dc, long dr) {
+        const std::uint8_t* outer = layer + r0 * layerSt + c0;
+        const long step = ar * layerSt + ac, in = dr * layerSt + dc;
+        return [=](long i) { return outer[i * step] >= 128 && outer[i * step - in] == kClearedGivingWay; };
+    };
     auto strands = [&](long c0, long r0, long ac, long ar, long count, long from, long to, long dc, long dr) {
-        auto cutAt = [&](long i) {
-            const long c = c0 + i * ac, r = r0 + i * ar;
-            return layer[r * layerSt + c] >= 128 && layer[(r - dr) * layerSt + c - dc] == kClearedGivingWay;
-        };
+        const auto cutAt = cutAtOf(c0, r0, ac, ar, dc, dr);
         long i = from;
         while (i > 0 && i < count && cutAt(i) && cutAt(i - 1)) --i;
         while (i < to) {
@@ -2429,17 +2434,22 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         }
     };
     auto edge = [&](long c0, long r0, long ac, long ar, long count, long from, long to, long dc, long dr) {
-        // Only a strand or a run with a rest in [from, to) does anything.
-        if (from >= to) return;
-        strands(c0, r0, ac, ar, count, from, to, dc, dr);
+        // Only a strand or a run with a rest in [from, to) does anything: a
+        // rest starts where a line is cut, and most positions beside a ground
+        // a pen dot changes have none.
+        const auto cutAt = cutAtOf(c0, r0, ac, ar, dc, dr);
+        long cut = from;
+        while (cut < to && !cutAt(cut)) ++cut;
+        if (cut >= to) return;
+        strands(c0, r0, ac, ar, count, cut, to, dc, dr);
         if (!ground.skimKeeps) {
-            for (long i = from; i < to; ++i) rest(c0 + i * ac, r0 + i * ar, dc, dr);
+            for (long i = cut; i < to; ++i) rest(c0 + i * ac, r0 + i * ar, dc, dr);
             return;
         }
         // A run may reach beyond what changed: look a sliver further.
         const long a = std::max(0L, from - sliver - 1), b = std::min(count, to + sliver + 1);
         runs.assign(static_cast<std::size_t>(b - a), 0);
-        for (long i = from; i < to; ++i)
+        for (long i = cut; i < to; ++i)
             runs[static_cast<std::size_t>(i - a)] = restLength(c0 + i * ac, r0 + i * ar, dc, dr, sliver);
         // Beyond [from, to), only the two runs that cross its ends matter:
         // measured out to the first position with no rest.
