@@ -106,25 +106,22 @@ namespace {
 
 bool same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 
+// The square of the distance from a box to a point.
+float squaredGap(const UnitBox& b, Point p) {
+    const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}), dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
+    return dx * dx + dy * dy;
+}
+
 // From a box to the nearest of a path's points.
 float reach(const UnitBox& b, std::span<const Point> path) {
     float d2 = std::numeric_limits<float>::max();
-    for (const Point& p : path) {
-        const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}),
-                    dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
-        d2 = std::min(d2, dx * dx + dy * dy);
-    }
+    for (const Point& p : path) d2 = std::min(d2, squaredGap(b, p));
     return std::sqrt(d2);
 }
 
 // Whether any of a path's points is within d of a box.
 bool within(const UnitBox& b, std::span<const Point> path, float d) {
-    const float d2 = d * d;
-    return std::any_of(path.begin(), path.end(), [&](const Point& p) {
-        const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}),
-                    dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
-        return dx * dx + dy * dy <= d2;
-    });
+    return std::any_of(path.begin(), path.end(), [&](const Point& p) { return squaredGap(b, p) <= d * d; });
 }
 
 }  // namespace
