@@ -160,7 +160,7 @@ void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour
         g.box = {std::min(g.box.x0, p.x), std::min(g.box.y0, p.y), std::max(g.box.x1, p.x),
                  std::max(g.box.y1, p.y)};
     graphs_.push_back(std::move(g));
-    // A line's label drawn before this graph that now stands nearer it than
+    // A line's label drawn before this graph that now stands as near it as
     // its own steps to where it names its own again.
     std::vector<Placed*> moving;
     for (Placed& p : placed_)
@@ -328,10 +328,9 @@ Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std:
     // the first free place. The origin's "0" stands where the rule puts it;
     // a label with no anchor of its own, where the lesson worked out its
     // place.
-    if (anchor.kind == Anchor::Kind::origin || anchor.kind == Anchor::Kind::asked)
-        return firstFreePlace(anchor, ink,
-                              [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); });
     auto free = [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); };
+    if (anchor.kind == Anchor::Kind::origin || anchor.kind == Anchor::Kind::asked)
+        return firstFreePlace(anchor, ink, free);
     const Offset first = firstFreeNear(anchor, ink, ownDotAside, free);
     // A line's label names its own graph: where that place stands nearer
     // another, the first of the free places nearer its own, if any is.
