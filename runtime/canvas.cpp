@@ -2288,10 +2288,18 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         }
         kind = kind == kGivingWayOverMeaning ? kMeaningLine : kClearedGivingWay;
     };
+    // Whether a line stands at (col, row) with its inner neighbour (a step
+    // back from (dc, dr)) cleared: where a rest may start.
+    auto isCut = [&](long col, long row, long dc, long dr) {
+        return layer[row * layerSt + col] >= 128 &&
+               layer[(row - dr) * layerSt + col - dc] == kClearedGivingWay;
+    };
     // How far a line cut at the edge runs on outward from (col, row): 0 when
-    // there is none, or it runs farther than a sliver. Its start is a line
-    // pixel whose inner neighbour was cleared.
-    auto runsOn = [&](long col, long row, long dc, long dr, long limit) -> long {
+    // there is none, or it runs farther than a sliver. Most positions beside
+    // a ground have none: no line there, or one not cut (a trim cleared the
+    // rest already, or the line ends short of it).
+    auto restLength = [&](long col, long row, long dc, long dr, long limit) -> long {
+        if (!isCut(col, row, dc, dr)) return 0;
         // The rest is the cut line's own: another line it meets goes on.
         const std::uint32_t cut = reinterpret_cast<const std::uint32_t*>(data + row * st)[col] & 0xFFFFFFu;
         const long kindRow = dr * layerSt + dc, pixelRow = dr * (st / 4) + dc;
@@ -2335,13 +2343,6 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             }
         return n;
     };
-    // Most positions beside a ground have no rest: no line there, or one not
-    // cut (a trim cleared the rest already, or the line ends short of it).
-    auto restLength = [&](long col, long row, long dc, long dr, long limit) -> long {
-        if (layer[(row - dr) * layerSt + col - dc] != kClearedGivingWay || layer[row * layerSt + col] < 128)
-            return 0;
-        return runsOn(col, row, dc, dr, limit);
-    };
     // From (col, row), the inner neighbour cleared, outward by (dc, dr).
     auto rest = [&](long col, long row, long dc, long dr) {
         const long n = restLength(col, row, dc, dr, sliver);
@@ -2378,13 +2379,9 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     // row and cleared on the next would leave a hairline of it standing.
     const long piece = static_cast<long>(reading::kPiece) * scale_;
     std::vector<long> rests;
-    // Whether a line stands at position i along an edge, from (c0, r0) by
-    // (ac, ar), with its inner neighbour (a step back from (dc, dr)) cleared:
-    // where a rest may start.
+    // Whether a line is cut at position i along an edge from (c0, r0) by (ac, ar).
     auto cutAtOf = [&](long c0, long r0, long ac, long ar, long dc, long dr) {
-        const std::uint8_t* outer = layer + r0 * layerSt + c0;
-        const long step = ar * layerSt + ac, in = dr * layerSt + dc;
-        return [=](long i) { return outer[i * step] >= 128 && outer[i * step - in] == kClearedGivingWay; };
+        return [=, &isCut](long i) { return isCut(c0 + i * ac, r0 + i * ar, dc, dr); };
     };
     auto strands = [&](long c0, long r0, long ac, long ar, long count, long from, long to, long dc, long dr) {
         const auto cutAt = cutAtOf(c0, r0, ac, ar, dc, dr);

@@ -106,6 +106,17 @@ namespace {
 
 bool same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 
+UnitBox boxOf(std::span<const Point> points, int width) {
+    if (points.empty()) return {};
+    UnitBox b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point& p : points) {
+        b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
+        b.y0 = std::min(b.y0, p.y), b.y1 = std::max(b.y1, p.y);
+    }
+    const float reach = std::max(1, width) / 2.0f;
+    return {b.x0 - reach, b.y0 - reach, b.x1 + reach, b.y1 + reach};
+}
+
 // The square of the distance from a box to a point.
 float squaredGap(const UnitBox& b, Point p) {
     const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}), dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
@@ -155,10 +166,7 @@ void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour
         if (g.path.empty() || std::hypot(p.x - g.path.back().x, p.y - g.path.back().y) >= kEvery)
             g.path.push_back(p);
     if (!same(g.path.back(), centres.back())) g.path.push_back(centres.back());
-    g.box = {g.path[0].x, g.path[0].y, g.path[0].x, g.path[0].y};
-    for (const Point& p : g.path)
-        g.box = {std::min(g.box.x0, p.x), std::min(g.box.y0, p.y), std::max(g.box.x1, p.x),
-                 std::max(g.box.y1, p.y)};
+    g.box = boxOf(g.path, width);
     graphs_.push_back(std::move(g));
     // A line's label drawn before this graph that now stands as near it as
     // its own steps to where it names its own again.
@@ -233,17 +241,6 @@ void CanvasRuntime::symbol(std::string_view text, float x, float y, int h, int v
 }
 
 namespace {
-
-UnitBox boxOf(std::span<const Point> points, int width) {
-    if (points.empty()) return {};
-    UnitBox b{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (const Point& p : points) {
-        b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
-        b.y0 = std::min(b.y0, p.y), b.y1 = std::max(b.y1, p.y);
-    }
-    const float reach = std::max(1, width) / 2.0f;
-    return {b.x0 - reach, b.y0 - reach, b.x1 + reach, b.y1 + reach};
-}
 
 std::vector<Point> moved(std::span<const Point> points, float dx, float dy) {
     std::vector<Point> out;
