@@ -20,9 +20,12 @@
 //   R6 the status band is the status line's: no lesson text reaches into it
 //      or within 4 pixels above it; no label, scale number, axis letter or
 //      unit is clipped;
-//   R7 a label stays by what it names: its ink does not straddle an axis, and
-//      a line's label (drawn just after its graph, in its colour) stands
-//      nearer that graph's pen than any other graph's;
+//   R7 a label stays by what it names: its ink does not straddle an axis; a
+//      line's label (drawn just after its graph, in its colour) stands
+//      nearer that graph's pen than any other graph's; an arrow's value (in
+//      its colour, after it) stays on the arrow's side of the axis it runs
+//      along; a value in the row of the x axis's scale numbers stands nearer
+//      the tick of its value than any other;
 //   R8 what is drawn stays drawn: no line has a hole where no label stands.
 // The trace's boxes are read too: no label or scale number may meet another
 // text, a dot or an arrow head (reported as rule 0); a breach of it fails the

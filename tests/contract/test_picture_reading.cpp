@@ -52,10 +52,20 @@ public:
     // x such that the text's ink starts at picture column column.
     float startingAt(const std::string& s, int column) { return static_cast<float>(column) - inkOf(s, 0).x0; }
 
-    void line(float x1, float y1, float x2, float y2, int width, rt::LineRole role = rt::LineRole::meaning) {
+    void line(float x1, float y1, float x2, float y2, int width, rt::LineRole role = rt::LineRole::meaning,
+              Colour colour = Colour::slate) {
         rt::LineRoleScope scope(runtime_, role);
         runtime_.setDrawWidth(width);
-        runtime_.segment(x1, y1, x2, y2, Colour::slate);
+        runtime_.segment(x1, y1, x2, y2, colour);
+    }
+    // A scale number as a plane writes it, its ink centred at x, its top at y.
+    void scaleNumber(const std::string& s, float x, float y) {
+        runtime_.setTextStyle(rt::gothic(26));
+        const rt::UnitBox ink = runtime_.canvas().textInk(s, 0, 0, 2, 1, runtime_.textStyle());
+        runtime_.beginHalo(rt::Placing::fixed);
+        runtime_.symbol(s, x - (ink.x0 + ink.x1) / 2, y - ink.y0, 2, 1, Colour::black);
+        runtime_.endHalo();
+        runtime_.setTextStyle(rt::gothic(16, true));
     }
     void erase(const std::string& s, float x) {
         runtime_.beginHalo(rt::Placing::fixed);
@@ -170,6 +180,50 @@ int labelBetweenGraphs(Sketch& s, int above, int below) {
     return (first - (top - above)) - (bottom + below - last);
 }
 
+// A plane's axes crossing at (kAxisX, kAxisY), a level arrow in the labels'
+// colour along row arrowY, and after it its value "4" with its ink's rows'
+// middle at row middle: how far across the x axis from the arrow's side the
+// picture shows that middle (negative: on its side).
+constexpr float kAxisX = 550, kAxisY = 250;
+void axes(Sketch& s) {
+    s.line(300, kAxisY, 1000, kAxisY, 2);
+    s.line(kAxisX, 60, kAxisX, 600, 2);
+}
+int runValue(Sketch& s, float arrowY, float middle) {
+    axes(s);
+    s.line(600, arrowY, 700, arrowY, 2, rt::LineRole::meaning, Colour::teal);
+    s.line(690, arrowY - 5, 700, arrowY, 2, rt::LineRole::meaning, Colour::teal);
+    s.line(690, arrowY + 5, 700, arrowY, 2, rt::LineRole::meaning, Colour::teal);
+    const rt::UnitBox ink = s.inkOf("4", 640);
+    const float dy = middle - (ink.y0 + ink.y1) / 2;
+    s.text("4", 640, true, dy);
+    const rt::UnitBox at = s.inkOf("4", 640, dy);
+    const auto [first, last] =
+        s.inkRows(at, static_cast<int>(std::floor(at.y0)) - 2, static_cast<int>(std::ceil(at.y1)) + 2);
+    const float seen = static_cast<float>(first + last) / 2 - kAxisY;
+    return static_cast<int>(std::lround(arrowY < kAxisY ? seen : -seen));
+}
+// The axes, the x axis numbered at 5 and 10 (a value 40 pixels), and a value
+// "3" standing in the numbers' row, its ink's middle `off` right of x = 3:
+// how far from its own tick the picture shows that middle.
+int valueInTheScaleRow(Sketch& s, float off) {
+    axes(s);
+    constexpr float kPerValue = 40, kTop = kAxisY + 6;
+    s.scaleNumber("5", kAxisX + 5 * kPerValue, kTop);
+    s.scaleNumber("10", kAxisX + 10 * kPerValue, kTop);
+    const rt::UnitBox ink = s.inkOf("3", 0);
+    const float x = kAxisX + 3 * kPerValue + off - (ink.x0 + ink.x1) / 2, dy = kTop - ink.y0;
+    s.text("3", x, true, dy);
+    // Its ink's columns in the picture, across its rows.
+    const rt::UnitBox at = s.inkOf("3", x, dy);
+    const Picture p(s.runtime().canvas());
+    int x0 = static_cast<int>(at.x1) + 3, x1 = static_cast<int>(at.x0) - 3;
+    for (int y = static_cast<int>(std::floor(at.y0)); y < static_cast<int>(std::ceil(at.y1)); ++y)
+        for (int c = static_cast<int>(at.x0) - 3; c < static_cast<int>(at.x1) + 3; ++c)
+            if (p.ink(c, y)) x0 = std::min(x0, c), x1 = std::max(x1, c + 1);
+    return static_cast<int>(std::lround(static_cast<float>(x0 + x1) / 2 - (kAxisX + 3 * kPerValue)));
+}
+
 const Calibration kCalibrations[] = {
     {"LabelSixAfterARowsText",
      6,
@@ -256,6 +310,18 @@ const Calibration kCalibrations[] = {
      [](Sketch& s) { return labelBetweenGraphs(s, 40, 10); },
      {{7, "another graph"}}},
     {"LabelNearerItsOwnGraph", -30, [](Sketch& s) { return labelBetweenGraphs(s, 10, 40); }, {}},
+    {"RunValueAcrossTheXAxisFromItsArrow",
+     40,
+     // A run arrow 50 over the x axis, its value's middle 40 under it.
+     [](Sketch& s) { return runValue(s, kAxisY - 50, kAxisY + 40); },
+     {{7, "from its arrow"}}},
+    {"RunValueOnItsArrowsSide", -31, [](Sketch& s) { return runValue(s, kAxisY - 80, kAxisY - 30); }, {}},
+    {"ValueInTheScaleRowNearerAnotherTick",
+     24,
+     // "3" 24 right of its tick, 16 left of the next (a value is 40).
+     [](Sketch& s) { return valueInTheScaleRow(s, 24); },
+     {{7, "another tick"}}},
+    {"ValueInTheScaleRowByItsTick", 16, [](Sketch& s) { return valueInTheScaleRow(s, 16); }, {}},
     {"LabelDrawnAgainAfterALaterGraph",
      10,
      [](Sketch& s) {

@@ -197,6 +197,7 @@ struct Text {
     float x = 0, y = 0;             // where its first glyph stands
     int drawn = 0;                  // the erase count when drawn
     int names = -1;                 // the graph a label names, if it names one
+    int arrow = -1;                 // the arrow a value names, if it names one
     bool number() const { return text.find_first_of("0123456789") != std::string::npos; }
     bool placed() const { return kind == Kind::label || kind == Kind::scale; }
 };
@@ -295,6 +296,18 @@ struct PictureReader::Screen {
     // The graphs that labels taken off named, by their text: a label drawn
     // again elsewhere (stepping aside for a later graph) still names its own.
     std::map<std::string, int> liftedNames;
+    // The arrows (a shaft with its head at `to`), numbered from 0 on each
+    // screen; a value drawn as a label in an arrow's colour names the first
+    // arrow of that colour not yet named. A value taken off and drawn again
+    // still names its own.
+    struct Arrow {
+        rt::Point from, to;
+        Colour colour;
+        int drawn = 0;
+        bool named = false;
+    };
+    std::vector<Arrow> arrows;
+    std::map<std::string, int> liftedArrows;
 
     void clear() {
         texts.clear();
@@ -306,6 +319,25 @@ struct PictureReader::Screen {
         bars.clear();
         lastBar.reset();
         liftedNames.clear();
+        arrows.clear();
+        liftedArrows.clear();
+    }
+
+    // A head's stroke or fill drawn at the end of a shaft just drawn in its
+    // colour makes that shaft an arrow.
+    void headAt(rt::Point tip, Colour colour, float headLength) {
+        for (std::size_t k = lines.size(), seen = 0; k-- > 0 && seen < 3; ++seen) {
+            const Line& l = lines[k];
+            if (l.dots || l.points.size() != 2 || l.colour != colour || l.drawn != erased) continue;
+            const rt::Point a = l.points[0], b = l.points[1];
+            if (distance(b.x, b.y, tip.x, tip.y) > 1 || distance(a.x, a.y, b.x, b.y) <= 2 * headLength)
+                continue;
+            if (!arrows.empty() && distance(arrows.back().to.x, arrows.back().to.y, tip.x, tip.y) <= 1 &&
+                arrows.back().colour == colour)
+                return;
+            arrows.push_back({a, b, colour, erased});
+            return;
+        }
     }
 
     void add(const TraceRecord& r) {
@@ -447,6 +479,17 @@ struct PictureReader::Screen {
                 if (l.graph == labelFollows && l.colour == t.colour) t.names = l.graph;
         }
         labelFollows = -1;
+        if (const auto lifted = liftedArrows.find(t.text); lifted != liftedArrows.end()) {
+            t.arrow = lifted->second;
+            liftedArrows.erase(lifted);
+        } else if (t.kind == Text::Kind::label && t.number()) {
+            for (std::size_t k = 0; k < arrows.size(); ++k)
+                if (!arrows[k].named && arrows[k].colour == t.colour && arrows[k].drawn == erased) {
+                    arrows[k].named = true;
+                    t.arrow = static_cast<int>(k);
+                    break;
+                }
+        }
         t.drawn = erased;
         texts.push_back(std::move(t));
     }
@@ -542,6 +585,8 @@ struct PictureReader::Screen {
             lines.back().points.push_back({s.x2, s.y2});
             return;
         }
+        const float length = distance(s.x1, s.y1, s.x2, s.y2);
+        if (length <= 30) headAt({s.x2, s.y2}, s.colour, length);
         lines.push_back({{{s.x1, s.y1}, {s.x2, s.y2}}, h, erased, false, s.colour});
     }
 
@@ -602,7 +647,11 @@ struct PictureReader::Screen {
         }
         if (p.filled) {
             // An arrow head; a larger shape is a fill, which covers nothing a pupil reads less.
-            if (box.x1 - box.x0 <= 30 && box.y1 - box.y0 <= 30) spots.push_back({{}, false});
+            if (box.x1 - box.x0 <= 30 && box.y1 - box.y0 <= 30) {
+                spots.push_back({{}, false});
+                for (const auto& v : p.points)
+                    headAt({v.x, v.y}, p.colour, std::max(box.x1 - box.x0, box.y1 - box.y0));
+            }
             return;
         }
         Line l{{}, std::max(1, p.width) / 2.0f, erased, false, p.colour};
@@ -619,6 +668,7 @@ struct PictureReader::Screen {
             const float cx = static_cast<float>(e.x0 + e.x1) / 2, cy = static_cast<float>(e.y0 + e.y1) / 2;
             const bool covered = cx >= r.x0 - 1 && cx <= r.x1 + 1 && cy >= r.y0 - 1 && cy <= r.y1 + 1;
             if (covered && t.names >= 0 && !cutsLines) liftedNames[t.text] = t.names;
+            if (covered && t.arrow >= 0 && !cutsLines) liftedArrows[t.text] = t.arrow;
             return covered;
         });
         std::erase_if(bars, [&](const PixelBox& b) {
@@ -893,6 +943,81 @@ private:
                 if (acrossY) report(7, name(t), "across the y axis", std::min(yAxis - b.x0, b.x1 - yAxis), b);
                 if (acrossX) report(7, name(t), "across the x axis", std::min(xAxis - b.y0, b.y1 - xAxis), b);
             }
+            if (t.arrow >= 0) byItsArrow(t, b, ax, ay, {ux0, vy0, ux1, vy1});
+        }
+        ticks(seen, ax, ay, ux0, ux1);
+    }
+
+    // R7: an arrow's value stays on its arrow's side of the axis the arrow
+    // runs along (a run's of the x axis, a rise's of the y axis), its ink's
+    // middle measured; an arrow on that axis has no side.
+    void byItsArrow(const Text& t, const PixelBox& b, float ax, float ay, const rt::UnitBox& axes) {
+        constexpr float kOn = 3;
+        const auto& a = s_.arrows[static_cast<std::size_t>(t.arrow)];
+        const bool run = std::fabs(a.to.x - a.from.x) >= std::fabs(a.to.y - a.from.y);
+        const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
+        if (run) {
+            const float side = (a.from.y + a.to.y) / 2 - ay;
+            if (std::fabs(side) <= kOn || cx < axes.x0 || cx > axes.x1 || (cy - ay) * side > 0) return;
+            report(7, name(t), "across the x axis from its arrow",
+                   static_cast<int>(std::lround(std::fabs(cy - ay))), b);
+        } else {
+            const float side = (a.from.x + a.to.x) / 2 - ax;
+            if (std::fabs(side) <= kOn || cy < axes.y0 || cy > axes.y1 || (cx - ax) * side > 0) return;
+            report(7, name(t), "across the y axis from its arrow",
+                   static_cast<int>(std::lround(std::fabs(cx - ax))), b);
+        }
+    }
+
+    // R7: a value standing in the row of the x axis's scale numbers reads as
+    // the x at the tick nearest it, so it stands nearer its own tick than any
+    // other. The ticks are found from the scale numbers (every fifth step is
+    // numbered): where each value lies, and a step's width.
+    void ticks(const std::vector<Seen>& seen, float ax, float ay, float ux0, float ux1) {
+        auto valueOf = [](const std::string& text, float& v) {
+            if (text.empty() || text.find_first_not_of("-.0123456789") != std::string::npos) return false;
+            char* end = nullptr;
+            v = std::strtof(text.c_str(), &end);
+            return end && *end == '\0' && text.find_first_of("0123456789") != std::string::npos;
+        };
+        std::vector<std::pair<float, float>> numbered;  // value, middle across
+        PixelBox row;
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            const Text& t = s_.texts[i];
+            const PixelBox b = seen[i].ink;
+            float v = 0;
+            if (t.kind != Text::Kind::scale || b.empty() || !valueOf(t.text, v) || v == 0) continue;
+            const float cx = static_cast<float>(b.x0 + b.x1) / 2;
+            if (static_cast<float>(b.y0) < ay || static_cast<float>(b.y0) > ay + 30 || cx < ux0 || cx > ux1)
+                continue;
+            numbered.emplace_back(v, cx);
+            row.add(b);
+        }
+        if (numbered.size() < 2) return;
+        std::sort(numbered.begin(), numbered.end());
+        float apart = 0;
+        for (std::size_t k = 1; k < numbered.size(); ++k)
+            if (float d = numbered[k].first - numbered[k - 1].first; d > 0 && (apart == 0 || d < apart))
+                apart = d;
+        const auto& [v0, x0] = numbered.front();
+        const auto& [v1, x1] = numbered.back();
+        if (apart == 0 || v1 == v0) return;
+        const float perValue = (x1 - x0) / (v1 - v0), perStep = apart / 5,
+                    stepWidth = std::fabs(perValue) * perStep;
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            const Text& t = s_.texts[i];
+            const PixelBox b = seen[i].ink;
+            float v = 0;
+            if (t.kind != Text::Kind::label || b.empty() || !valueOf(t.text, v)) continue;
+            const int overlap = std::min(b.y1, row.y1) - std::max(b.y0, row.y0);
+            if (overlap * 2 < b.y1 - b.y0) continue;
+            const float steps = v / perStep;
+            if (std::fabs(steps - std::round(steps)) > 1e-3f) continue;
+            const float own = ax + perValue * v, cx = static_cast<float>(b.x0 + b.x1) / 2;
+            if (own < ux0 || own > ux1) continue;
+            const float off = std::fabs(cx - own);
+            if (off >= stepWidth / 2)
+                report(7, name(t), "nearer another tick than its own", static_cast<int>(std::lround(off)), b);
         }
     }
 
