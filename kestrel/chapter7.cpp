@@ -4,39 +4,12 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "kestrel/kestrel_program.h"
-#include "runtime/canvas.h"
+#include "runtime/reading_rules.h"
 #include "runtime/text.h"
 
 namespace lesson {
-
-namespace {
-
-// The ink of a value's digits and signs, as a pupil reads it: x0 to x1
-// across, y0 to y1 down.
-struct ValueInk {
-    Num x0, y0, x1, y1;
-};
-
-// A value's width: its digits and minus advance 27 each.
-Num ValueWidth(const std::string& text) { return 27 * static_cast<Num>(rt::klen(text)); }
-
-// Digits and signs ink 4 to 41 below the top a text is drawn at.
-ValueInk InkAt(Num x, Num y, Num width) { return {x, y + 4, x + width, y + 41}; }
-
-// Two numbers read as one when they stand less than 10 apart side by side
-// (heights overlapping by more than a third) or less than 4 apart stacked.
-bool RunTogether(const ValueInk& a, const ValueInk& b) {
-    const Num overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-    const Num height = std::min(a.y1 - a.y0, b.y1 - b.y0);
-    const Num across = std::max(b.x0 - a.x1, a.x0 - b.x1);
-    const Num down = std::max(b.y0 - a.y1, a.y0 - b.y1);
-    return across < 10 && (overlap > height / 3 || down < 4);
-}
-
-}  // namespace
 
 const Chapter<Kestrel> Kestrel::kDomainRange{
     .goal = {"xの変域からyの変域を求めよう。"},
@@ -165,93 +138,70 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
     view.GraphOf({.a = pr.a, .b = pr.b, .colour = ink::text});
     NewRow(50, ink::emphasis, "<解答>");
 
-    // The values' places: off the axes and their bars, clear of the origin's
-    // "0", the points and each other, beside what they name. Each takes the
-    // first of its places that keeps clear; the first is the lesson's own.
+    // Each value names a mark on an axis (where x is marked, or where its
+    // guide line meets the y axis) and stands at the first of its places that
+    // the rules leave free, the first the lesson's own: the guide lines and
+    // the range bar are drawn later, so the values keep off them now.
     const PlaneFrame& plane = view.frame;
     const Point origin = plane.origin;
     const Num zeroSize = plane.scaleSize;
-    // The origin's "0" and the axis letter y over the axis.
-    std::vector<ValueInk> taken = {
-        {origin.x - zeroSize - 4, origin.y + 4, origin.x - 4, origin.y + 4 + zeroSize},
-        {origin.x - 2, plane.top - zeroSize, origin.x + zeroSize, plane.top + 6}};
     const Point dots[] = {view.At(pr.p, pr.yp), view.At(pr.q, pr.yq)};
-    // The guide lines drawn later from each point to both axes, a pen's
-    // width across: no value may stand on one, nor a minus just right of one.
-    std::vector<ValueInk> guides;
     for (const Point& d : dots) {
-        constexpr Num kHalfPen = 2.5f;
-        guides.push_back({d.x - kHalfPen, std::min(origin.y, d.y) - kHalfPen, d.x + kHalfPen,
-                          std::max(origin.y, d.y) + kHalfPen});
-        guides.push_back({std::min(origin.x, d.x) - kHalfPen, d.y - kHalfPen,
-                          std::max(origin.x, d.x) + kHalfPen, d.y + kHalfPen});
+        KeepClearOfLine({d.x, origin.y}, d, 5);
+        KeepClearOfLine(d, {origin.x, d.y}, 5);
     }
-    auto clear = [&](const ValueInk& v, bool minus) {
-        constexpr Num kOffLine = 4 + 4;  // half a bar's width and 4 of page
-        constexpr Num kOffDot = 8 + 6;   // a point's radius, a ground's margin and 3 of page
-        constexpr Num kOffGuide = 1;
-        constexpr Num kMinusOffGuide = 4 + 1;  // a minus stands 4 of page clear on its left
-        if (v.y0 < 4 || v.y1 > rt::Canvas::kStatusTop - 4) return false;
-        if (v.y0 < origin.y + kOffLine && v.y1 > origin.y - kOffLine) return false;
-        if (v.x0 < origin.x + kOffLine && v.x1 > origin.x - kOffLine) return false;
-        for (const Point& d : dots)
-            if (v.x0 < d.x + kOffDot && v.x1 > d.x - kOffDot && v.y0 < d.y + kOffDot && v.y1 > d.y - kOffDot)
-                return false;
-        for (const ValueInk& g : guides) {
-            const Num right = g.x1 + (minus ? kMinusOffGuide : kOffGuide);
-            if (v.x0 < right && v.x1 > g.x0 - kOffGuide && v.y0 < g.y1 + kOffGuide && v.y1 > g.y0 - kOffGuide)
-                return false;
-        }
-        return std::none_of(taken.begin(), taken.end(), [&](const ValueInk& t) { return RunTogether(v, t); });
-    };
-    auto place = [&](const std::string& text, std::initializer_list<Point> places) {
-        const Num width = ValueWidth(text);
-        const bool minus = text.starts_with("-");
-        Point at = *places.begin();
-        for (const Point& p : places) {
-            if (clear(InkAt(p.x, p.y, width), minus)) {
-                at = p;
-                break;
-            }
-        }
-        taken.push_back(InkAt(at.x, at.y, width));
-        return at;
+    KeepClearOfLine({origin.x, dots[0].y}, {origin.x, dots[1].y}, 8);
+    // A value beside the axis letter "y" would read with it ("9y"): its row
+    // is kept a number's distance clear (measured as the values advance,
+    // a few units beyond their ink).
+    KeepClear({origin.x - 2 - rt::reading::kApart - 6, plane.top - zeroSize},
+              {origin.x + zeroSize, plane.top + 6});
+    auto width = [](const std::string& text) { return 27 * static_cast<Num>(rt::klen(text)); };
+    auto label = [&](const std::string& text, Point mark, std::initializer_list<Point> places) {
+        const Point asked = *places.begin();
+        rt::Anchor anchor{.kind = rt::Anchor::Kind::mark, .at = mark};
+        for (auto p = places.begin() + 1; p != places.end(); ++p)
+            anchor.offered.push_back({p->x - asked.x, p->y - asked.y});
+        Label(asked.x, asked.y, ink::emphasis, text, anchor);
     };
     // Under the axis beside its mark, the lower end to the left and the upper
     // to the right; else clear of the "0", further down or on the other side.
-    auto xValuePlace = [&](Num markX, const std::string& text, bool leftFirst) {
-        const Num width = ValueWidth(text);
+    auto xValue = [&](Num markX, const std::string& text, bool leftFirst) {
+        const Num w = width(text);
         const bool onYAxis = markX == origin.x;
-        const Num left = onYAxis ? origin.x - 9 - width : markX - 4 - width;
+        const Num left = onYAxis ? origin.x - 9 - w : markX - 4 - w;
         const Num right = onYAxis ? origin.x + 9 : markX + 4;
         const Num ownSide = leftFirst ? left : right, otherSide = leftFirst ? right : left;
-        const Num offZero = markX < origin.x ? std::min(left, origin.x - zeroSize - 4 - 11 - width) : left;
+        const Num offZero = markX < origin.x ? std::min(left, origin.x - zeroSize - 4 - 11 - w) : left;
         const Num under = origin.y + 5, lower = origin.y + 30, lowest = origin.y + 55;
-        return place(text, {{ownSide, under},
-                            {offZero, under},
-                            {offZero - 12, under},
-                            {offZero - 24, under},
-                            {ownSide + (leftFirst ? -14 : 14), under},
-                            {ownSide, lower},
-                            {otherSide, under},
-                            {otherSide + (leftFirst ? 14 : -14), under},
-                            {otherSide, lower},
-                            {markX - width / 2, lower},
-                            {ownSide, lowest},
-                            {otherSide, lowest},
-                            {markX - width / 2, lowest}});
+        label(text, {markX, origin.y},
+              {{ownSide, under},
+               {ownSide + (leftFirst ? -4 : 4), under},  // off a guide line down from its mark
+               {offZero, under},
+               {offZero - 12, under},
+               {offZero - 24, under},
+               {ownSide + (leftFirst ? -14 : 14), under},
+               {ownSide, lower},
+               {otherSide, under},
+               {otherSide + (leftFirst ? 14 : -14), under},
+               {otherSide, lower},
+               {markX - w / 2, lower},
+               {ownSide, lowest},
+               {otherSide, lowest},
+               {markX - w / 2, lowest}});
     };
     // Left of the y axis over its guide line; else under it, or right of the axis.
-    auto yValuePlace = [&](Num guideY, const std::string& text) {
-        const Num left = origin.x - 9 - ValueWidth(text), right = origin.x + 9;
-        return place(text, {{left, guideY - 54},
-                            {left, guideY + 12},
-                            {right, guideY - 54},
-                            {right, guideY + 12},
-                            {left, guideY + 37},
-                            {right, guideY + 37},
-                            {left, guideY + 62},
-                            {right, guideY + 62}});
+    auto yValue = [&](Num guideY, const std::string& text) {
+        const Num left = origin.x - 9 - width(text), right = origin.x + 9;
+        label(text, {origin.x, guideY},
+              {{left, guideY - 54},
+               {left, guideY + 12},
+               {right, guideY - 54},
+               {right, guideY + 12},
+               {left, guideY + 37},
+               {right, guideY + 37},
+               {left, guideY + 62},
+               {right, guideY + 62}});
     };
 
     // The domain's ends: where x is marked on the axis, and its texts.
@@ -270,10 +220,8 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
     PenWidth(8);
     Segment({ends[0].mark.x, axisY}, {ends[1].mark.x, axisY}, ink::answer);
     PenWidth(5);
-    const Point lowEnd = xValuePlace(ends[0].mark.x, ends[0].xText, true);
-    const Point highEnd = xValuePlace(ends[1].mark.x, ends[1].xText, false);
-    Label(lowEnd.x, lowEnd.y, ink::emphasis, ends[0].xText);
-    Label(highEnd.x, highEnd.y, ink::emphasis, ends[1].xText);
+    xValue(ends[0].mark.x, ends[0].xText, true);
+    xValue(ends[1].mark.x, ends[1].xText, false);
 
     // Each end substituted into the equation, its point marked with guide
     // lines to both axes.
@@ -296,8 +244,7 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
         // A point on an axis needs no guide line to it.
         if (onGraph[k].y != axisY) Segment({e.mark.x, axisY}, onGraph[k], ink::heading);
         if (onGraph[k].x != yAxis) Segment(onGraph[k], {yAxis, onGraph[k].y}, ink::heading);
-        const Point value = yValuePlace(onGraph[k].y, yText[k]);
-        Label(value.x, value.y, ink::emphasis, yText[k]);
+        yValue(onGraph[k].y, yText[k]);
     }
 
     // The piece of the graph over the domain.

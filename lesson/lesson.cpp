@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/lesson.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/figure_helpers.h"
 #include "runtime/text.h"
@@ -124,6 +126,15 @@ void Lesson::Label(Num x, Num y, Colour colour, std::string_view text, bool mova
     DrawWith(&Engine::DrawMathText, {.text = text, .at = {x, y}, .colour = colour}, movable);
 }
 
+void Lesson::Label(Num x, Num y, Colour colour, std::string_view text, const rt::Anchor& anchor) {
+    if (screenTextLog) screenTextLog->push_back({std::string(text), x, y, colour});
+    std::optional<rt::HaloScope> halo;
+    // On the plane of what it names, wherever the lesson asks for it.
+    if (engine_.InsidePlane(anchor.at.x, anchor.at.y))
+        halo.emplace(engine_.Rt(), rt::Placing::movable, engine_.OnPlane(anchor.at.x, anchor.at.y, anchor));
+    engine_.DrawMathText({.text = text, .at = {x, y}, .colour = colour});
+}
+
 void Lesson::TableText(Num x, Num y, Colour colour, std::string_view text) {
     DrawWith(&Engine::DrawTableText, {.text = text, .at = {x, y}, .colour = colour});
 }
@@ -182,6 +193,12 @@ void Lesson::KeepClear(Point at, Num radius) {
 }
 
 void Lesson::KeepClear(Point from, Point to) { engine_.Rt().keepClear(from.x, from.y, to.x, to.y); }
+
+void Lesson::KeepClearOfLine(Point from, Point to, Num width) {
+    const Num h = width / 2;
+    engine_.Rt().keepClearOfLine(std::min(from.x, to.x) - h, std::min(from.y, to.y) - h,
+                                 std::max(from.x, to.x) + h, std::max(from.y, to.y) + h);
+}
 
 Lesson::PlaneView Lesson::GridFrame(Num left, Num top, Num columns, Num rows, Num step, Colour colour) {
     return ViewOf(engine_.DrawGrid(

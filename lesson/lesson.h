@@ -190,6 +190,10 @@ public:
     // plane it moves a little where it would meet a text, a point or another
     // label, unless it must stay.
     void Label(Num x, Num y, Colour colour, std::string_view text, bool movable = true);
+    // A label of what anchor names on a plane: asked for at (x, y), it
+    // stands at the first free place around its anchor (on the anchor's
+    // plane, even where (x, y) is off it).
+    void Label(Num x, Num y, Colour colour, std::string_view text, const rt::Anchor& anchor);
     // Bold table lettering at (x, y); the cursor stays.
     void TableText(Num x, Num y, Colour colour, std::string_view text);
 
@@ -271,6 +275,9 @@ public:
     void KeepClear(Point at, Num radius);
     // The box from one corner to the other, as of a text drawn later.
     void KeepClear(Point from, Point to);
+    // A line of meaning from one point to the other, drawn later at pen
+    // width: the labels drawn before it stand off it.
+    void KeepClearOfLine(Point from, Point to, Num width);
     void ArcOver(const Arc& arc);
     // A frame of graph paper, its lines in colour (ink::page: none, only its place),
     // origin at its bottom-left corner, a grid step a value; returns where it

@@ -176,6 +176,8 @@ public:
     void liftLabel(int label);
     // A place labels keep clear of, as of a text or point drawn later.
     void keepClear(const UnitBox& box) { marks_.push_back({box, false, true}); }
+    // A line of meaning to come, as its pen's box: labels stand off it.
+    void keepClearOfLine(const UnitBox& box) { marks_.push_back({box, false, false, 0, true}); }
     // The top and bottom of the band the status line and its prompts use.
     static constexpr float kStatusTop = reading::kStatusTop, kStatusBottom = reading::kStatusBottom;
 
@@ -432,6 +434,7 @@ private:
         bool text = false;
         bool kept = false;  // kept clear for a point to come, which takes its place
         int label = 0;      // a label's number (from 1), which knows it again, not its box
+        bool line = false;  // a line of meaning to come
     };
     int labels_ = 0;  // labels laid since the canvas was made
     std::vector<Mark> marks_;

@@ -53,6 +53,9 @@ public:
     void beginHalo(Placing placing = Placing::fixed, const Anchor& anchor = {}) override;
     void endHalo() override;
     void keepClear(float x0, float y0, float x1, float y1) override { canvas_.keepClear({x0, y0, x1, y1}); }
+    void keepClearOfLine(float x0, float y0, float x1, float y1) override {
+        canvas_.keepClearOfLine({x0, y0, x1, y1});
+    }
 
     void randomize(int seed) override { rng_.seed(static_cast<std::uint32_t>(seed)); }
     float rnd() override;

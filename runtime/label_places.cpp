@@ -171,6 +171,11 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
                     places.offset(o.dx, 2 * a.at.y - ink.y1 - ink.y0 - o.dy);
                 }
             break;
+        case Anchor::Kind::mark:
+            // The lesson knows what crowds its marks (lines drawn later, the
+            // origin's "0"): its places, in its order.
+            for (const Point& o : a.offered) places.offset(o.x, o.y);
+            break;
         case Anchor::Kind::asked:
             nudged(places);
             for (float gap : {6.0f, 12.0f, 20.0f, 30.0f})
@@ -178,7 +183,8 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
             break;
     }
     // The origin's "0" and a scale number stay by their own place: no farther.
-    if (a.kind != Anchor::Kind::origin && a.kind != Anchor::Kind::tick) fartherOff(places);
+    if (a.kind != Anchor::Kind::origin && a.kind != Anchor::Kind::tick && a.kind != Anchor::Kind::mark)
+        fartherOff(places);
     return places.list;
 }
 

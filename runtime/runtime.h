@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/messages.h"
 #include "runtime/palette.h"
@@ -62,11 +63,15 @@ struct Anchor {
         arrow,    // an arrow from `from` to `at`: beside its middle, on the side asked
         tick,     // a tick at `at` on an axis, across (`across`) or upright
         origin,   // a plane's origin at `at`: below-left of it, else above-left
+        mark,     // a mark at `at` (a value on an axis): the lesson's places for it
     };
     Kind kind = Kind::asked;
     Point at{}, from{};
     float radius = 0;
     bool across = true;
+    // Of a mark: the places the lesson offers after the one it asked for,
+    // in its order of preference, each as a move from that one.
+    std::vector<Point> offered;
     // The plane the label stands in: it keeps its anchor's side of both axes.
     bool onPlane = false;
     Point origin{};
@@ -173,6 +178,9 @@ public:
     // A place movable labels keep clear of until it is cleared, as of a
     // point drawn later; it draws nothing.
     virtual void keepClear(float /*x0*/, float /*y0*/, float /*x1*/, float /*y1*/) {}
+    // A line of meaning drawn later, the box of its pen from one end to the
+    // other: movable labels stand off it as off one already drawn.
+    virtual void keepClearOfLine(float /*x0*/, float /*y0*/, float /*x1*/, float /*y1*/) {}
 
     // The program ended by its own exit.
     virtual void programEnded() {}

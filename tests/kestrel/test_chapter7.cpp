@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kestrel_chapter_checks.h"
+#include "runtime/canvas.h"
 
 namespace lesson::testing {
 namespace {
@@ -464,11 +465,24 @@ TEST(DomainRangePractice, EveryShownProblemIsRightOverManySeeds) {
 
 // ---- Practice: the values on the plane read apart ---------------------------------------------
 
-// A value on the plane as the pupil reads it: its glyphs' ink, a minus included.
+// A value on the plane as the pupil reads it: its glyphs' advance, a minus
+// included, and their ink.
 struct ValueBox {
     float x0, y0, x1, y1;
     std::string text;
+    rt::UnitBox ink{};
 };
+
+// The ink a glyph of the trace sets, in logical units.
+rt::UnitBox inkOfGlyph(const Glyph& g) {
+    static rt::Canvas canvas(2);
+    return canvas.textInk(g.text, g.x, g.y, g.h, g.v,
+                          {.face = g.face, .size = g.size, .bold = g.bold, .italic = g.italic});
+}
+rt::UnitBox joined(const rt::UnitBox& a, const rt::UnitBox& b) {
+    if (a.empty()) return b;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
 
 // The value labels of a solved problem (colour 3 on the plane), each the
 // run of its glyphs 27 apart with the minus just before them.
@@ -479,21 +493,25 @@ std::vector<ValueBox> valueBoxes(const Trace& trace) {
             g.x == out.back().x1 + 1) {
             out.back().x1 = g.x + 26;
             out.back().text += g.text;
+            out.back().ink = joined(out.back().ink, inkOfGlyph(g));
             continue;
         }
-        out.push_back({g.x, g.y + 4, g.x + 26, g.y + 41, g.text});
+        out.push_back({g.x, g.y + 4, g.x + 26, g.y + 41, g.text, inkOfGlyph(g)});
     }
     for (const Segment& m : trace.segments({.colour = ink::emphasis, .kind = segmentKind::line, .width = 5}))
         for (ValueBox& v : out)
             if (m.y1 == m.y2 && m.y1 == v.y0 + 16 && m.x2 + 4 == v.x0) {
                 v.x0 = m.x1 - 3;
                 v.text = "-" + v.text;
+                v.ink = joined(v.ink, {m.x1 - 2.5f, m.y1 - 2.5f, m.x2 + 2.5f, m.y2 + 2.5f});
             }
     return out;
 }
 
-// Side by side (heights overlapping by more than a third) 10 apart; stacked, 4.
-bool readApart(const ValueBox& a, const ValueBox& b) {
+// Their inks side by side (heights overlapping by more than a third) 10
+// apart; stacked, 4.
+bool readApart(const ValueBox& va, const ValueBox& vb) {
+    const rt::UnitBox &a = va.ink, &b = vb.ink;
     const float overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
     const float height = std::min(a.y1 - a.y0, b.y1 - b.y0);
     const float across = std::max(b.x0 - a.x1, a.x0 - b.x1);
@@ -514,7 +532,11 @@ void expectValuesReadApart(const Kestrel::DomainRangeProblem& pr, const std::str
                std::to_string(static_cast<int>(v.y0));
     ASSERT_EQ(values.size(), 4u) << where << all;
     constexpr float kOriginX = 930, kOriginY = 340, kStep = 29;
-    const ValueBox zero{kOriginX - 28, kOriginY + 8, kOriginX - 6, kOriginY + 26, "0"};
+    // The origin's "0" where it stands last (below-left, or above-left by a point).
+    const auto zeros =
+        trace.glyphs({.text = "0", .colour = ink::text, .near = Near{kOriginX - 30, kOriginY, 20, 40}});
+    ASSERT_FALSE(zeros.empty()) << where;
+    const ValueBox zero{0, 0, 0, 0, "0", inkOfGlyph(zeros.back())};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const ValueBox& v = values[i];
         const std::string what =

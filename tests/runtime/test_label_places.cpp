@@ -30,8 +30,9 @@ Anchor onPlane(Anchor a) {
 
 TEST(LabelPlaces, TheLessonsOwnPlaceComesFirst) {
     const UnitBox ink{420, 240, 460, 270};
-    for (Anchor::Kind kind : {Anchor::Kind::asked, Anchor::Kind::point, Anchor::Kind::lineEnd,
-                              Anchor::Kind::arrow, Anchor::Kind::tick, Anchor::Kind::origin}) {
+    for (Anchor::Kind kind :
+         {Anchor::Kind::asked, Anchor::Kind::point, Anchor::Kind::lineEnd, Anchor::Kind::arrow,
+          Anchor::Kind::tick, Anchor::Kind::origin, Anchor::Kind::mark}) {
         const auto places =
             rt::placesAround(onPlane({.kind = kind, .at = {440, 280}, .from = {380, 280}, .radius = 8}), ink);
         ASSERT_FALSE(places.empty());
@@ -105,6 +106,18 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
          {370, 304, 396, 324},
          {0, -28},
          true},
+        // A value of a mark on the x axis right of the y axis: it may go
+        // either side of the x axis, not across the y axis.
+        {"a mark's value across the x axis",
+         onPlane({.kind = Anchor::Kind::mark, .at = {430, 300}}),
+         aboveRight,
+         {0, 70},
+         true},
+        {"a mark's value across the y axis",
+         onPlane({.kind = Anchor::Kind::mark, .at = {430, 300}}),
+         aboveRight,
+         {-60, 0},
+         false},
         {"off a plane: anywhere", {.kind = Anchor::Kind::point, .at = {430, 280}}, aboveRight, {0, 80}, true},
     };
     for (const SideCase& c : cases) EXPECT_EQ(rt::keepsSide(c.anchor, c.ink, c.by), c.keeps) << c.what;
@@ -578,4 +591,38 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
         EXPECT_LT(reachOf(ink, *graphs[i]), reachOf(ink, *graphs[1 - i]))
             << names[i] << " at " << ink.x0 << "," << ink.y0;
     }
+}
+
+// A mark's value takes the first of the lesson's places that is free, in the
+// lesson's order, and stands off a line of meaning drawn only later.
+TEST(LabelPlaces, AMarksValueTakesTheLessonsFirstFreePlace) {
+    const Anchor mark =
+        onPlane({.kind = Anchor::Kind::mark, .at = {460, 300}, .offered = {{30, 0}, {0, 25}, {-10, 0}}});
+    const UnitBox ink{420, 304, 450, 330};
+    const auto places = rt::placesAround(mark, ink);
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_EQ(places[1].dx, 30);
+    EXPECT_EQ(places[2].dy, 25);
+    EXPECT_EQ(places[3].dx, -10);
+
+    rt::HeadlessRuntime r({.scale = 2});
+    std::ostringstream trace;
+    r.setTrace(&trace);
+    r.setFontName("ゴシック");
+    r.setFontSize(16);
+    // The guide line to come runs down from the mark through the value's
+    // own place and the next: the value goes to the first place off it.
+    const UnitBox seven = r.canvas().textInk("7", 430, 310, 3, 3, r.textStyle());
+    r.keepClearOfLine(seven.x0 + 2, 300, seven.x0 + 6, 340);
+    {
+        rt::HaloScope label(
+            r, rt::Placing::movable,
+            onPlane({.kind = Anchor::Kind::mark, .at = {seven.x0 + 4, 300}, .offered = {{8, 0}, {0, 60}}}));
+        r.symbol("7", 430, 310, 3, 3, rt::Colour::teal);
+    }
+    const std::string t = trace.str();
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text "), "text %f %f", &x, &y), 2) << t;
+    EXPECT_EQ(x, 430);
+    EXPECT_EQ(y, 370);
 }
