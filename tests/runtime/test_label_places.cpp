@@ -21,6 +21,19 @@ using rt::Anchor;
 using rt::Offset;
 using rt::UnitBox;
 
+// A headless runtime at the window's scale with its trace kept, writing in
+// the gothic face at a size.
+struct Traced {
+    explicit Traced(int size, bool bold = false) {
+        runtime.setTrace(&trace);
+        runtime.setFontName("ゴシック");
+        runtime.setFontSize(size);
+        if (bold) runtime.setFontBold(true);
+    }
+    std::ostringstream trace;  // outlives the runtime that writes it
+    rt::HeadlessRuntime runtime{{.scale = 2}};
+};
+
 // A plane whose origin is at (400, 300).
 Anchor onPlane(Anchor a) {
     a.onPlane = true;
@@ -238,11 +251,9 @@ TEST(LabelPlaces, AGroundThatWouldLeaveAStub) {
 // A bar (a filled box no wider than its pen) drawn over a scale number reads
 // as a line through it: the number makes way, as for a line of meaning.
 TEST(LabelPlaces, AScaleNumberMakesWayForABar) {
-    rt::HeadlessRuntime r({.scale = 2});
-    std::ostringstream trace;
-    r.setTrace(&trace);
-    r.setFontName("ゴシック");
-    r.setFontSize(20);
+    Traced screen(20);
+    rt::HeadlessRuntime& r = screen.runtime;
+    std::ostringstream& trace = screen.trace;
     const Anchor tick = onPlane({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false});
     {
         rt::HaloScope label(r, rt::Placing::yielding, tick);
@@ -434,12 +445,10 @@ TEST(LabelPlaces, TextsReadApartInWholePixels) {
 // a value "-2"): the label steps aside to read apart from it; the row stays
 // where it was written.
 TEST(LabelPlaces, ARowWrittenAfterALabelMovesIt) {
-    rt::HeadlessRuntime r({.scale = 2});
+    Traced screen(16);
+    rt::HeadlessRuntime& r = screen.runtime;
+    std::ostringstream& trace = screen.trace;
     rt::Canvas& c = r.canvas();
-    std::ostringstream trace;
-    r.setTrace(&trace);
-    r.setFontName("ゴシック");
-    r.setFontSize(16);
     {
         rt::HaloScope label(r, rt::Placing::movable,
                             {.kind = Anchor::Kind::point, .at = {300, 130}, .radius = 6});
@@ -485,11 +494,9 @@ TEST(LabelPlaces, APointAndAMinusStandApart) {
         return r.canvas().textInk("-", x, y, 2, 1, r.textStyle());
     };
     {
-        rt::HeadlessRuntime r({.scale = 2});
-        std::ostringstream trace;
-        r.setTrace(&trace);
-        r.setFontName("ゴシック");
-        r.setFontSize(26);
+        Traced screen(26);
+        rt::HeadlessRuntime& r = screen.runtime;
+        std::ostringstream& trace = screen.trace;
         const Anchor tick = onPlane({.kind = Anchor::Kind::tick, .at = {300, 300}, .across = false});
         {
             rt::HaloScope label(r, rt::Placing::yielding, tick);
@@ -503,11 +510,9 @@ TEST(LabelPlaces, APointAndAMinusStandApart) {
             << "a scale number's minus by a point drawn later";
     }
     {
-        rt::HeadlessRuntime r({.scale = 2});
-        std::ostringstream trace;
-        r.setTrace(&trace);
-        r.setFontName("ゴシック");
-        r.setFontSize(26);
+        Traced screen(26);
+        rt::HeadlessRuntime& r = screen.runtime;
+        std::ostringstream& trace = screen.trace;
         const UnitBox minus = r.canvas().textInk("-", 310, 300, 2, 1, r.textStyle());
         const float cx = minus.x0 - 3.6f - kRadius, cy = (minus.y0 + minus.y1) / 2;
         r.disc(cx, cy, kRadius, rt::Colour::teal);
@@ -554,12 +559,9 @@ float reachOf(const UnitBox& b, const std::vector<rt::Point>& path) {
 // graph than the other, the first stepping aside when the second graph is
 // drawn up to it, so that neither reads as the other's name.
 TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
-    rt::HeadlessRuntime r({.scale = 2});
-    std::ostringstream trace;
-    r.setTrace(&trace);
-    r.setFontName("ゴシック");
-    r.setFontSize(16);
-    r.setFontBold(true);
+    Traced screen(16, true);
+    rt::HeadlessRuntime& r = screen.runtime;
+    std::ostringstream& trace = screen.trace;
     r.setDrawWidth(3);
     const std::vector<rt::Point> first = penPath({300, 420}, {600, 300});
     // Asked for by its end, the first label stands where the second graph ends.
@@ -605,11 +607,9 @@ TEST(LabelPlaces, AMarksValueTakesTheLessonsFirstFreePlace) {
     EXPECT_EQ(places[2].dy, 25);
     EXPECT_EQ(places[3].dx, -10);
 
-    rt::HeadlessRuntime r({.scale = 2});
-    std::ostringstream trace;
-    r.setTrace(&trace);
-    r.setFontName("ゴシック");
-    r.setFontSize(16);
+    Traced screen(16);
+    rt::HeadlessRuntime& r = screen.runtime;
+    std::ostringstream& trace = screen.trace;
     // The guide line to come runs down from the mark through the value's
     // own place and the next: the value goes to the first place off it.
     const UnitBox seven = r.canvas().textInk("7", 430, 310, 3, 3, r.textStyle());
