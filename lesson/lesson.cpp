@@ -93,12 +93,16 @@ void Lesson::PenWidth(int width) { engine_.Rt().setDrawWidth(width); }
 
 // ---- Text cursor ----------------------------------------------------------------
 
-Point Lesson::DrawWith(Point (Engine::*routine)(const PenText&), const PenText& text, bool movable) {
+Point Lesson::DrawWith(Point (Engine::*routine)(const PenText&), const PenText& text, bool movable,
+                       const rt::Anchor* anchor) {
     const Num x = text.at.x, y = text.at.y;
     if (screenTextLog) screenTextLog->push_back({std::string(text.text), x, y, text.colour});
-    if (engine_.InsidePlane(x, y)) {
+    // On the plane of what it names (an anchor's, wherever the lesson asks
+    // for it), or of where it is asked for.
+    const Point on = anchor ? Point{anchor->at.x, anchor->at.y} : Point{x, y};
+    if (engine_.InsidePlane(on.x, on.y)) {
         rt::HaloScope halo(engine_.Rt(), movable ? rt::Placing::movable : rt::Placing::fixed,
-                           engine_.OnPlane(x, y, {}));
+                           engine_.OnPlane(on.x, on.y, anchor ? *anchor : rt::Anchor{}));
         return (engine_.*routine)(text);
     }
     return (engine_.*routine)(text);
@@ -127,12 +131,7 @@ void Lesson::Label(Num x, Num y, Colour colour, std::string_view text, bool mova
 }
 
 void Lesson::Label(Num x, Num y, Colour colour, std::string_view text, const rt::Anchor& anchor) {
-    if (screenTextLog) screenTextLog->push_back({std::string(text), x, y, colour});
-    std::optional<rt::HaloScope> halo;
-    // On the plane of what it names, wherever the lesson asks for it.
-    if (engine_.InsidePlane(anchor.at.x, anchor.at.y))
-        halo.emplace(engine_.Rt(), rt::Placing::movable, engine_.OnPlane(anchor.at.x, anchor.at.y, anchor));
-    engine_.DrawMathText({.text = text, .at = {x, y}, .colour = colour});
+    DrawWith(&Engine::DrawMathText, {.text = text, .at = {x, y}, .colour = colour}, true, &anchor);
 }
 
 void Lesson::TableText(Num x, Num y, Colour colour, std::string_view text) {

@@ -431,9 +431,10 @@ private:
     Point Draw(Num x, Num y, Colour colour, std::string_view text);
     PlaneView ViewOf(const PlaneFrame& frame) { return PlaneView(*this, frame); }
     // A text drawn by routine at its place, on a cleared ground inside a
-    // plane's box, moved off what it would meet when movable; returns where
-    // the pen ended.
-    Point DrawWith(Point (Engine::*routine)(const PenText&), const PenText& text, bool movable = false);
+    // plane's box (anchor's plane, where it names something), moved off what
+    // it would meet when movable; returns where the pen ended.
+    Point DrawWith(Point (Engine::*routine)(const PenText&), const PenText& text, bool movable = false,
+                   const rt::Anchor* anchor = nullptr);
 
     Engine engine_;
     Point problemOrigin_;
