@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/figure_helpers.h"
 #include "runtime/text.h"

@@ -1103,14 +1103,14 @@ bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset p
         if (b.x0 < 0 || b.y0 < 0 || b.x1 > kViewWidth ||
             (b.y1 > reading::kStatusTop - reading::kStacked && b.y0 < kStatusBottom))
             return false;
-        // A line of meaning is never cleared: the label stands off it, as
-        // far as a minus keeps from any ink.
+        // A line of meaning is never cleared, drawn or to come: the label
+        // stands off it, as far as a minus keeps from any ink.
         constexpr float kOff = reading::kMinusClear;
+        const UnitBox off{at.x0 - kOff, at.y0 - kOff, at.x1 + kOff, at.y1 + kOff};
         for (std::size_t i = 0; i < marks_.size(); ++i) {
             const UnitBox& o = marks_[i].box;
             if (marks_[i].line) {
-                if (at.x0 - kOff < o.x1 && o.x0 < at.x1 + kOff && at.y0 - kOff < o.y1 && o.y0 < at.y1 + kOff)
-                    return false;
+                if (off.x0 < o.x1 && o.x0 < off.x1 && off.y0 < o.y1 && o.y0 < off.y1) return false;
                 continue;
             }
             // The label may touch its own dot, but no point or arrow head
@@ -1127,7 +1127,7 @@ bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset p
             // Nor does anything stand on its ground, a text corner to corner either.
             if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) return false;
         }
-        return !meaningWithin({at.x0 - kOff, at.y0 - kOff, at.x1 + kOff, at.y1 + kOff});
+        return !meaningWithin(off);
     };
     return free(place.dx, place.dy);
 }
