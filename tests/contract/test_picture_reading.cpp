@@ -224,6 +224,25 @@ int valueInTheScaleRow(Sketch& s, float off) {
     return static_cast<int>(std::lround(static_cast<float>(x0 + x1) / 2 - (kAxisX + 3 * kPerValue)));
 }
 
+// A level line that gives way along a label "8"'s middle row, from the
+// left to `beyond` units past a blue upright standing 5 units right of the
+// label's ink, both drawn before the label: the columns of ink the picture
+// shows along that row right of the label.
+int lineEndingPastAnUpright(Sketch& s, float beyond) {
+    const rt::UnitBox b = s.inkOf("8", 500);
+    const float y = std::floor((b.y0 + b.y1) / 2) + 0.5f, v = std::ceil(b.x1) + 5;
+    s.line(300, y, v + beyond, y, 1, rt::LineRole::givesWay, Colour::black);
+    s.line(v, y - 0.5f, v, y + 60, 1, rt::LineRole::givesWay, Colour::blue);
+    s.text("8", 500, true);
+    const Picture p(s.runtime().canvas());
+    const int row = static_cast<int>(std::floor(y));
+    int first = static_cast<int>(std::ceil(b.x1));
+    while (!p.ink(first, row) && first < 2000) ++first;
+    int last = first;
+    while (p.ink(last, row)) ++last;
+    return last - first;
+}
+
 const Calibration kCalibrations[] = {
     {"LabelSixAfterARowsText",
      6,
@@ -322,6 +341,16 @@ const Calibration kCalibrations[] = {
      [](Sketch& s) { return valueInTheScaleRow(s, 24); },
      {{7, "another tick"}}},
     {"ValueInTheScaleRowByItsTick", 16, [](Sketch& s) { return valueInTheScaleRow(s, 16); }, {}},
+    // The level line's end left under the upright, at their corner, reads as
+    // the upright; one that runs on past it is a sliver.
+    {"LineEndingUnderAnUprightBesideALabel",
+     2,
+     [](Sketch& s) { return lineEndingPastAnUpright(s, 0.5f); },
+     {}},
+    {"LineRunningPastAnUprightBesideALabel",
+     6,
+     [](Sketch& s) { return lineEndingPastAnUpright(s, 4); },
+     {{3, "a sliver"}}},
     {"LabelDrawnAgainAfterALaterGraph",
      10,
      [](Sketch& s) {

@@ -1169,7 +1169,7 @@ private:
             auto cut = [&](const Run* n) { return n && n->holes > 0 && byLabel(*n); };
             auto stops = [&](const Run* n) { return !n || n->holes != 0; };
             if (!((cut(before) && stops(after)) || (cut(after) && stops(before)))) continue;
-            if (crossing(l, samples, r.from, r.to)) continue;
+            if (crossing(l, samples, r.from, r.to) || underAnother(l, samples, r.from, r.to)) continue;
             bool givesWay = false;
             for (std::size_t q = r.from; q < r.to && !givesWay; ++q)
                 givesWay = p_.line(samples[q].x, samples[q].y) == Mark::givesWay;
@@ -1198,6 +1198,44 @@ private:
             both += one && two;
         }
         return both * 2 >= static_cast<int>(to - from);
+    }
+
+    // Whether the piece lies, across its whole width, within the stroke of
+    // another line that meets it at an angle, still drawn there: it reads as
+    // that line (a frame's corner, a graph's end on the axis), not as a piece
+    // of its own.
+    template <class Samples>
+    bool underAnother(const Line& l, const Samples& samples, std::size_t from, std::size_t to) const {
+        const auto& a = l.points.front();
+        const auto& b = l.points.back();
+        const float len = std::max(0.001f, distance(a.x, a.y, b.x, b.y));
+        const float nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+        auto covered = [&](float x, float y) {
+            for (const Line& m : s_.lines) {
+                if (&m == &l || m.points.size() < 2) continue;
+                const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+                if (px < 0 || py < 0 || px >= Picture::kWidth || py >= Picture::kHeight ||
+                    s_.erasedAt[static_cast<std::size_t>(py) * Picture::kWidth + px] > m.drawn)
+                    continue;
+                for (std::size_t i = 0; i + 1 < m.points.size(); ++i) {
+                    const rt::Point p = m.points[i], q = m.points[i + 1];
+                    const float dx = q.x - p.x, dy = q.y - p.y, dd = dx * dx + dy * dy;
+                    // A line along it (a grid line under a frame) is cut with it.
+                    if (dd > 0 && std::fabs(dx * ny - dy * nx) > 0.94f * std::sqrt(dd)) continue;
+                    const float t =
+                        dd > 0 ? std::clamp(((x - p.x) * dx + (y - p.y) * dy) / dd, 0.0f, 1.0f) : 0;
+                    if (distance(x, y, p.x + t * dx, p.y + t * dy) <= m.half + 1) return true;
+                }
+            }
+            return false;
+        };
+        for (std::size_t k = from; k < to; ++k) {
+            const float x = static_cast<float>(samples[k].x) + 0.5f,
+                        y = static_cast<float>(samples[k].y) + 0.5f;
+            for (float side : {-l.half, 0.0f, l.half})
+                if (!covered(x + nx * side, y + ny * side)) return false;
+        }
+        return true;
     }
 
     const PictureReader::Screen& s_;
