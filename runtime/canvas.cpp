@@ -2435,6 +2435,33 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             i = j;
         }
     };
+    // Whether the line of the rests [i, j) along an edge runs on, along the
+    // edge's own line, past the corner nearer them: a line at each position
+    // from the run to the corner (or what the ground cleared of it) and at
+    // the corner's outer side, away from other grounds.
+    auto passesCorner = [&](long c0, long r0, long ac, long ar, long count, long i, long j) {
+        auto lineAt = [&](long k, bool clearedToo) {
+            const long c = c0 + k * ac, r = r0 + k * ar;
+            if (c < 0 || r < 0 || c >= pw || r >= ph) return false;
+            const std::uint8_t kind = layer[r * layerSt + c];
+            return kind >= 128 || (clearedToo && kind == kClearedGivingWay);
+        };
+        auto towards = [&](long from, long corner, long step) {
+            for (long k = from; k != corner; k += step)
+                if (!lineAt(k, true)) return false;
+            if (!lineAt(corner, false)) return false;
+            // Into the open: beside another ground the line would go on
+            // only as a fleck between the two.
+            const long c = c0 + corner * ac, r = r0 + corner * ar;
+            return std::none_of(grounds_.begin(), grounds_.end(), [&](const Ground& g) {
+                const bool own =
+                    g.x0 == ground.x0 && g.y0 == ground.y0 && g.x1 == ground.x1 && g.y1 == ground.y1;
+                return !own && c >= g.x0 - sliver && c < g.x1 + sliver && r >= g.y0 - sliver &&
+                       r < g.y1 + sliver;
+            });
+        };
+        return (i <= sliver && towards(i - 1, -1, -1)) || (count - j <= sliver && towards(j, count, 1));
+    };
     auto edge = [&](long c0, long r0, long ac, long ar, long count, long from, long to, long dc, long dr) {
         // Only a strand or a run with a rest in [from, to) does anything: a
         // rest starts where a line is cut, and most positions beside a ground
@@ -2477,6 +2504,24 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             for (long k = i; k < j && along; ++k) {
                 const long c = c0 + k * ac - dc * (scale_ + 1), r = r0 + k * ar - dr * (scale_ + 1);
                 along = c < 0 || r < 0 || c >= pw || r >= ph || layer[r * layerSt + c] != kClearedGivingWay;
+            }
+            // A line that runs on past the ground's corner, the ground having
+            // taken less of its width than stands beside it, only passes it:
+            // the rests are the far side of its width, and clearing them
+            // would cut a gap through it where no label stands.
+            bool grazed = !along;
+            for (long k = i; k < j && grazed; ++k) {
+                long depth = 0;
+                for (long c = c0 + k * ac - dc, r = r0 + k * ar - dr;
+                     c >= 0 && r >= 0 && c < pw && r < ph && layer[r * layerSt + c] == kClearedGivingWay &&
+                     depth <= runs[static_cast<std::size_t>(k - a)];
+                     c -= dc, r -= dr)
+                    ++depth;
+                grazed = depth <= runs[static_cast<std::size_t>(k - a)];
+            }
+            if (grazed && passesCorner(c0, r0, ac, ar, count, i, j)) {
+                i = j;
+                continue;
             }
             for (long k = std::max(i, from); k < std::min(j, to); ++k) {
                 const long c = c0 + k * ac, r = r0 + k * ar;

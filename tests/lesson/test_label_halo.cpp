@@ -348,6 +348,42 @@ TEST(LabelHalo, AGroundKeepsAnEarlierLabelsMinus) {
     EXPECT_GT(before, 0);
 }
 
+// A graph passing a label's corner, its width grazed by the label's ground,
+// runs on whole beside it: no gap across it where no label stands.
+TEST(LabelHalo, AGraphPassingTheGroundsCornerKeepsNoGap) {
+    const rt::TextStyle digits{"ゴシック", 16, true, false};
+    rt::Canvas alone(2);
+    alone.symbol("1", 200, 200, 3, 3, 3, digits);
+    const int k = alone.scale();
+    int gx0 = 1 << 20, gy0 = 1 << 20, gx1 = -1, gy1 = -1;
+    for (int py = 0; py < 400 * k; ++py)
+        for (int px = 0; px < 400 * k; ++px)
+            if (pixelAt(alone, px, py) != rgbOf(15))
+                gx0 = std::min(gx0, px), gy0 = std::min(gy0, py), gx1 = std::max(gx1, px + 1),
+                gy1 = std::max(gy1, py + 1);
+    ASSERT_GE(gx1, 0);
+    const float m = static_cast<float>(rt::Canvas::kGroundMargin * k);
+    const float cx = static_cast<float>(gx0) - m, cy = static_cast<float>(gy0) - m;  // the ground's corner
+    // A steep graph 8 wide, rising to the right, its middle `off` units
+    // up-left of the corner: the ground takes less than half its width.
+    const float ux = 1 / std::sqrt(5.0f), uy = -2 / std::sqrt(5.0f), nx = -uy, ny = ux;
+    for (float off : {1.0f, 2.0f, 3.0f}) {
+        rt::Canvas c(2);
+        const float mx = (cx - nx * off * k) / k, my = (cy - ny * off * k) / k;
+        c.line(mx - 60 * ux, my - 60 * uy, mx + 60 * ux, my + 60 * uy, 1, 0, -1, 8, rt::LineRole::givesWay);
+        c.beginHalo();
+        c.symbol("1", 200, 200, 3, 3, 3, digits);
+        c.endHalo();
+        int gaps = 0;
+        for (float t = -50; t <= 50; t += 0.25f) {
+            const int px = static_cast<int>(std::floor((mx + t * ux) * k)),
+                      py = static_cast<int>(std::floor((my + t * uy) * k));
+            gaps += pixelAt(c, px, py) != rgbOf(1);
+        }
+        EXPECT_EQ(gaps, 0) << "the graph's middle " << off << " units off the corner";
+    }
+}
+
 // A grid line stops at a label's ground until the label is erased.
 TEST(LabelHalo, AnEraseTakesTheGroundAway) {
     rt::Canvas c(2);
