@@ -61,6 +61,15 @@ constexpr std::uint8_t kNoLine = 0, kClearedGivingWay = 16, kClearedMeaning = 32
 // How far beside a ground what is left of a line it cut across may reach
 // and still be cleared: more is the line going on.
 constexpr long kSliver = 6;
+// The palette numbers a byte of the under surface holds.
+constexpr std::uint8_t beneathOf(std::uint8_t under) { return under & 0x0F; }
+constexpr std::uint8_t lowerOf(std::uint8_t under) { return under >> 4; }
+void setBeneath(std::uint8_t& under, std::uint8_t number) {
+    under = static_cast<std::uint8_t>((under & 0xF0) | number);
+}
+void setLower(std::uint8_t& under, std::uint8_t number) {
+    under = static_cast<std::uint8_t>((under & 0x0F) | (number << 4));
+}
 // The font size at which formulas set their magnified italic letters.
 constexpr int kFormulaSize = 8;
 
@@ -489,8 +498,7 @@ Canvas::Canvas(int scale) : scale_(std::max(1, scale)), fonts_(&sharedFonts()) {
     layer_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the line layer"));
     layerCr_ = canvasContext(layer_, scale_, N_("the line layer"));
     cairo_set_operator(layerCr_, CAIRO_OPERATOR_SOURCE);
-    beneath_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("what lies under the lines"));
-    lower_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the lines under lines"));
+    under_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("what lies under the lines"));
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the label mask"));
     maskCr_ = canvasContext(mask_, scale_, N_("the label mask"));
     lineRows_.resize(static_cast<std::size_t>(pixelHeight()));
@@ -507,8 +515,7 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
     cairo_destroy(layerCr_);
     cairo_surface_destroy(layer_);
-    cairo_surface_destroy(beneath_);
-    cairo_surface_destroy(lower_);
+    cairo_surface_destroy(under_);
     cairo_destroy(maskCr_);
     cairo_surface_destroy(mask_);
 }
@@ -580,8 +587,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         cairo_surface_flush(surface_);
         auto* data = cairo_image_surface_get_data(surface_);
         std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-        std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
-        std::uint8_t* lowerLines = cairo_image_surface_get_data(lower_);
+        std::uint8_t* beneath = cairo_image_surface_get_data(under_);
         const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
         PixelRect drawn{static_cast<int>(pixelWidth()), static_cast<int>(pixelHeight()), 0, 0};
         strokeRuns_.clear();
@@ -611,7 +617,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
                     auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
                     for (long col = from; col < to; ++col)
                         becomeLine(picture + col, layer + row * layerSt + col, beneath + row * layerSt + col,
-                                   lowerLines + row * layerSt + col, role, lineColour);
+                                   role, lineColour);
                 }
                 reachLines(row, from, to);
                 drawn = {std::min(drawn.x0, static_cast<int>(from)),
@@ -685,20 +691,20 @@ std::uint8_t paletteNumber(std::uint32_t pixel) {
 
 }  // namespace
 
-void Canvas::becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* beneath,
-                        std::uint8_t* lower, LineRole role, std::uint32_t colour) {
+void Canvas::becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* under, LineRole role,
+                        std::uint32_t colour) {
     if (role == LineRole::meaning) {
         *layer = kMeaningLine;
         return;
     }
     if (*layer >= 128) {
         if (*layer == kGivingWay && ((*picture ^ colour) & 0xFFFFFFu) != 0) {
-            *lower = paletteNumber(*picture);
+            setLower(*under, paletteNumber(*picture));
             *layer = kGivingWayOverGivingWay;
         }
         return;
     }
-    *beneath = paletteNumber(*picture);
+    setBeneath(*under, paletteNumber(*picture));
     *layer = *layer == kMeaningLine ? kGivingWayOverMeaning : kGivingWay;
 }
 
@@ -1034,10 +1040,10 @@ void Canvas::liftLabel(int label) {
     taken_.erase(it);
     cairo_surface_flush(surface_);
     cairo_surface_flush(layer_);
-    cairo_surface_flush(beneath_);
+    cairo_surface_flush(under_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
+    std::uint8_t* beneath = cairo_image_surface_get_data(under_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_), pw = pixelWidth();
     const std::uint32_t blank = pixelOf(paletteColour(15)) & 0xFFFFFFu;
     for (const auto& [index, colour] : taken.pixels) {
@@ -1054,7 +1060,7 @@ void Canvas::liftLabel(int label) {
             }))
             continue;
         std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
-        beneath[row * layerSt + col] = paletteNumber(pixel);
+        setBeneath(beneath[row * layerSt + col], paletteNumber(pixel));
         pixel = colour;
         kind = kGivingWay;
         ++layerChanges_;
@@ -1062,7 +1068,7 @@ void Canvas::liftLabel(int label) {
         damagePixels(col, row, col + 1, row + 1);
     }
     cairo_surface_mark_dirty(layer_);
-    cairo_surface_mark_dirty(beneath_);
+    cairo_surface_mark_dirty(under_);
     cairo_surface_mark_dirty(surface_);
 }
 
@@ -1819,8 +1825,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     cairo_surface_flush(surface_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
-    std::uint8_t* lowerLines = cairo_image_surface_get_data(lower_);
+    std::uint8_t* beneath = cairo_image_surface_get_data(under_);
     // The line layer and the layer under the lines are alike in size and format: one stride.
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_), pw = pixelWidth(),
                ph = pixelHeight();
@@ -1872,8 +1877,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                 if ((differ & 0xFFFFFFu) != 0) {
                     for (long col = from; col < to; ++col)
                         if (kinds[col] == kGivingWay)
-                            becomeLine(target + col, kinds + col, under + col,
-                                       lowerLines + row * layerSt + col, role, pixel);
+                            becomeLine(target + col, kinds + col, under + col, role, pixel);
                     fresh = true;
                 }
                 // Without a branch, so that it runs a vector at a time: the
@@ -1908,8 +1912,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
                         }
                         continue;
                     }
-                    becomeLine(target + col, kinds + col, under + col, lowerLines + row * layerSt + col, role,
-                               pixel);
+                    becomeLine(target + col, kinds + col, under + col, role, pixel);
                     target[col] = pixel;
                 }
             }
@@ -2060,8 +2063,7 @@ void Canvas::setDots(std::uint32_t pixel) {
     cairo_surface_flush(surface_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
-    std::uint8_t* lowerLines = cairo_image_surface_get_data(lower_);
+    std::uint8_t* beneath = cairo_image_surface_get_data(under_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     // What fill() does to each pixel the first time a dot of the line sets it.
     for (long row = dotTop_; row < dotBottom_; ++row) {
@@ -2069,10 +2071,9 @@ void Canvas::setDots(std::uint32_t pixel) {
         auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
         std::uint8_t* kinds = layer + row * layerSt;
         std::uint8_t* under = beneath + row * layerSt;
-        std::uint8_t* lower = lowerLines + row * layerSt;
         for (const auto& [from, to] : cover)
             for (long col = from; col < to; ++col) {
-                becomeLine(target + col, kinds + col, under + col, lower + col, LineRole::givesWay, pixel);
+                becomeLine(target + col, kinds + col, under + col, LineRole::givesWay, pixel);
                 target[col] = pixel;
             }
         cover.clear();
@@ -2221,11 +2222,11 @@ void Canvas::clearGround(PixelRect box, bool skimKeeps) {
     if (x1 <= x0 || y1 <= y0) return;
     cairo_surface_flush(surface_);
     cairo_surface_flush(layer_);
-    cairo_surface_flush(beneath_);
+    cairo_surface_flush(under_);
     ++layerChanges_;
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    const std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
+    const std::uint8_t* beneath = cairo_image_surface_get_data(under_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     for (long row = y0; row < y1; ++row) {
         auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
@@ -2233,7 +2234,7 @@ void Canvas::clearGround(PixelRect box, bool skimKeeps) {
         for (long col = x0; col < x1; ++col) {
             if (kinds[col] < 128) continue;
             if (kinds[col] != kGivingWayOverMeaning) take(labels_, col, row, target[col]);
-            const Rgb& under = paletteColour(beneath[row * layerSt + col]);
+            const Rgb& under = paletteColour(beneathOf(beneath[row * layerSt + col]));
             target[col] = pixelOf(under);
             kinds[col] = kinds[col] == kGivingWayOverMeaning ? kMeaningLine : kClearedGivingWay;
         }
@@ -2267,8 +2268,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     cairo_surface_flush(layer_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    const std::uint8_t* beneath = cairo_image_surface_get_data(beneath_);
-    const std::uint8_t* lowerLines = cairo_image_surface_get_data(lower_);
+    const std::uint8_t* beneath = cairo_image_surface_get_data(under_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
@@ -2282,8 +2282,8 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         std::uint8_t& kind = layer[row * layerSt + col];
         // Beside the ground the line under it stays.
         const bool over = kind == kGivingWayOverGivingWay;
-        const Rgb& under =
-            paletteColour(over ? lowerLines[row * layerSt + col] : beneath[row * layerSt + col]);
+        const Rgb& under = paletteColour(over ? lowerOf(beneath[row * layerSt + col])
+                                              : beneathOf(beneath[row * layerSt + col]));
         std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
         if (kind != kGivingWayOverMeaning) take(ground.label, col, row, pixel);
         pixel = pixelOf(under);

@@ -352,14 +352,16 @@ private:
     // no line, touch only where lines have been.
     cairo_surface_t* layer_ = nullptr;
     cairo_t* layerCr_ = nullptr;  // draws 0 (no line), for offLines
-    // Under the lines: for each line pixel, the colour (its palette number)
-    // that the pixel had before the first line over it, which a ground shows
-    // where it clears the line. Taken from the picture as the pixel becomes
-    // a line pixel; meaningless where the layer is 0, so never cleared.
-    cairo_surface_t* beneath_ = nullptr;
-    // Where a line that gives way lies over another (the layer says so), the
-    // palette number of the one under it; meaningless elsewhere.
-    cairo_surface_t* lower_ = nullptr;
+    // Under the lines, a palette number in each half of a byte (kBeneath,
+    // kLower), one surface for both: a run's first touch of a page costs
+    // more than the drawing it holds. Beneath: for each line pixel, the
+    // colour that the pixel had before the first line over it, which a
+    // ground shows where it clears the line; taken from the picture as the
+    // pixel becomes a line pixel, meaningless where the layer is 0, so never
+    // cleared. Lower: where a line that gives way lies over another (the
+    // layer says so), the palette number of the one under it; meaningless
+    // elsewhere.
+    cairo_surface_t* under_ = nullptr;
     // Per pixel row, the columns [x0, x1) where the layer may be 255 (x0 >=
     // x1: none); rows lineTop_ to lineBottom_ (exclusive) may have some.
     // Set by what draws a line, emptied by clear().
@@ -383,9 +385,9 @@ private:
     // A line pixel (of colour) from now on: what the picture holds there is
     // what lies under it, unless it is a line pixel already; a line that
     // gives way over another of another colour keeps that line's palette
-    // number in lower, for a trim beside a ground to show.
-    void becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* beneath, std::uint8_t* lower,
-                    LineRole role, std::uint32_t colour);
+    // number in under's lower half, for a trim beside a ground to show.
+    void becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* under, LineRole role,
+                    std::uint32_t colour);
     // Strokes the shape pathOn builds at width into the mask (with clipped,
     // off the labels' grounds, as a line is drawn), calls visit(row, from,
     // to) for each run of pixels it sets and clears the mask again.
