@@ -1178,14 +1178,20 @@ private:
         }
     }
 
+    // The unit normal of a line from its first point to its last.
+    static rt::Point normalOf(const Line& l) {
+        const auto& a = l.points.front();
+        const auto& b = l.points.back();
+        const float len = std::max(0.001f, distance(a.x, a.y, b.x, b.y));
+        return {-(b.y - a.y) / len, (b.x - a.x) / len};
+    }
+
     // Whether other ink crosses the line where the piece lies: ink on both
     // sides of it, beyond its width, along most of the piece.
     template <class Samples>
     bool crossing(const Line& l, const Samples& samples, std::size_t from, std::size_t to) const {
-        const auto& a = l.points.front();
-        const auto& b = l.points.back();
-        const float len = std::max(0.001f, distance(a.x, a.y, b.x, b.y));
-        const float nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+        const rt::Point n = normalOf(l);
+        const float nx = n.x, ny = n.y;
         const float off = l.half + 2;
         int both = 0;
         for (std::size_t k = from; k < to; ++k) {
@@ -1206,10 +1212,8 @@ private:
     // of its own.
     template <class Samples>
     bool underAnother(const Line& l, const Samples& samples, std::size_t from, std::size_t to) const {
-        const auto& a = l.points.front();
-        const auto& b = l.points.back();
-        const float len = std::max(0.001f, distance(a.x, a.y, b.x, b.y));
-        const float nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+        const rt::Point n = normalOf(l);
+        const float nx = n.x, ny = n.y;
         auto covered = [&](float x, float y) {
             for (const Line& m : s_.lines) {
                 if (&m == &l || m.points.size() < 2) continue;
