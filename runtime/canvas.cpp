@@ -2257,8 +2257,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     // since the last, it clears nothing; with only the pixels changed
     // within changed, only what meets them.
     auto trim = std::find_if(trims_.begin(), trims_.end(), [&](const Trim& t) {
-        return t.ground.x0 == ground.x0 && t.ground.y0 == ground.y0 && t.ground.x1 == ground.x1 &&
-               t.ground.y1 == ground.y1;
+        return t.ground == static_cast<const PixelRect&>(ground);
     });
     if (trim != trims_.end() && trim->at == layerChanges_) return;
     const bool local = changed && trim != trims_.end() && trim->at == since;
@@ -2268,7 +2267,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
     cairo_surface_flush(layer_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    const std::uint8_t* beneath = cairo_image_surface_get_data(under_);
+    const std::uint8_t* unders = cairo_image_surface_get_data(under_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     // A line cut across its width beside the ground goes whole: the rest of
     // its width, left standing, would read as a stroke of the label.
@@ -2282,8 +2281,8 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
         std::uint8_t& kind = layer[row * layerSt + col];
         // Beside the ground the line under it stays.
         const bool over = kind == kGivingWayOverGivingWay;
-        const Rgb& under = paletteColour(over ? lowerOf(beneath[row * layerSt + col])
-                                              : beneathOf(beneath[row * layerSt + col]));
+        const std::uint8_t numbers = unders[row * layerSt + col];
+        const Rgb& under = paletteColour(over ? lowerOf(numbers) : beneathOf(numbers));
         std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
         if (kind != kGivingWayOverMeaning) take(ground.label, col, row, pixel);
         pixel = pixelOf(under);
@@ -2454,8 +2453,7 @@ void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::ui
             // only as a fleck between the two.
             const long c = c0 + corner * ac, r = r0 + corner * ar;
             return std::none_of(grounds_.begin(), grounds_.end(), [&](const Ground& g) {
-                const bool own =
-                    g.x0 == ground.x0 && g.y0 == ground.y0 && g.x1 == ground.x1 && g.y1 == ground.y1;
+                const bool own = static_cast<const PixelRect&>(g) == ground;
                 return !own && c >= g.x0 - sliver && c < g.x1 + sliver && r >= g.y0 - sliver &&
                        r < g.y1 + sliver;
             });

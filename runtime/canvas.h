@@ -62,6 +62,7 @@ void loadFonts();
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool operator==(const PixelRect&) const = default;
 };
 
 // A box in logical units, [x0, x1) x [y0, y1).
@@ -352,8 +353,8 @@ private:
     // no line, touch only where lines have been.
     cairo_surface_t* layer_ = nullptr;
     cairo_t* layerCr_ = nullptr;  // draws 0 (no line), for offLines
-    // Under the lines, a palette number in each half of a byte (kBeneath,
-    // kLower), one surface for both: a run's first touch of a page costs
+    // Under the lines, a palette number in each half of a byte (beneathOf,
+    // lowerOf), one surface for both: a run's first touch of a page costs
     // more than the drawing it holds. Beneath: for each line pixel, the
     // colour that the pixel had before the first line over it, which a
     // ground shows where it clears the line; taken from the picture as the

@@ -56,6 +56,17 @@ int pixelsDifferingInGround(rt::Canvas& a, rt::Canvas& b, const rt::UnitBox& ink
     return differ;
 }
 
+// The canvas pixels within [0, w) x [0, h) that are not the page's, as a box.
+rt::PixelRect inkBounds(rt::Canvas& c, int w, int h) {
+    rt::PixelRect box{w, h, 0, 0};
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            if (pixelAt(c, px, py) != rgbOf(15))
+                box = {std::min(box.x0, px), std::min(box.y0, py), std::max(box.x1, px + 1),
+                       std::max(box.y1, py + 1)};
+    return box;
+}
+
 // Pixel checks look at a canvas of twice the logical size, as the window's.
 TernRun pictured(std::function<void(Tern&)> entry) {
     return TernRun(RunOptions{.scale = 2}, std::move(entry));
@@ -181,16 +192,12 @@ TEST(LabelHalo, TheGroundClearsOnlyTheLinesInTheLabelsBox) {
         c->symbol("y", 160, 90, 3, 3, 3, digits);
         if (halo) c->endHalo();
     }
-    // The label's box, in canvas pixels, widened by the margin.
+    // The label's box, in canvas pixels, widened by the margin (its last
+    // column and row within it).
     const int k = haloed.scale(), m = rt::Canvas::kGroundMargin * k;
-    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
-    for (int py = 0; py < 240 * k; ++py)
-        for (int px = 0; px < 440 * k; ++px)
-            if (pixelAt(alone, px, py) != rgbOf(15)) {
-                x0 = std::min(x0, px - m), x1 = std::max(x1, px + m);
-                y0 = std::min(y0, py - m), y1 = std::max(y1, py + m);
-            }
-    ASSERT_GE(x1, 0);
+    const rt::PixelRect ink = inkBounds(alone, 440 * k, 240 * k);
+    ASSERT_FALSE(ink.empty());
+    const int x0 = ink.x0 - m, y0 = ink.y0 - m, x1 = ink.x1 - 1 + m, y1 = ink.y1 - 1 + m;
     // The axis in the box, the label over it, before the later line.
     const int axis = pixelsOf(plain, 4, x0 / 2.0, y0 / 2.0, x1 / 2.0, y1 / 2.0);
     EXPECT_GT(axis, 0);
@@ -355,15 +362,11 @@ TEST(LabelHalo, AGraphPassingTheGroundsCornerKeepsNoGap) {
     rt::Canvas alone(2);
     alone.symbol("1", 200, 200, 3, 3, 3, digits);
     const int k = alone.scale();
-    int gx0 = 1 << 20, gy0 = 1 << 20, gx1 = -1, gy1 = -1;
-    for (int py = 0; py < 400 * k; ++py)
-        for (int px = 0; px < 400 * k; ++px)
-            if (pixelAt(alone, px, py) != rgbOf(15))
-                gx0 = std::min(gx0, px), gy0 = std::min(gy0, py), gx1 = std::max(gx1, px + 1),
-                gy1 = std::max(gy1, py + 1);
-    ASSERT_GE(gx1, 0);
+    const rt::PixelRect ink = inkBounds(alone, 400 * k, 400 * k);
+    ASSERT_FALSE(ink.empty());
     const float m = static_cast<float>(rt::Canvas::kGroundMargin * k);
-    const float cx = static_cast<float>(gx0) - m, cy = static_cast<float>(gy0) - m;  // the ground's corner
+    const float cx = static_cast<float>(ink.x0) - m,
+                cy = static_cast<float>(ink.y0) - m;  // the ground's corner
     // A steep graph 8 wide, rising to the right, its middle `off` units
     // up-left of the corner: the ground takes less than half its width.
     const float ux = 1 / std::sqrt(5.0f), uy = -2 / std::sqrt(5.0f), nx = -uy, ny = ux;
