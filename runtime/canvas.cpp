@@ -308,8 +308,9 @@ public:
             // Gothic digits' baseline.
             load(gothic_, kGothicFace, 0.86, 0.86, 1.0);
             load(serif_, kSerifFace, 0.86, 1.12, 0.64);
-            // The script l stands in an ordinary Gothic-sized cell.
-            load(extra_, kSerifFace, 0.86, 0.86, 1.0);
+            // The script l stands in an ordinary Gothic-sized cell: the
+            // serif faces again, with the Gothic face's metrics.
+            share(extra_, serif_, 0.86, 0.86, 1.0);
         } catch (...) {
             release();
             throw;
@@ -360,6 +361,19 @@ private:
         }
         if (lib_) FT_Done_FreeType(lib_);
         lib_ = nullptr;
+    }
+
+    // set holds from's faces, each referenced once more, with its own metrics.
+    static void share(FaceSet& set, const FaceSet& from, double baseline, double formulaBaseline,
+                      double widthScale) {
+        set = from;
+        set.baseline = baseline;
+        set.formulaBaseline = formulaBaseline;
+        set.widthScale = widthScale;
+        for (FT_Face face : {set.regular, set.bold, set.italic, set.boldItalic})
+            if (face) FT_Reference_Face(face);
+        for (cairo_font_face_t* c : set.cairo)
+            if (c) cairo_font_face_reference(c);
     }
 
     void load(FaceSet& set, const FaceSource& src, double baseline, double formulaBaseline,
