@@ -601,7 +601,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         cairo_surface_flush(surface_);
         auto* data = cairo_image_surface_get_data(surface_);
         std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-        std::uint8_t* beneath = cairo_image_surface_get_data(under_);
+        std::uint8_t* unders = cairo_image_surface_get_data(under_);
         const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
         PixelRect drawn{static_cast<int>(pixelWidth()), static_cast<int>(pixelHeight()), 0, 0};
         strokeRuns_.clear();
@@ -622,7 +622,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
                     __builtin_prefetch(data + next.row * st + next.from * 4);
                     __builtin_prefetch(layer + next.row * layerSt + next.from, 1);
                     if (role != LineRole::meaning)
-                        __builtin_prefetch(beneath + next.row * layerSt + next.from, 1);
+                        __builtin_prefetch(unders + next.row * layerSt + next.from, 1);
                 }
                 const auto [row, from, to] = strokeRuns_[i];
                 if (role == LineRole::meaning) {
@@ -630,7 +630,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
                 } else {
                     auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
                     for (long col = from; col < to; ++col)
-                        becomeLine(picture + col, layer + row * layerSt + col, beneath + row * layerSt + col,
+                        becomeLine(picture + col, layer + row * layerSt + col, unders + row * layerSt + col,
                                    role, lineColour);
                 }
                 reachLines(row, from, to);
@@ -1057,7 +1057,7 @@ void Canvas::liftLabel(int label) {
     cairo_surface_flush(under_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    std::uint8_t* beneath = cairo_image_surface_get_data(under_);
+    std::uint8_t* unders = cairo_image_surface_get_data(under_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_), pw = pixelWidth();
     const std::uint32_t blank = pixelOf(paletteColour(15)) & 0xFFFFFFu;
     for (const auto& [index, colour] : taken.pixels) {
@@ -1074,7 +1074,7 @@ void Canvas::liftLabel(int label) {
             }))
             continue;
         std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
-        setBeneath(beneath[row * layerSt + col], paletteNumber(pixel));
+        setBeneath(unders[row * layerSt + col], paletteNumber(pixel));
         pixel = colour;
         kind = kGivingWay;
         ++layerChanges_;
@@ -1839,7 +1839,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     cairo_surface_flush(surface_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    std::uint8_t* beneath = cairo_image_surface_get_data(under_);
+    std::uint8_t* unders = cairo_image_surface_get_data(under_);
     // The line layer and the layer under the lines are alike in size and format: one stride.
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_), pw = pixelWidth(),
                ph = pixelHeight();
@@ -1868,7 +1868,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
             reachLines(row, from, to);
             ++layerChanges_;
         } else if (line) {
-            std::uint8_t* under = beneath + row * layerSt;
+            std::uint8_t* under = unders + row * layerSt;
             const bool crossesGround = std::any_of(near.begin(), near.end(), [&](const PixelRect& g) {
                 return row >= g.y0 && row < g.y1 && from < g.x1 && g.x0 < to;
             });
@@ -2077,14 +2077,14 @@ void Canvas::setDots(std::uint32_t pixel) {
     cairo_surface_flush(surface_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    std::uint8_t* beneath = cairo_image_surface_get_data(under_);
+    std::uint8_t* unders = cairo_image_surface_get_data(under_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     // What fill() does to each pixel the first time a dot of the line sets it.
     for (long row = dotTop_; row < dotBottom_; ++row) {
         std::vector<std::pair<long, long>>& cover = dotCover_[static_cast<std::size_t>(row)];
         auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
         std::uint8_t* kinds = layer + row * layerSt;
-        std::uint8_t* under = beneath + row * layerSt;
+        std::uint8_t* under = unders + row * layerSt;
         for (const auto& [from, to] : cover)
             for (long col = from; col < to; ++col) {
                 becomeLine(target + col, kinds + col, under + col, LineRole::givesWay, pixel);
@@ -2240,7 +2240,7 @@ void Canvas::clearGround(PixelRect box, bool skimKeeps) {
     ++layerChanges_;
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     std::uint8_t* layer = cairo_image_surface_get_data(layer_);
-    const std::uint8_t* beneath = cairo_image_surface_get_data(under_);
+    const std::uint8_t* unders = cairo_image_surface_get_data(under_);
     const long st = stride(), layerSt = cairo_image_surface_get_stride(layer_);
     for (long row = y0; row < y1; ++row) {
         auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
@@ -2248,7 +2248,7 @@ void Canvas::clearGround(PixelRect box, bool skimKeeps) {
         for (long col = x0; col < x1; ++col) {
             if (kinds[col] < 128) continue;
             if (kinds[col] != kGivingWayOverMeaning) take(labels_, col, row, target[col]);
-            const Rgb& under = paletteColour(beneathOf(beneath[row * layerSt + col]));
+            const Rgb& under = paletteColour(beneathOf(unders[row * layerSt + col]));
             target[col] = pixelOf(under);
             kinds[col] = kinds[col] == kGivingWayOverMeaning ? kMeaningLine : kClearedGivingWay;
         }

@@ -1215,12 +1215,11 @@ private:
         const rt::Point n = normalOf(l);
         const float nx = n.x, ny = n.y;
         auto covered = [&](float x, float y) {
+            const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+            if (px < 0 || py < 0 || px >= Picture::kWidth || py >= Picture::kHeight) return false;
+            const auto erased = s_.erasedAt[static_cast<std::size_t>(py) * Picture::kWidth + px];
             for (const Line& m : s_.lines) {
-                if (&m == &l || m.points.size() < 2) continue;
-                const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
-                if (px < 0 || py < 0 || px >= Picture::kWidth || py >= Picture::kHeight ||
-                    s_.erasedAt[static_cast<std::size_t>(py) * Picture::kWidth + px] > m.drawn)
-                    continue;
+                if (&m == &l || m.points.size() < 2 || erased > m.drawn) continue;
                 for (std::size_t i = 0; i + 1 < m.points.size(); ++i) {
                     const rt::Point p = m.points[i], q = m.points[i + 1];
                     const float dx = q.x - p.x, dy = q.y - p.y, dd = dx * dx + dy * dy;
