@@ -1041,6 +1041,14 @@ void Canvas::take(int label, long col, long row, std::uint32_t colour) {
         {static_cast<std::size_t>(row) * pixelWidth() + col, colour | 0xFF000000u});
 }
 
+void Canvas::forgetErasedLabels() {
+    std::erase_if(taken_, [&](const Taken& t) {
+        return std::none_of(grounds_.begin(), grounds_.end(),
+                            [&](const Ground& g) { return g.label == t.label; }) &&
+               std::none_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == t.label; });
+    });
+}
+
 void Canvas::liftLabel(int label) {
     lastFill_ = {};
     nearRegion_.valid = false;
@@ -2203,6 +2211,7 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
     cairo_surface_mark_dirty(mask_);
     if (x1 <= x0 || y1 <= y0) return;
     const float k = static_cast<float>(scale_);
+    forgetErasedLabels();
     // A label is a text to the labels placed after it: they read apart from it.
     marks_.push_back({{x0 / k, y0 / k, x1 / k, y1 / k}, true, false, ++labels_});
     ownDot_ = -1;

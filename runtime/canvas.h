@@ -416,6 +416,11 @@ private:
     };
     std::vector<Taken> taken_;
     void take(int label, long col, long row, std::uint32_t colour);
+    // Drops what the labels that no longer stand took: a label erased with
+    // its screen (a random problem redrawn in place) is never lifted. Called
+    // as a label is laid, never between a label's erase and its lift, which
+    // gives the lines back from it.
+    void forgetErasedLabels();
     struct NearRegion {
         bool valid = false;
         long x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -16,9 +16,9 @@ void BM_PlaneWithTwoGraphs(benchmark::State& state) {
     h.runtime->setTrace(nullptr);
     lesson::Engine& e = h.e();
     for (auto _ : state) {
-        // A new screen each time, as a lesson draws it: the labels' grounds
-        // and marks of the last would otherwise pile up without end.
-        h.runtime->canvas().clear();
+        // A new screen each time, as a lesson clears it: the canvas's own
+        // clear would leave the runtime's labels and graphs of the last.
+        h.runtime->cls();
         const lesson::PlaneFrame plane =
             e.DrawAxes({.left = 380, .top = 100, .xFrom = -6, .xTo = 6, .yFrom = -6, .yTo = 6, .grid = true});
         // Two lines of 5001 dots each, wholly inside the plane.
