@@ -118,7 +118,7 @@ inline constexpr TopicLine kTopicLines[] = {
     {"plover", 4, 2, example,
      "P が AB 上・BC 上・CD 上の三つの場合について、y を x の式で表し、x の変域を求める。"},
     {"plover", 4, 3, example, "三つの場合の式をつないだグラフ。"},
-    {"plover", 5, 1, answer, "教科書92ページ章の問題A 1・2の解答（式の値、変化の割合、傾きと切片）。"},
+    {"plover", 5, 1, answer, "教科書92ページ章の問題A 1・2の解答（式の値、y の増加量、傾きと切片）。"},
     {"plover", 5, 2, answer, "章の問題A 3の解答（条件から1次関数の式を求める）。"},
     {"plover", 5, 3, answer, "章の問題A 4の解答（方程式のグラフ）。"},
     {"plover", 5, 4, answer, "章の問題A 5の解答（グラフから2直線の式を読み、交点を求める）。"},
