@@ -212,37 +212,26 @@ std::vector<Chapter> chaptersOf(const lesson::ProgramInfo& program) {
 
 std::string freshMark() { return " <span class=\"fresh\">毎回新しい問題</span>"; }
 
-// The kind of a topic as its badge says it; the guide's legend explains each.
-std::string_view kindLabel(guide::TopicKind kind) {
-    switch (kind) {
-        case guide::TopicKind::explanation:
-            return "説明";
-        case guide::TopicKind::example:
-            return "例題";
-        case guide::TopicKind::drill:
-            return "練習";
-        case guide::TopicKind::answer:
-            return "解答";
-        case guide::TopicKind::activity:
-            return "操作";
-    }
-    return "";
-}
+// A topic's kind as its badge shows it (the guide's legend explains each)
+// and the badge's class.
+struct KindBadge {
+    std::string_view label, cls;
+};
 
-std::string_view kindClass(guide::TopicKind kind) {
+KindBadge badge(guide::TopicKind kind) {
     switch (kind) {
         case guide::TopicKind::explanation:
-            return "explanation";
+            return {"説明", "explanation"};
         case guide::TopicKind::example:
-            return "example";
+            return {"例題", "example"};
         case guide::TopicKind::drill:
-            return "drill";
+            return {"練習", "drill"};
         case guide::TopicKind::answer:
-            return "answer";
+            return {"解答", "answer"};
         case guide::TopicKind::activity:
-            return "activity";
+            return {"操作", "activity"};
     }
-    return "";
+    return {};
 }
 
 // A picture of the screen and, under it, its status line enlarged: at the
@@ -296,7 +285,7 @@ std::string menuSection(const lesson::ProgramInfo& program, const std::vector<Ch
             html << "<li id=\"" << id << "-" << t + 1 << "\"><span class=\"number\">" << topic.number
                  << "</span><span class=\"name\">" << escaped(topic.text) << "</span>"
                  << (topic.fresh ? freshMark() : "") << "<span class=\"what\"><span class=\"kind "
-                 << kindClass(topic.line->kind) << "\">" << kindLabel(topic.line->kind) << "</span>"
+                 << badge(topic.line->kind).cls << "\">" << badge(topic.line->kind).label << "</span>"
                  << escaped(topic.line->line) << "</span></li>\n";
         }
         html << "<li class=\"back\"><span class=\"number\">" << c.line.numbers.back() << "</span>"
