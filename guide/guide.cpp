@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "guide/topic_lines.h"
 #include "programs/programs.h"
 #include "runtime/headless.h"
 #include "runtime/text.h"
@@ -162,6 +163,7 @@ struct Options {
 struct Topic {
     std::string number, text;
     bool fresh = false;
+    const guide::TopicLine* line = nullptr;
 };
 
 struct Chapter {
@@ -188,9 +190,18 @@ std::vector<Chapter> chaptersOf(const lesson::ProgramInfo& program) {
             throw std::runtime_error(std::string(program.name) + " chapter " + std::to_string(c.item) + ": " +
                                      std::to_string(chapter.line.items.size()) + " items on its line for " +
                                      std::to_string(c.topics) + " topics");
-        for (int t = 1; t <= c.topics; ++t)
-            chapter.topics.push_back({chapter.line.numbers[t - 1], chapter.line.items[t - 1],
-                                      makesFreshProblems(program, c.item, t)});
+        for (int t = 1; t <= c.topics; ++t) {
+            const std::string id =
+                std::string(program.name) + " " + std::to_string(c.item) + "-" + std::to_string(t);
+            const guide::TopicLine* line = guide::FindTopicLine(program.name, c.item, t);
+            if (!line) throw std::runtime_error(id + " has no line in guide/topic_lines.h");
+            const bool fresh = makesFreshProblems(program, c.item, t);
+            // A drill is what draws fresh problems, and only a drill does.
+            if ((line->kind == guide::TopicKind::drill) != fresh)
+                throw std::runtime_error(id + (fresh ? " makes fresh problems but its line calls it no drill"
+                                                     : " is called a drill but makes no fresh problems"));
+            chapter.topics.push_back({chapter.line.numbers[t - 1], chapter.line.items[t - 1], fresh, line});
+        }
         // A practice screen shows most of what a chapter asks of the pupil.
         for (int t = c.topics; t >= 1; --t)
             if (chapter.topics[t - 1].fresh) chapter.pictured = t;
@@ -201,15 +212,54 @@ std::vector<Chapter> chaptersOf(const lesson::ProgramInfo& program) {
 
 std::string freshMark() { return " <span class=\"fresh\">毎回新しい問題</span>"; }
 
+// A topic's kind as its badge shows it (the guide's legend explains each)
+// and the badge's class.
+struct KindBadge {
+    std::string_view label, cls;
+};
+
+KindBadge badge(guide::TopicKind kind) {
+    switch (kind) {
+        case guide::TopicKind::explanation:
+            return {"説明", "explanation"};
+        case guide::TopicKind::example:
+            return {"例題", "example"};
+        case guide::TopicKind::drill:
+            return {"練習", "drill"};
+        case guide::TopicKind::answer:
+            return {"解答", "answer"};
+        case guide::TopicKind::activity:
+            return {"操作", "activity"};
+    }
+    return {};
+}
+
+// A picture of the screen and, under it, its status line enlarged: at the
+// picture's size the status line's text is too small to read. The strip is
+// the picture again, cropped by the style sheet into strips (two, or three on
+// a narrow screen), so that it needs no file of its own.
+std::string screenFigure(const std::string& picture, const std::string& alt, const std::string& caption,
+                         bool lazy) {
+    const std::string img = "<img src=\"" + picture + "\" alt=\"\"" + (lazy ? " loading=\"lazy\"" : "") + ">";
+    std::ostringstream html;
+    html << "<figure class=\"screen\"><a href=\"" << picture << "\"><img src=\"" << picture
+         << "\" width=\"683\" height=\"384\"" << (lazy ? " loading=\"lazy\"" : "") << " alt=\"" << alt
+         << "\"></a>\n<div class=\"status\" aria-hidden=\"true\"><div class=\"strip first\">" << img
+         << "</div><div class=\"strip second\">" << img << "</div><div class=\"strip third\">" << img
+         << "</div></div>\n<figcaption>" << caption
+         << "（下の帯は画面のいちばん下の行を拡大したもの）</figcaption></figure>\n";
+    return html.str();
+}
+
+std::string backLink() { return "<p class=\"back-link\"><a href=\"#contents\">目次へ戻る</a></p>\n"; }
+
 // A program's main menu and its chapters, where the template marks them.
 std::string menuSection(const lesson::ProgramInfo& program, const std::vector<Chapter>& chapters) {
     const lesson::MenuOutline menu = program.outline();
     const std::string name(program.name);
+    const std::string title(program.title);
     std::ostringstream html;
-    html << "<figure class=\"menu\"><a href=\"" << name << "-menu.png\"><img src=\"" << name
-         << "-menu.png\" width=\"683\" height=\"384\" alt=\"" << program.title
-         << "のメインメニュー\"></a><figcaption>" << program.title
-         << "のメインメニュー</figcaption></figure>\n";
+    html << screenFigure(name + "-menu.png", title + "のメインメニュー", title + "のメインメニュー", false);
     html << "<p>メインメニューで章の番号を入力し、Enter を押すと、その章が始まります。「"
          << escaped(trimmed(menu.items.back())) << "」でプログラムを終了します。</p>\n";
     for (const Chapter& c : chapters) {
@@ -224,11 +274,8 @@ std::string menuSection(const lesson::ProgramInfo& program, const std::vector<Ch
             html << "</p>\n";
         }
         const Topic& pictured = c.topics[c.pictured - 1];
-        const std::string picture = pictureName(name, c.outline.item);
-        html << "<figure><a href=\"" << picture << "\"><img src=\"" << picture
-             << "\" width=\"683\" height=\"384\" loading=\"lazy\" alt=\"" << escaped(c.title) << "の"
-             << pictured.number << escaped(pictured.text) << "の画面\"></a><figcaption>" << pictured.number
-             << escaped(pictured.text) << "の画面</figcaption></figure>\n";
+        const std::string shown = pictured.number + escaped(pictured.text) + "の画面";
+        html << screenFigure(pictureName(name, c.outline.item), escaped(c.title) + "の" + shown, shown, true);
         if (!c.line.heading.empty())
             html << "<p class=\"heading\">選択の行は見出し「" << escaped(c.line.heading)
                  << "」に続けて項目を示します。</p>\n";
@@ -236,12 +283,34 @@ std::string menuSection(const lesson::ProgramInfo& program, const std::vector<Ch
         for (std::size_t t = 0; t < c.topics.size(); ++t) {
             const Topic& topic = c.topics[t];
             html << "<li id=\"" << id << "-" << t + 1 << "\"><span class=\"number\">" << topic.number
-                 << "</span>" << escaped(topic.text) << (topic.fresh ? freshMark() : "") << "</li>\n";
+                 << "</span><span class=\"name\">" << escaped(topic.text) << "</span>"
+                 << (topic.fresh ? freshMark() : "") << "<span class=\"what\"><span class=\"kind "
+                 << badge(topic.line->kind).cls << "\">" << badge(topic.line->kind).label << "</span>"
+                 << escaped(topic.line->line) << "</span></li>\n";
         }
         html << "<li class=\"back\"><span class=\"number\">" << c.line.numbers.back() << "</span>"
              << escaped(c.line.items.back()) << " <span class=\"note\">メインメニューに戻る</span></li>\n";
-        html << "</ul>\n</section>\n";
+        html << "</ul>\n" << backLink() << "</section>\n";
     }
+    return html.str();
+}
+
+// The contents' entries for the programs: each program and each of its chapters.
+std::string programContents(
+    const std::vector<std::pair<const lesson::ProgramInfo*, std::vector<Chapter>>>& all,
+    const Options& options) {
+    std::ostringstream html;
+    html << "<ul class=\"program-list\">\n";
+    for (const auto& [program, chapters] : all) {
+        const std::string name(program->name);
+        html << "<li><a href=\"#" << name << "\">" << program->title << "（"
+             << escaped(options.menuNames.at(name)) << "）</a><ul>\n";
+        for (const Chapter& c : chapters)
+            html << "<li><a href=\"#" << name << "-" << c.outline.item << "\">" << escaped(c.title)
+                 << "</a></li>\n";
+        html << "</ul></li>\n";
+    }
+    html << "</ul>\n";
     return html.str();
 }
 
@@ -263,8 +332,9 @@ std::string freshSection(
 // How each program is started: its menu entry and its command.
 std::string startSection(const Options& options) {
     std::ostringstream html;
-    html << "<table "
-            "class=\"start\">\n<tr><th>プログラム</th><th>メニューでの名前</th><th>コマンド</th></tr>\n";
+    html
+        << "<table "
+           "class=\"start stack\">\n<tr><th>プログラム</th><th>メニューでの名前</th><th>コマンド</th></tr>\n";
     for (const lesson::ProgramInfo& p : lesson::Programs()) {
         const auto name = options.menuNames.find(std::string(p.name));
         if (name == options.menuNames.end())
@@ -309,6 +379,14 @@ int run(const Options& options) {
             pictures << pictureName(p.name, c.outline.item) << " " << p.name << " " << c.outline.item
                      << " Enter " << c.pictured << " Enter" << steps(kPictureSteps) << "\n";
     }
+    // Every line is a topic's: none left over from a topic that is gone.
+    std::size_t topics = 0;
+    for (const auto& [program, chapters] : all)
+        for (const Chapter& c : chapters) topics += c.topics.size();
+    if (topics != std::size(guide::kTopicLines))
+        throw std::runtime_error("guide/topic_lines.h has " + std::to_string(std::size(guide::kTopicLines)) +
+                                 " lines for " + std::to_string(topics) + " topics");
+    sections["contents"] = programContents(all, options);
     sections["fresh"] = freshSection(all);
     sections["start"] = startSection(options);
     std::ofstream out(options.htmlPath);

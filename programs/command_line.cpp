@@ -72,6 +72,8 @@ std::string QuotedArgument(std::string_view arg) {
     return out;
 }
 
+std::string GuidePath() { return (rt::installPrefix() / LESSON_GUIDE_PATH).string(); }
+
 std::string CommandName(const char* argv0, std::string_view fallback) {
     std::string_view name = argv0 ? argv0 : "";
     if (const auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
@@ -90,7 +92,10 @@ std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_vie
                           "used with the keyboard alone.\n\n"),
                        {program.title, rt::say(std::string(program.subject).c_str())})
                    .local
-            << rt::translate(std::string(kKeysHelp).c_str());
+            << rt::translate(std::string(kKeysHelp).c_str())
+            << rt::say(N_("\nThe teacher's guide, in Japanese (open it in a web browser):\n  %1\n"),
+                       {GuidePath()})
+                   .local;
         out.flush();
         return 0;
     }

@@ -28,9 +28,13 @@ std::string CommandName(const char* argv0, std::string_view fallback);
 inline constexpr std::size_t kShownArgumentChars = 40;
 std::string QuotedArgument(std::string_view arg);
 
+// Where the teacher's guide is installed beside the running executable
+// (PREFIX/share/doc/PACKAGE/guide/index.html for PREFIX/bin), as --help names it.
+std::string GuidePath();
+
 // No argument runs the lesson: nothing is returned. --help (-h) and
-// --version answer on out, status 0; anything else gets a one-line usage on
-// err, status 2. args are the arguments after the command's name.
+// --version answer on out, status 0 (--help ends with where the guide is); anything else gets a one-line
+// usage on err, status 2. args are the arguments after the command's name.
 std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_view command,
                                      std::span<const char* const> args, std::ostream& out, std::ostream& err);
 

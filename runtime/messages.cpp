@@ -39,15 +39,21 @@ std::string fill(std::string_view text, std::initializer_list<MessageArg> args, 
 // The catalogues of an executable in PREFIX/bin: PREFIX/share/locale, when
 // that holds any.
 std::string localeDirBesideExecutable() {
-    namespace fs = std::filesystem;
+    const std::filesystem::path prefix = installPrefix();
+    if (prefix.empty()) return "";
+    const std::filesystem::path dir = prefix / "share" / "locale";
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) return "";
-    const fs::path dir = exe.parent_path().parent_path() / "share" / "locale";
-    return fs::is_directory(dir, ec) ? dir.string() : "";
+    return std::filesystem::is_directory(dir, ec) ? dir.string() : "";
 }
 
 }  // namespace
+
+std::filesystem::path installPrefix() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    return exe.parent_path().parent_path();
+}
 
 void chooseMessageLanguage() {
     if (!std::setlocale(LC_MESSAGES, "")) return;

@@ -4,6 +4,7 @@
 // message is looked up by and what is said where no catalogue answers.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ Message say(const char* msgid, std::initializer_list<MessageArg> args = {});
 // alone: they have no translation, and would break the local line in two
 // languages.
 Message withDetail(Message m, std::string_view detail);
+
+// The folder above the running executable's own (PREFIX for PREFIX/bin/X,
+// the build tree for build/bin/X), where what is installed beside it lies;
+// empty when the executable cannot be found.
+std::filesystem::path installPrefix();
 
 // One line of text translated, for what has no English twin (--help).
 std::string translate(const char* msgid);

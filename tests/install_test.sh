@@ -33,11 +33,12 @@ skipped=
 
 # The tree holds exactly these files: no libraries, headers, test programs
 # or developer's tools. The teacher's guide is its page and the pictures the
-# build made for it.
+# build made for it, and its key card.
 printf '%s\n' "share/doc/$PACKAGE/copyright" "share/doc/$PACKAGE/changelog.gz" \
     "share/locale/ja/LC_MESSAGES/$PACKAGE.mo" "share/doc/$PACKAGE/guide/index.html" \
+    "share/doc/$PACKAGE/guide/keycard.html" \
     "share/doc-base/$PACKAGE-guide" >"$WORK/expected"
-(cd "$BUILD/share/doc/guide" && ls ./*.png) | sed "s|^\./|share/doc/$PACKAGE/guide/|" >>"$WORK/expected"
+(cd "$BUILD/share/doc/$PACKAGE/guide" && ls ./*.png) | sed "s|^\./|share/doc/$PACKAGE/guide/|" >>"$WORK/expected"
 programs=
 while [ $# -ge 2 ]; do
     programs="$programs $1"
@@ -68,9 +69,14 @@ done
 # names that command.
 for prog in $programs; do
     desktop=$P/share/applications/$PREFIX_ID.$prog.desktop
-    exec_=$(sed -n 's/^Exec=//p' "$desktop")
+    exec_=$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$desktop")
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ "$exec_" = "$COMMAND_PREFIX$prog" ] || fail "$desktop starts '$exec_', not $COMMAND_PREFIX$prog"
+    # Its action opens the guide installed with it.
+    guide_exec=$(sed -n '/^\[Desktop Action guide\]/,/^\[/ s/^Exec=//p' "$desktop")
+    [ "$guide_exec" = "xdg-open \"$P/share/doc/$PACKAGE/guide/index.html\"" ] ||
+        fail "$desktop's guide action runs '$guide_exec', not xdg-open on the installed guide"
+    grep -q '^Actions=guide;$' "$desktop" || fail "$desktop does not offer its guide action"
     grep -q "<binary>$COMMAND_PREFIX$prog</binary>" "$P/share/metainfo/$PREFIX_ID.$prog.metainfo.xml" ||
         fail "the $prog metainfo does not provide the command $COMMAND_PREFIX$prog"
     [ -f "$P/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$desktop names icon '$icon', which is not installed"

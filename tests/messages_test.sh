@@ -61,13 +61,22 @@ for prog in "$@"; do
 
         run "$locale_env" "$BIN/$prog" --help
         [ "$code" -eq 0 ] || fail "$at: --help ends with $code: $err"
+        # Its last line is the guide the build wrote beside bin/.
+        guide=$(printf '%s\n' "$out" | tail -n 1 | sed 's/^ *//')
+        case $guide in
+        */guide/index.html) [ -f "$guide" ] || fail "$at: --help names the guide $guide, which is not there" ;;
+        *) fail "$at: --help does not end with the guide: $out" ;;
+        esac
         if $ja; then
             has "$out" "使い方: $prog [-h | --help | --version]" || fail "$at: --help has no Japanese usage: $out"
             has "$out" "キーボードだけで操作します" || fail "$at: --help does not say what the program is: $out"
             has "$out" "「何かキーを押して下さい。」で先へ進みます" || fail "$at: --help lists no keys: $out"
+            has "$out" "先生のための手引き（ブラウザーで開きます）:" || fail "$at: --help does not name the guide: $out"
         else
             has "$out" "usage: $prog [-h | --help | --version]" || fail "$at: --help has no usage: $out"
             has "$out" "used with the keyboard alone" || fail "$at: --help does not say what the program is: $out"
+            has "$out" "The teacher's guide, in Japanese (open it in a web browser):" ||
+                fail "$at: --help does not name the guide: $out"
             japanese "$out" && fail "$at: --help is not English: $out"
         fi
 

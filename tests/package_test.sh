@@ -67,9 +67,10 @@ for p in libc6 libsdl2-2.0-0 libcairo2; do need_package "$p" "a library the prog
 {
     printf '%s\n' "usr/share/doc/$PACKAGE/copyright" "usr/share/doc/$PACKAGE/changelog.gz" \
         "usr/share/locale/ja/LC_MESSAGES/$PACKAGE.mo" "usr/share/doc/$PACKAGE/guide/index.html" \
+        "usr/share/doc/$PACKAGE/guide/keycard.html" \
         "usr/share/doc-base/$PACKAGE-guide"
     # The teacher's guide's pictures, as the build made them.
-    (cd "$BUILD/share/doc/guide" && ls ./*.png) | sed "s|^\./|usr/share/doc/$PACKAGE/guide/|"
+    (cd "$BUILD/share/doc/$PACKAGE/guide" && ls ./*.png) | sed "s|^\./|usr/share/doc/$PACKAGE/guide/|"
     for prog in $(printf '%s\n' "$@" | sed -n '1~2p' | grep -vx -- --); do
         id=$PREFIX_ID.$prog
         printf '%s\n' "usr/bin/$COMMAND_PREFIX$prog" "usr/share/man/man1/$COMMAND_PREFIX$prog.1.gz" \
@@ -103,6 +104,14 @@ dpkg-deb --extract "$DEB" "$WORK/root"
 for prog in $(printf '%s\n' "$@" | sed -n '1~2p' | grep -vx -- --); do
     env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=ja "$WORK/root/usr/bin/$COMMAND_PREFIX$prog" --help 2>&1 |
         grep -q "^使い方: $COMMAND_PREFIX$prog " || fail "$COMMAND_PREFIX$prog --help from the package is not Japanese"
+    # --help ends with the guide, where it lies beside the command.
+    guide=$("$WORK/root/usr/bin/$COMMAND_PREFIX$prog" --help | tail -n 1 | sed 's/^ *//')
+    [ "$guide" = "$WORK/root/usr/share/doc/$PACKAGE/guide/index.html" ] ||
+        fail "$COMMAND_PREFIX$prog --help ends with '$guide', not the guide beside it"
+    # The menu entry's action opens the guide where the package puts it.
+    sed -n '/^\[Desktop Action guide\]/,/^\[/ s/^Exec=//p' "$WORK/root/usr/share/applications/$PREFIX_ID.$prog.desktop" |
+        grep -qx "xdg-open \"/usr/share/doc/$PACKAGE/guide/index.html\"" ||
+        fail "the $prog menu entry from the package does not open /usr/share/doc/$PACKAGE/guide/index.html"
 done
 
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "guide/topic_lines.h"
 #include "programs/programs.h"
 #include "runtime/headless.h"
 #include "trace.h"
@@ -64,6 +65,28 @@ std::vector<std::string> pngsNamed(const std::string& html) {
             if (name.find('#') == std::string::npos && name.ends_with(".png")) out.push_back(name);
         }
     return out;
+}
+
+// The text of the first span of that class in html, without its tags; ""
+// when there is none.
+std::string spanText(const std::string& html, const std::string& cls) {
+    const std::string open = "<span class=\"" + cls + "\">";
+    const std::size_t at = html.find(open);
+    if (at == std::string::npos) return "";
+    // Spans may nest: the span ends at the close that balances it.
+    std::size_t depth = 1, from = at + open.size(), to = from;
+    while (depth > 0 && to < html.size()) {
+        const std::size_t nextOpen = html.find("<span", to), nextClose = html.find("</span>", to);
+        if (nextClose == std::string::npos) return "";
+        if (nextOpen < nextClose) {
+            ++depth;
+            to = nextOpen + 5;
+        } else {
+            --depth;
+            to = nextClose + 7;
+        }
+    }
+    return untagged(html.substr(from, to - 7 - from));
 }
 
 std::string escaped(std::string_view text) {
@@ -121,11 +144,9 @@ TEST_P(Guide, HoldsEveryChapterAndTopicAsTheMenusShowThem) {
         const std::vector<std::string> items = choiceItems(program, chapter.item);
         ASSERT_EQ(static_cast<int>(items.size()), chapter.topics + 1) << id << "'s choice line on the screen";
         for (int t = 1; t <= chapter.topics; ++t) {
-            // Its text after its id, without the mark of fresh problems.
-            std::string topic = untagged(element(id + "-" + std::to_string(t), "</li>"));
-            topic = topic.substr(topic.find('>') + 1);
-            const std::string fresh = " 毎回新しい問題";
-            if (topic.ends_with(fresh)) topic.resize(topic.size() - fresh.size());
+            // Its number and its name, as the choice line shows them.
+            const std::string listed = element(id + "-" + std::to_string(t), "</li>");
+            const std::string topic = spanText(listed, "number") + spanText(listed, "name");
             EXPECT_EQ(topic, items[t - 1]) << id << " topic " << t;
         }
         EXPECT_EQ(element(id + "-" + std::to_string(chapter.topics + 1), "</li>"), "")
@@ -191,6 +212,197 @@ TEST_P(Guide, MarksFreshTheTopicsThatDrawOtherwiseUnderAnotherSeed) {
             const bool drawsOtherwise = topicLines(chapter.item, t, 1) != topicLines(chapter.item, t, 2);
             EXPECT_EQ(marked, drawsOtherwise) << id << (marked ? " is marked fresh" : " is not marked fresh");
         }
+}
+
+// Under each topic, the line of what it shows and its kind; a drill is
+// exactly what the guide marks as making fresh problems.
+TEST_P(Guide, SaysUnderEachTopicWhatItShows) {
+    const ProgramInfo& program = *GetParam();
+    for (const lesson::ChapterOutline& chapter : program.outline().chapters)
+        for (int t = 1; t <= chapter.topics; ++t) {
+            const std::string id =
+                std::string(program.name) + "-" + std::to_string(chapter.item) + "-" + std::to_string(t);
+            const guide::TopicLine* line = guide::FindTopicLine(program.name, chapter.item, t);
+            ASSERT_NE(line, nullptr) << id << " has no line";
+            const std::string listed = element(id, "</li>");
+            EXPECT_NE(listed.find(escaped(line->line)), std::string::npos) << id << " does not show its line";
+            const bool drill = listed.find("class=\"kind drill\"") != std::string::npos;
+            EXPECT_EQ(drill, line->kind == guide::TopicKind::drill) << id << "'s kind";
+            EXPECT_EQ(drill, listed.find("class=\"fresh\"") != std::string::npos)
+                << id << " is called a drill otherwise than it is marked fresh";
+        }
+}
+
+// One line a topic, every program's chapters' in the order of their choice
+// lines, and none besides.
+TEST(TopicLines, AreOneATopicInTheMenusOrder) {
+    std::size_t at = 0;
+    for (const ProgramInfo& program : lesson::Programs())
+        for (const lesson::ChapterOutline& chapter : program.outline().chapters)
+            for (int t = 1; t <= chapter.topics; ++t, ++at) {
+                ASSERT_LT(at, std::size(guide::kTopicLines))
+                    << program.name << " " << chapter.item << "-" << t;
+                const guide::TopicLine& line = guide::kTopicLines[at];
+                EXPECT_EQ(line.program, program.name) << "line " << at;
+                EXPECT_EQ(line.chapter, chapter.item) << "line " << at << " of " << program.name;
+                EXPECT_EQ(line.topic, t) << "line " << at << " of " << program.name << " " << chapter.item;
+                EXPECT_FALSE(line.line.empty()) << "line " << at;
+            }
+    EXPECT_EQ(at, std::size(guide::kTopicLines)) << "lines for topics no menu has";
+}
+
+// ---- The message table against the catalogue --------------------------------
+
+struct CatalogueEntry {
+    std::string msgid, msgstr;
+};
+
+// The translated entries of a .po file, their C escapes undone.
+std::vector<CatalogueEntry> readCatalogue(const fs::path& po) {
+    std::ifstream in(po);
+    std::vector<CatalogueEntry> out;
+    std::string line, *into = nullptr;
+    auto unquoted = [](std::string_view q) {
+        std::string s;
+        for (std::size_t i = q.find('"') + 1; i + 1 < q.size(); ++i) {
+            if (q[i] == '\\' && i + 2 < q.size()) {
+                ++i;
+                s += q[i] == 'n' ? '\n' : q[i];
+            } else {
+                s += q[i];
+            }
+        }
+        return s;
+    };
+    while (std::getline(in, line)) {
+        if (line.starts_with("msgid ")) {
+            out.push_back({});
+            into = &out.back().msgid;
+        } else if (line.starts_with("msgstr ")) {
+            into = &out.back().msgstr;
+        } else if (!line.starts_with("\"")) {
+            into = nullptr;
+            continue;
+        }
+        if (into) *into += unquoted(line);
+    }
+    std::erase_if(out, [](const CatalogueEntry& e) { return e.msgid.empty() || e.msgstr.empty(); });
+    return out;
+}
+
+// Whether text reads as a message of the catalogue, each of its
+// placeholders shown as "…" (a value: a name, a path, a number), as "…" in
+// quotes, or as a message of the catalogue in turn. The entries it reads as
+// are added to used.
+class MessageReader {
+public:
+    explicit MessageReader(std::vector<CatalogueEntry> entries) : entries_(std::move(entries)) {}
+
+    bool reads(std::string_view text, std::vector<std::size_t>& used, int depth = 0) const {
+        if (depth > 3) return false;
+        for (std::size_t e = 0; e < entries_.size(); ++e) {
+            std::vector<std::size_t> path{e};
+            if (readsFrom(text, parts(entries_[e].msgstr), 0, path, depth)) {
+                used.insert(used.end(), path.begin(), path.end());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const std::vector<CatalogueEntry>& entries() const { return entries_; }
+
+private:
+    // A msgstr split at its placeholders: literal texts, "" for each placeholder.
+    static std::vector<std::string> parts(std::string_view msgstr) {
+        std::vector<std::string> out{""};
+        for (std::size_t i = 0; i < msgstr.size(); ++i) {
+            if (msgstr[i] == '%' && i + 1 < msgstr.size() && msgstr[i + 1] >= '1' && msgstr[i + 1] <= '9') {
+                out.push_back({});  // the placeholder
+                out.push_back({});
+                ++i;
+            } else if (msgstr[i] == '%' && i + 1 < msgstr.size() && msgstr[i + 1] == '%') {
+                out.back() += '%';
+                ++i;
+            } else {
+                out.back() += msgstr[i];
+            }
+        }
+        return out;
+    }
+
+    // Whether text is parts[at..] (literal, placeholder, literal, ...).
+    bool readsFrom(std::string_view text, const std::vector<std::string>& parts, std::size_t at,
+                   std::vector<std::size_t>& used, int depth) const {
+        if (at == parts.size()) return text.empty();
+        if (at % 2 == 0)
+            return text.starts_with(parts[at]) &&
+                   readsFrom(text.substr(parts[at].size()), parts, at + 1, used, depth);
+        // A placeholder: it ends where the next literal begins; before the
+        // last literal, where that ends the text.
+        const std::string& next = parts[at + 1];
+        std::vector<std::size_t> ends;
+        if (at + 2 == parts.size()) {
+            if (text.size() > next.size() && text.ends_with(next)) ends.push_back(text.size() - next.size());
+        } else {
+            for (std::size_t end = text.find(next, 1); end != std::string_view::npos;
+                 end = text.find(next, end + 1))
+                ends.push_back(end);
+        }
+        for (const std::size_t end : ends) {
+            const std::string_view value = text.substr(0, end);
+            std::vector<std::size_t> inner;
+            const bool valueOk = value == "…" || value == "\"…\"" || reads(value, inner, depth + 1);
+            if (valueOk && readsFrom(text.substr(end), parts, at + 1, inner, depth)) {
+                used.insert(used.end(), inner.begin(), inner.end());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<CatalogueEntry> entries_;
+};
+
+// The texts of every <span class="msg"> of the guide, entities undone.
+std::vector<std::string> guideMessages() {
+    std::vector<std::string> out;
+    const std::string open = "<span class=\"msg\">";
+    for (std::size_t at = guide().find(open); at != std::string::npos; at = guide().find(open, at + 1)) {
+        std::string text = spanText(guide().substr(at), "msg");
+        for (const auto& [entity, c] :
+             {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+            for (std::size_t e = text.find(entity); e != std::string::npos; e = text.find(entity, e))
+                text.replace(e, std::string_view(entity).size(), c);
+        out.push_back(text);
+    }
+    return out;
+}
+
+// Every message the guide quotes is the catalogue's, as the programs print
+// it; and every message the programs may print when they cannot start is in
+// the guide (the help's texts and the programs' subjects aside: the guide
+// does not quote them).
+TEST(GuideMessages, AreTheCataloguesWords) {
+    const MessageReader reader(readCatalogue(JA_CATALOGUE));
+    ASSERT_GT(reader.entries().size(), 10u) << "the catalogue " << JA_CATALOGUE << " did not read";
+    const std::vector<std::string> quoted = guideMessages();
+    ASSERT_FALSE(quoted.empty()) << "the guide quotes no message";
+    std::set<std::size_t> used;
+    for (const std::string& text : quoted) {
+        std::vector<std::size_t> path;
+        EXPECT_TRUE(reader.reads(text, path))
+            << "the guide quotes a message the catalogue does not have: " << text;
+        used.insert(path.begin(), path.end());
+    }
+    std::set<std::string> subjects;
+    for (const ProgramInfo& p : lesson::Programs()) subjects.emplace(p.subject);
+    for (std::size_t e = 0; e < reader.entries().size(); ++e) {
+        const CatalogueEntry& entry = reader.entries()[e];
+        if (entry.msgid.find('\n') != std::string::npos || subjects.contains(entry.msgid)) continue;
+        EXPECT_TRUE(used.contains(e))
+            << "the guide does not show the message \"" << entry.msgstr << "\" (" << entry.msgid << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Guide, ::testing::ValuesIn([] {
