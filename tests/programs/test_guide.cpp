@@ -119,8 +119,9 @@ TEST_P(Guide, HoldsEveryChapterAndTopicAsTheMenusShowThem) {
         for (std::string_view goal : chapter.goal)
             EXPECT_NE(section.find(escaped(goal)), std::string::npos) << id << " lacks its goal " << goal;
         const std::vector<std::string> items = choiceItems(program, chapter.item);
-        ASSERT_EQ(static_cast<int>(items.size()), chapter.topics + 1) << id << "'s choice line on the screen";
-        for (int t = 1; t <= chapter.topics; ++t) {
+        const int topics = static_cast<int>(chapter.topics.size());
+        ASSERT_EQ(static_cast<int>(items.size()), topics + 1) << id << "'s choice line on the screen";
+        for (int t = 1; t <= topics; ++t) {
             // Its text after its id, without the mark of fresh problems.
             std::string topic = untagged(element(id + "-" + std::to_string(t), "</li>"));
             topic = topic.substr(topic.find('>') + 1);
@@ -128,7 +129,7 @@ TEST_P(Guide, HoldsEveryChapterAndTopicAsTheMenusShowThem) {
             if (topic.ends_with(fresh)) topic.resize(topic.size() - fresh.size());
             EXPECT_EQ(topic, items[t - 1]) << id << " topic " << t;
         }
-        EXPECT_EQ(element(id + "-" + std::to_string(chapter.topics + 1), "</li>"), "")
+        EXPECT_EQ(element(id + "-" + std::to_string(topics + 1), "</li>"), "")
             << id << " lists a topic the chapter does not have";
     }
 }
@@ -182,7 +183,7 @@ TEST_P(Guide, MarksFreshTheTopicsThatDrawOtherwiseUnderAnotherSeed) {
         return lines;
     };
     for (const lesson::ChapterOutline& chapter : program.outline().chapters)
-        for (int t = 1; t <= chapter.topics; ++t) {
+        for (int t = 1; t <= static_cast<int>(chapter.topics.size()); ++t) {
             const std::string id =
                 std::string(program.name) + "-" + std::to_string(chapter.item) + "-" + std::to_string(t);
             const std::string listed = element(id, "</li>");

@@ -28,7 +28,7 @@ const Chapter<P>& chapterAt(int item) {
 // That chapter's choice line, as its sub-menu draws it.
 template <class P>
 std::string choiceLine(int item) {
-    return std::string(chapterAt<P>(item).choices);
+    return chapterAt<P>(item).ChoiceLine();
 }
 
 // The choice that leaves that chapter for the main menu: the one after its topics.
