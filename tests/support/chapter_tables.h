@@ -43,6 +43,14 @@ int menuExit() {
     return static_cast<int>(P::kMainMenu.items.size());
 }
 
+// What a main-menu item that opens no chapter reads: a spare item its number
+// alone, the last item the exit. A chapter added in place of a spare item
+// leaves every other item so.
+template <class P>
+std::string itemWithoutAChapter(int item) {
+    return std::to_string(item) + (item == menuExit<P>() ? "　終了" : "　");
+}
+
 // The keys that type n and press Enter.
 inline std::string typed(int n) { return typed(std::to_string(n)); }
 
