@@ -10,9 +10,10 @@ namespace lesson {
 
 const Chapter<Grebe> Grebe::kEquationFromGraph{
     .goal = {"グラフから直線の式を求めよう。"},
-    .choices = "①P71Q　②練習１　③練習２　④問１　⑤終了",
-    .topics = {&Grebe::EquationFromGraphExample, &Grebe::IntegerGraphPractice, &Grebe::FractionGraphPractice,
-               &Grebe::EquationFromGraphAnswers},
+    .topics = {{"P71Q", &Grebe::EquationFromGraphExample},
+               {"練習１", &Grebe::IntegerGraphPractice},
+               {"練習２", &Grebe::FractionGraphPractice},
+               {"問１", &Grebe::EquationFromGraphAnswers}},
 };
 
 // ---- Worked example --------------------------------------------------------------

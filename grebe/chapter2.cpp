@@ -10,9 +10,11 @@ namespace lesson {
 
 const Chapter<Grebe> Grebe::kEquationFromPoint{
     .goal = {"傾きや切片がわかっているとき、1次関数の式を求めよう。"},
-    .choices = "①傾きと1点　②切片と1点　③まとめ　④問2　⑤問3　⑥終了",
-    .topics = {&Grebe::SlopeAndPointExample, &Grebe::InterceptAndPointExample, &Grebe::LineEquationSummary,
-               &Grebe::SlopeAndPointAnswers, &Grebe::InterceptPointAnswer},
+    .topics = {{"傾きと1点", &Grebe::SlopeAndPointExample},
+               {"切片と1点", &Grebe::InterceptAndPointExample},
+               {"まとめ", &Grebe::LineEquationSummary},
+               {"問2", &Grebe::SlopeAndPointAnswers},
+               {"問3", &Grebe::InterceptPointAnswer}},
 };
 
 // ---- Random examples --------------------------------------------------------------

@@ -13,10 +13,11 @@ namespace lesson {
 
 const Chapter<Grebe> Grebe::kEquationFromTwoPoints{
     .goal = {"2点を通る直線の式を求めよう。"},
-    .choices = "①例３傾き　②傾きと式　③連立方程式　④まとめ　⑤問４　⑥終了",
-    .topics = {&Grebe::RandomTwoPointSlopeExample, &Grebe::RandomTwoPointEquationExample,
-               &Grebe::RandomTwoPointsSystemExample, &Grebe::TwoPointsSummary,
-               &Grebe::TwoPointsExerciseAnswers},
+    .topics = {{"例３傾き", &Grebe::RandomTwoPointSlopeExample},
+               {"傾きと式", &Grebe::RandomTwoPointEquationExample},
+               {"連立方程式", &Grebe::RandomTwoPointsSystemExample},
+               {"まとめ", &Grebe::TwoPointsSummary},
+               {"問４", &Grebe::TwoPointsExerciseAnswers}},
 };
 
 namespace {

@@ -9,9 +9,11 @@ namespace lesson {
 
 const Chapter<Grebe> Grebe::kBasicProblems{
     .goal = {},  // no goal screen
-    .choices = "P74 基本の問題 ①1,2,3　②4　③5　④6　⑤終了",
-    .topics = {&Grebe::BasicProblemsOneToThree, &Grebe::BasicProblemFourGraphs,
-               &Grebe::BasicProblemFiveGraphs, &Grebe::BasicProblemSixAnswers},
+    .prefix = "P74 基本の問題 ",
+    .topics = {{"1,2,3", &Grebe::BasicProblemsOneToThree},
+               {"4", &Grebe::BasicProblemFourGraphs},
+               {"5", &Grebe::BasicProblemFiveGraphs},
+               {"6", &Grebe::BasicProblemSixAnswers}},
 };
 
 void Grebe::BasicProblemsOneToThree() {

@@ -70,50 +70,12 @@ std::string trimmed(std::string_view text) {
     }
 }
 
-// The circled numbers ① .. ⑳ a sub-menu line numbers its items with.
-bool circled(const std::string& ch) {
-    return ch.size() == 3 && static_cast<unsigned char>(ch[0]) == 0xE2 &&
-           static_cast<unsigned char>(ch[1]) == 0x91 && static_cast<unsigned char>(ch[2]) >= 0xA0 &&
-           static_cast<unsigned char>(ch[2]) <= 0xB3;
-}
-
 // A text as the status line shows it: without its blanks, each half-width
 // character in its full-width glyph.
 std::string shown(std::string_view text) {
     std::string out;
     for (const std::string& ch : rt::chars(text))
         if (ch != " ") out += lesson::Engine::ToFullWidthChar(ch);
-    return out;
-}
-
-// A sub-menu line read into the text before its first item and its items,
-// each with its circled number, as the line shows them.
-struct ChoiceLine {
-    std::string heading;
-    std::vector<std::string> numbers, items;
-};
-
-ChoiceLine readChoices(std::string_view line) {
-    ChoiceLine out;
-    std::string current;
-    bool inItem = false;
-    auto close = [&] {
-        if (inItem)
-            out.items.push_back(shown(trimmed(current)));
-        else
-            out.heading = shown(trimmed(current));
-        current.clear();
-    };
-    for (const std::string& ch : rt::chars(line)) {
-        if (circled(ch)) {
-            close();
-            out.numbers.push_back(ch);
-            inItem = true;
-        } else {
-            current += ch;
-        }
-    }
-    close();
     return out;
 }
 
@@ -169,8 +131,9 @@ struct Topic {
 struct Chapter {
     lesson::ChapterOutline outline;
     std::string title;
-    ChoiceLine line;
+    std::string heading;  // the choice line's text before its items, as shown
     std::vector<Topic> topics;
+    Topic back;        // the item after the topics, which leads back
     int pictured = 1;  // the topic its picture shows
 };
 
@@ -183,14 +146,12 @@ std::vector<Chapter> chaptersOf(const lesson::ProgramInfo& program) {
     const lesson::MenuOutline menu = program.outline();
     std::vector<Chapter> out;
     for (const lesson::ChapterOutline& c : menu.chapters) {
-        Chapter chapter{
-            .outline = c, .title = std::string(menu.items[c.item - 1]), .line = readChoices(c.choices)};
-        // The item after the last topic leads back to the main menu.
-        if (static_cast<int>(chapter.line.items.size()) != c.topics + 1)
-            throw std::runtime_error(std::string(program.name) + " chapter " + std::to_string(c.item) + ": " +
-                                     std::to_string(chapter.line.items.size()) + " items on its line for " +
-                                     std::to_string(c.topics) + " topics");
-        for (int t = 1; t <= c.topics; ++t) {
+        const int topics = static_cast<int>(c.topics.size());
+        Chapter chapter{.outline = c,
+                        .title = std::string(menu.items[c.item - 1]),
+                        .heading = shown(trimmed(c.prefix)),
+                        .back = {lesson::CircledNumber(topics + 1), shown(lesson::kChoiceBack)}};
+        for (int t = 1; t <= topics; ++t) {
             const std::string id =
                 std::string(program.name) + " " + std::to_string(c.item) + "-" + std::to_string(t);
             const guide::TopicLine* line = guide::FindTopicLine(program.name, c.item, t);
@@ -200,10 +161,10 @@ std::vector<Chapter> chaptersOf(const lesson::ProgramInfo& program) {
             if ((line->kind == guide::TopicKind::drill) != fresh)
                 throw std::runtime_error(id + (fresh ? " makes fresh problems but its line calls it no drill"
                                                      : " is called a drill but makes no fresh problems"));
-            chapter.topics.push_back({chapter.line.numbers[t - 1], chapter.line.items[t - 1], fresh, line});
+            chapter.topics.push_back({lesson::CircledNumber(t), shown(c.topics[t - 1].name), fresh, line});
         }
         // A practice screen shows most of what a chapter asks of the pupil.
-        for (int t = c.topics; t >= 1; --t)
+        for (int t = topics; t >= 1; --t)
             if (chapter.topics[t - 1].fresh) chapter.pictured = t;
         out.push_back(std::move(chapter));
     }
@@ -276,8 +237,8 @@ std::string menuSection(const lesson::ProgramInfo& program, const std::vector<Ch
         const Topic& pictured = c.topics[c.pictured - 1];
         const std::string shown = pictured.number + escaped(pictured.text) + "の画面";
         html << screenFigure(pictureName(name, c.outline.item), escaped(c.title) + "の" + shown, shown, true);
-        if (!c.line.heading.empty())
-            html << "<p class=\"heading\">選択の行は見出し「" << escaped(c.line.heading)
+        if (!c.heading.empty())
+            html << "<p class=\"heading\">選択の行は見出し「" << escaped(c.heading)
                  << "」に続けて項目を示します。</p>\n";
         html << "<ul class=\"topics\">\n";
         for (std::size_t t = 0; t < c.topics.size(); ++t) {
@@ -288,8 +249,8 @@ std::string menuSection(const lesson::ProgramInfo& program, const std::vector<Ch
                  << badge(topic.line->kind).cls << "\">" << badge(topic.line->kind).label << "</span>"
                  << escaped(topic.line->line) << "</span></li>\n";
         }
-        html << "<li class=\"back\"><span class=\"number\">" << c.line.numbers.back() << "</span>"
-             << escaped(c.line.items.back()) << " <span class=\"note\">メインメニューに戻る</span></li>\n";
+        html << "<li class=\"back\"><span class=\"number\">" << c.back.number << "</span>"
+             << escaped(c.back.text) << " <span class=\"note\">メインメニューに戻る</span></li>\n";
         html << "</ul>\n" << backLink() << "</section>\n";
     }
     return html.str();

@@ -10,10 +10,14 @@ namespace lesson {
 const Chapter<Kestrel> Kestrel::kLinearFunction{
     .goal = {"1次関数の意味を知り、式に表そう。"},
     .goalClears = true,
-    .choices = "①58Qお湯　②60Q　③問1,2　④意味　⑤例１　⑥例2　⑦問３　⑧問4　⑨終了",
-    .topics = {&Kestrel::BoilingWaterQuestion, &Kestrel::BoilingWaterEquation, &Kestrel::BoilingWaterAnswers,
-               &Kestrel::LinearFunctionDefinition, &Kestrel::WaterDepthExample, &Kestrel::IncenseExample,
-               &Kestrel::PetrolAnswer, &Kestrel::SquareRectangleExercise},
+    .topics = {{"58Qお湯", &Kestrel::BoilingWaterQuestion},
+               {"60Q", &Kestrel::BoilingWaterEquation},
+               {"問1,2", &Kestrel::BoilingWaterAnswers},
+               {"意味", &Kestrel::LinearFunctionDefinition},
+               {"例１", &Kestrel::WaterDepthExample},
+               {"例2", &Kestrel::IncenseExample},
+               {"問３", &Kestrel::PetrolAnswer},
+               {"問4", &Kestrel::SquareRectangleExercise}},
 };
 
 // ---- Boiling water ----------------------------------------------------------------

@@ -25,10 +25,13 @@ constexpr Num kWorkingUnderTable = 96;
 const Chapter<Kestrel> Kestrel::kRateOfChange{
     .goal = {"1次関数の値の変化について調べよう。"},
     .goalClears = true,
-    .choices = "①Q1ずつ　②Q2ずつ　③変化の割合　④問1　⑤a,b変化　⑥説明,問2問3　⑦問4　⑧終了",
-    .topics = {&Kestrel::StepByOneTopic, &Kestrel::StepByTwoThreeTopic, &Kestrel::RateOfChangeTopic,
-               &Kestrel::RateExercise1, &Kestrel::VaryCoefficientsTopic, &Kestrel::RateEqualsSlopeTopic,
-               &Kestrel::InverseRateTopic},
+    .topics = {{"Q1ずつ", &Kestrel::StepByOneTopic},
+               {"Q2ずつ", &Kestrel::StepByTwoThreeTopic},
+               {"変化の割合", &Kestrel::RateOfChangeTopic},
+               {"問1", &Kestrel::RateExercise1},
+               {"a,b変化", &Kestrel::VaryCoefficientsTopic},
+               {"説明,問2問3", &Kestrel::RateEqualsSlopeTopic},
+               {"問4", &Kestrel::InverseRateTopic}},
 };
 
 // ---- Tables of increases ------------------------------------------------------------

@@ -12,10 +12,14 @@ namespace lesson {
 
 const Chapter<Kestrel> Kestrel::kGraphIntercept{
     .goal = {"①　1次関数のグラフをかき、特徴を調べよう。", "②　比例のグラフとの関係を調べよう。"},
-    .choices = "①復習　②Q課題　③問1　④移動　⑤問2　⑥説明　⑦切片　⑧問3　⑨終了",
-    .topics = {&Kestrel::QuadrantPointDrill, &Kestrel::DensePointsDemo, &Kestrel::PointsOnLineAnswer,
-               &Kestrel::TranslationTopic, &Kestrel::TranslationDownAnswer, &Kestrel::MovedProportionTopic,
-               &Kestrel::InterceptTopic, &Kestrel::InterceptAnswer},
+    .topics = {{"復習", &Kestrel::QuadrantPointDrill},
+               {"Q課題", &Kestrel::DensePointsDemo},
+               {"問1", &Kestrel::PointsOnLineAnswer},
+               {"移動", &Kestrel::TranslationTopic},
+               {"問2", &Kestrel::TranslationDownAnswer},
+               {"説明", &Kestrel::MovedProportionTopic},
+               {"切片", &Kestrel::InterceptTopic},
+               {"問3", &Kestrel::InterceptAnswer}},
 };
 
 // ---- Coordinates drill ----------------------------------------------------------

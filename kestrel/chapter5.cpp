@@ -11,11 +11,14 @@ namespace lesson {
 
 const Chapter<Kestrel> Kestrel::kSlopeDrawing{
     .goal = {"①　1次関数のグラフの傾きぐあいを調べよう。", "②　1次関数のグラフをかこう。"},
-    .choices = "①傾き　②説明　③問4　④y=-2x+3のグラフ　⑤問５　⑥整数練習　⑦分数練習　⑧問６　⑨終了",
-    .topics = {&Kestrel::SlopeOnGraphTopic, &Kestrel::SlopeInterceptTopic, &Kestrel::SlopeInterceptAnswers,
-               &Kestrel::GraphFromSlopeExample, &Kestrel::GraphFromSlopeProblem5,
-               &Kestrel::IntegerSlopePractice, &Kestrel::FractionSlopePractice,
-               &Kestrel::GraphDrawingAnswers},
+    .topics = {{"傾き", &Kestrel::SlopeOnGraphTopic},
+               {"説明", &Kestrel::SlopeInterceptTopic},
+               {"問4", &Kestrel::SlopeInterceptAnswers},
+               {"y=-2x+3のグラフ", &Kestrel::GraphFromSlopeExample},
+               {"問５", &Kestrel::GraphFromSlopeProblem5},
+               {"整数練習", &Kestrel::IntegerSlopePractice},
+               {"分数練習", &Kestrel::FractionSlopePractice},
+               {"問６", &Kestrel::GraphDrawingAnswers}},
 };
 
 // ---- Figure helpers ---------------------------------------------------------------

@@ -9,9 +9,10 @@ namespace lesson {
 
 const Chapter<Kestrel> Kestrel::kTableEquationGraph{
     .goal = {"1次関数の表、式、グラフの関係をまとめよう。"},
-    .choices = "①式表グラフ　②増加　③減少　④問７　⑤終了",
-    .topics = {&Kestrel::ThreeFormsCoefficients, &Kestrel::IncreasingFunctionTopic,
-               &Kestrel::DecreasingFunctionTopic, &Kestrel::ParameterGraphExplorer},
+    .topics = {{"式表グラフ", &Kestrel::ThreeFormsCoefficients},
+               {"増加", &Kestrel::IncreasingFunctionTopic},
+               {"減少", &Kestrel::DecreasingFunctionTopic},
+               {"問７", &Kestrel::ParameterGraphExplorer}},
 };
 
 // ---- a and b in three forms ------------------------------------------------------

@@ -13,8 +13,7 @@ namespace lesson {
 
 const Chapter<Kestrel> Kestrel::kDomainRange{
     .goal = {"xの変域からyの変域を求めよう。"},
-    .choices = "①例　②練習　③終了",
-    .topics = {&Kestrel::DomainRangeExample, &Kestrel::DomainRangePractice},
+    .topics = {{"例", &Kestrel::DomainRangeExample}, {"練習", &Kestrel::DomainRangePractice}},
 };
 
 // ---- Worked example ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/figure_helpers.h"
 #include "runtime/text.h"
@@ -55,6 +56,19 @@ MenuPick Lesson::MainMenuChoice(const MainMenuLayout& menu) {
 }
 
 // ---- Chapter ------------------------------------------------------------------
+
+std::string CircledNumber(int n) {
+    if (n < 1 || n > 20) throw std::out_of_range("no circled number " + std::to_string(n));
+    // U+2460 + n - 1, in UTF-8: E2 91 A0 .. E2 91 B3.
+    return {'\xE2', '\x91', static_cast<char>(0xA0 + n - 1)};
+}
+
+std::string ComposeChoiceLine(std::string_view prefix, std::span<const std::string_view> names) {
+    std::string line(prefix);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        line += CircledNumber(static_cast<int>(i) + 1) + std::string(names[i]) + "　";
+    return line + CircledNumber(static_cast<int>(names.size()) + 1) + std::string(kChoiceBack);
+}
 
 void Lesson::ChapterGoalScreen(bool ownClear, std::span<const std::string_view> goalLines) {
     if (ownClear) ClearBox(area::screen);

@@ -444,15 +444,40 @@ protected:
     virtual void ProgramMainMenu() = 0;
 };
 
-// A chapter: its goal screen (none when goal is empty), the choice line of
-// its sub-menu and its topics from item 1; the item after the last topic
-// returns to the main menu.
+// The word of a choice line's last item, which leads back to the main menu.
+inline constexpr std::string_view kChoiceBack = "終了";
+
+// The circled number a choice line gives its item n: ① to ⑳.
+std::string CircledNumber(int n);
+
+// A chapter's choice line: the prefix, then each topic's name after its
+// circled number, a full-width blank between, and kChoiceBack last.
+std::string ComposeChoiceLine(std::string_view prefix, std::span<const std::string_view> names);
+
+// A topic of a chapter: its name on the choice line, in the prompt shorthand,
+// and the routine that runs it.
+template <class Program>
+struct Topic {
+    std::string_view name;
+    void (Program::*run)() = nullptr;
+    std::string_view about = {};  // a line for the teacher's guide; none yet
+};
+
+// A chapter: its goal screen (none when goal is empty) and its topics from
+// item 1, which make its sub-menu's choice line; the item after the last
+// topic returns to the main menu.
 template <class Program>
 struct Chapter {
     std::vector<std::string_view> goal;
     bool goalClears = false;  // the goal screen clears the screen itself
-    std::string_view choices;
-    std::vector<void (Program::*)()> topics;
+    std::string_view prefix;  // the choice line's text before its first item
+    std::vector<Topic<Program>> topics;
+
+    std::string ChoiceLine() const {
+        std::vector<std::string_view> names;
+        for (const Topic<Program>& topic : topics) names.push_back(topic.name);
+        return ComposeChoiceLine(prefix, names);
+    }
 };
 
 // One item of a program's main menu: its text and the chapter it opens;
@@ -480,11 +505,12 @@ template <class Program>
 void RunChapter(Program& program, const Chapter<Program>& chapter, int number) {
     if (!chapter.goal.empty()) program.ChapterGoalScreen(chapter.goalClears, chapter.goal);
     const int exitItem = static_cast<int>(chapter.topics.size()) + 1;
+    const std::string line = chapter.ChoiceLine();
     for (;;) {
-        const int item = program.ChapterSubMenu(chapter.choices, exitItem);
+        const int item = program.ChapterSubMenu(line, exitItem);
         if (item >= exitItem) return;
         program.TopicEntered(number, item);
-        (program.*chapter.topics[item - 1])();
+        (program.*chapter.topics[item - 1].run)();
     }
 }
 

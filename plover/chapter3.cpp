@@ -26,8 +26,7 @@ constexpr Num kJourney[5][2] = {{30, 6}, {40, 6}, {60, 12}, {10, 0}, {35, 6}};
 const Chapter<Plover> Plover::kFerryChart{
     .goal = {"1次関数のグラフを利用して、問題を解決しよう。"},
     .goalClears = true,
-    .choices = "①Q運行図　②問1　③終了",
-    .topics = {&Plover::FerryChartQuestion, &Plover::FerryChartExercise},
+    .topics = {{"Q運行図", &Plover::FerryChartQuestion}, {"問1", &Plover::FerryChartExercise}},
 };
 
 // ---- The chart ------------------------------------------------------------------------

@@ -10,8 +10,9 @@ namespace lesson {
 
 const Chapter<Plover> Plover::kMovingPoint{
     .goal = {"図形の面積の変化について調べよう。"},
-    .choices = "①Q(1で次へ)　②式と変域　③グラフ　④終了",
-    .topics = {&Plover::MovingPointQuestion, &Plover::MovingPointEquations, &Plover::MovingPointGraph},
+    .topics = {{"Q(1で次へ)", &Plover::MovingPointQuestion},
+               {"式と変域", &Plover::MovingPointEquations},
+               {"グラフ", &Plover::MovingPointGraph}},
 };
 
 // ---- Shared figure pieces -----------------------------------------------------------

@@ -8,9 +8,12 @@
 namespace lesson {
 
 const Chapter<Plover> Plover::kExercisesA{
-    .choices = "P92 章の問題A ①1,2　②3　③4　④5　⑤6　⑥終了",
-    .topics = {&Plover::ExerciseA1and2Answers, &Plover::ExerciseA3Answers, &Plover::ExerciseA4Answers,
-               &Plover::ExerciseA5Answers, &Plover::ExerciseA6Answers},
+    .prefix = "P92 章の問題A ",
+    .topics = {{"1,2", &Plover::ExerciseA1and2Answers},
+               {"3", &Plover::ExerciseA3Answers},
+               {"4", &Plover::ExerciseA4Answers},
+               {"5", &Plover::ExerciseA5Answers},
+               {"6", &Plover::ExerciseA6Answers}},
 };
 
 // ---- Exercises 1 and 2 -------------------------------------------------------------------

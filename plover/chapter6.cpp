@@ -7,8 +7,10 @@
 namespace lesson {
 
 const Chapter<Plover> Plover::kExercisesB{
-    .choices = "P93 章の問題B ①1　②2　③3　④終了",
-    .topics = {&Plover::ExerciseB1Answers, &Plover::ExerciseB2Answers, &Plover::ExerciseB3Answers},
+    .prefix = "P93 章の問題B ",
+    .topics = {{"1", &Plover::ExerciseB1Answers},
+               {"2", &Plover::ExerciseB2Answers},
+               {"3", &Plover::ExerciseB3Answers}},
 };
 
 // ---- Exercise 1 ----------------------------------------------------------------------------

@@ -7,19 +7,28 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lesson/lesson.h"
 
 namespace lesson {
 
+// A topic as its chapter's row gives it.
+struct TopicOutline {
+    std::string_view name;   // after its circled number on the choice line
+    std::string_view about;  // for the teacher, where given
+};
+
 // A chapter as the main menu offers it, read from the program's tables.
 struct ChapterOutline {
     int item = 0;                        // its number on the main menu
     std::vector<std::string_view> goal;  // none when it has no goal screen
-    std::string_view choices;            // its sub-menu's choice line
-    int topics = 0;
+    std::string_view prefix;             // its choice line's text before the first item
+    std::vector<TopicOutline> topics;    // from item 1; the item after them leads back
+    std::string choices;                 // its sub-menu's choice line, as drawn
 };
 
 // What a program's main menu offers: every item's text from item 1 (the
@@ -50,11 +59,14 @@ MenuOutline Outline() {
     for (std::size_t i = 0; i < P::kMainMenu.items.size(); ++i) {
         const MenuItem<P>& item = P::kMainMenu.items[i];
         out.items.push_back(item.text);
-        if (item.chapter)
-            out.chapters.push_back({.item = static_cast<int>(i) + 1,
-                                    .goal = item.chapter->goal,
-                                    .choices = item.chapter->choices,
-                                    .topics = static_cast<int>(item.chapter->topics.size())});
+        if (!item.chapter) continue;
+        ChapterOutline chapter{.item = static_cast<int>(i) + 1,
+                               .goal = item.chapter->goal,
+                               .prefix = item.chapter->prefix,
+                               .choices = item.chapter->ChoiceLine()};
+        for (const Topic<P>& topic : item.chapter->topics)
+            chapter.topics.push_back({topic.name, topic.about});
+        out.chapters.push_back(std::move(chapter));
     }
     return out;
 }

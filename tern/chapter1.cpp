@@ -73,10 +73,13 @@ Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, cons
 const Chapter<Tern> Tern::kLinearEquationGraph{
     .goal = {"2元1次方程式のグラフをかこう。"},
     .goalClears = true,
-    .choices = "①導入Q　②問１　③例1変形　④グラフ　⑤問２　⑥例2　⑦問3　⑧終了",
-    .topics = {&Tern::EquationGraphIntro, &Tern::PointOnGraphCheck, &Tern::RandomSlopeInterceptExample,
-               &Tern::RandomEquationGraphExample, &Tern::RewriteAndGraphAnswers,
-               &Tern::RandomInterceptsGraphExample, &Tern::InterceptsGraphAnswers},
+    .topics = {{"導入Q", &Tern::EquationGraphIntro},
+               {"問１", &Tern::PointOnGraphCheck},
+               {"例1変形", &Tern::RandomSlopeInterceptExample},
+               {"グラフ", &Tern::RandomEquationGraphExample},
+               {"問２", &Tern::RewriteAndGraphAnswers},
+               {"例2", &Tern::RandomInterceptsGraphExample},
+               {"問3", &Tern::InterceptsGraphAnswers}},
 };
 
 // ---- Shared figures and texts ---------------------------------------------------------

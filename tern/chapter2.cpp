@@ -10,9 +10,11 @@ namespace lesson {
 const Chapter<Tern> Tern::kAxisParallelLines{
     .goal = {"y=3 や x=2 のような2元1次方程式のグラフをかこう。"},
     .goalClears = true,
-    .choices = "①例3　②問4　③例4　④問5　⑤まとめ　⑥終了",
-    .topics = {&Tern::HorizontalLineExample, &Tern::HorizontalLineAnswers, &Tern::VerticalLineExample,
-               &Tern::VerticalLineAnswers, &Tern::AxisParallelSummary},
+    .topics = {{"例3", &Tern::HorizontalLineExample},
+               {"問4", &Tern::HorizontalLineAnswers},
+               {"例4", &Tern::VerticalLineExample},
+               {"問5", &Tern::VerticalLineAnswers},
+               {"まとめ", &Tern::AxisParallelSummary}},
 };
 
 // ---- Examples 3 and 4: a line from two points ---------------------------------------------------

@@ -41,10 +41,13 @@ constexpr Graph kFirstEquation{.kind = Curve::General,
 const Chapter<Tern> Tern::kSimultaneousEquationsGraph{
     .goal = {"2つの2元1次方程式のグラフの交点の意味を考えよう。"},
     .goalClears = true,
-    .choices = "①P80Q　②グラフから例　③問１　④交点例　⑤問2　⑥問3　⑦問4　⑧終了",
-    .topics = {&Tern::IntersectionIntro, &Tern::RandomSystemByGraphExample, &Tern::SystemByGraphAnswer,
-               &Tern::RandomIntersectionExample, &Tern::IntersectionFromFigureAnswer,
-               &Tern::AxisIntersectionAnswer, &Tern::ParallelNoSolution},
+    .topics = {{"P80Q", &Tern::IntersectionIntro},
+               {"グラフから例", &Tern::RandomSystemByGraphExample},
+               {"問１", &Tern::SystemByGraphAnswer},
+               {"交点例", &Tern::RandomIntersectionExample},
+               {"問2", &Tern::IntersectionFromFigureAnswer},
+               {"問3", &Tern::AxisIntersectionAnswer},
+               {"問4", &Tern::ParallelNoSolution}},
 };
 
 void Tern::ReadSlopeAndIntercept(Num x, Num y, std::string_view slope, std::string_view intercept,

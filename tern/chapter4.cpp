@@ -8,8 +8,10 @@
 namespace lesson {
 
 const Chapter<Tern> Tern::kEquationGraphProblems{
-    .choices = "P82 基本の問題 ①1　②2　③3　④終了",
-    .topics = {&Tern::BasicProblemGraphs, &Tern::BasicProblemSystem, &Tern::BasicProblemTwoLines},
+    .prefix = "P82 基本の問題 ",
+    .topics = {{"1", &Tern::BasicProblemGraphs},
+               {"2", &Tern::BasicProblemSystem},
+               {"3", &Tern::BasicProblemTwoLines}},
 };
 
 void Tern::BasicProblemHeading(std::string_view number) {

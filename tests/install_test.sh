@@ -8,7 +8,8 @@
 #
 # usage: install_test.sh CMAKE BUILD_DIR ID_PREFIX COMMAND_PREFIX PACKAGE REPLAY WINDOW_TEST [PROGRAM LEAVE_KEYS]...
 #   PROGRAM is installed as the command COMMAND_PREFIX PROGRAM; LEAVE_KEYS end
-#   it from its main menu. REPLAY is the build's (replay is not installed).
+#   it from its main menu ("menu-exit" its exit item, as window_test.sh reads
+#   it). REPLAY is the build's (replay is not installed).
 # Exit 77 (skipped) when the tree is right but a tool for the rest is missing.
 
 CMAKE=${1:?usage: install_test.sh CMAKE BUILD_DIR ID_PREFIX COMMAND_PREFIX PACKAGE REPLAY WINDOW_TEST [PROGRAM LEAVE_KEYS]...}

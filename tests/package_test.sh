@@ -11,7 +11,8 @@
 #
 # usage: package_test.sh CPACK BUILD_DIR PACKAGE VERSION COMMAND_PREFIX ID_PREFIX FACES_H [PROGRAM LEAVE_KEYS]...
 #   FACES_H is runtime/faces.h, whose font packages must all be depended on;
-#   LEAVE_KEYS (replay's tokens) end PROGRAM from its main menu.
+#   LEAVE_KEYS (replay's tokens, "menu-exit" the main menu's exit item as the
+#   build's replay reads it) end PROGRAM from its main menu.
 # Exit 77 (skipped) when a tool is missing: the package tools at once, lintian
 # or the display tools after the rest is checked.
 
@@ -131,9 +132,10 @@ while [ "$1" != -- ]; do
     # The class a desktop matches the window to its menu entry by.
     class=$(sed -n 's/^StartupWMClass=//p' "$WORK/root/usr/share/applications/$PREFIX_ID.$prog.desktop")
     xdotool search --class "^$class\$" | grep -qx "$WID" || fail "the $title window's class is not '$class'"
+    exit_keys "$BUILD/bin/replay" "$prog" "$leave"
     # shellcheck disable=SC2086
-    press $leave
-    wait_exit "after '$leave'"
+    press $EXIT_KEYS
+    wait_exit "after '$EXIT_KEYS'"
 done
 
 [ -z "$skipped" ] || exit 77

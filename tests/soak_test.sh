@@ -15,11 +15,12 @@ fail() {
 }
 
 # replay PROGRAM --seed N --keys-file F --trace T [--topics TOPICS], and
-# replay PROGRAM --topics TOPICS for the chapters the main menu offers.
+# replay PROGRAM --topics TOPICS for the main menu and the chapters it offers.
 cat >"$WORK/replay" <<'STANDIN'
 #!/bin/sh
 if [ "$2" = --topics ]; then
-    [ -n "$TOPICS" ] && printf 'chapter 1 2\n' >"$3"
+    printf 'menu 9\n' >"$3"
+    [ -n "$TOPICS" ] && printf 'chapter 1 2\n' >>"$3"
     exit 0
 fi
 seed=$3

@@ -9,8 +9,9 @@
 #   BIN_DIR holds the program and replay; keys are replay's blank-separated
 #   tokens ("1 Enter a a a"). Empty TOPIC_KEYS check the menu alone. In
 #   LEAVE_KEYS, "chapter-exit" is the choice that leaves the chapter
-#   TOPIC_KEYS opened (the one after its topics), read from the program, so
-#   that a topic added to the chapter needs no test edited.
+#   TOPIC_KEYS opened (the one after its topics) and "menu-exit" the main
+#   menu's exit item, read from the program, so that a chapter or a topic
+#   added needs no test edited.
 # Exit 77 (skipped) when Xvfb or xdotool is missing.
 
 BIN=${1:?usage: window_test.sh BIN_DIR PROGRAM TOPIC_KEYS LEAVE_KEYS}
@@ -43,15 +44,10 @@ if [ -n "$TOPIC_KEYS" ]; then
     [ -n "$last" ] || fail "replay wrote no picture of the finished topic"
     same_screen "$WORK/window_topic.png" "$WORK/topic/$last" "finished topic"
 fi
-if [ -n "$TOPIC_KEYS" ]; then
-    "$BIN/replay" "$PROG" --topics "$WORK/topics.txt" >/dev/null 2>&1
-    # shellcheck disable=SC2086
-    set -- $TOPIC_KEYS
-    exit_item=$(awk -v c="$1" '$1 == "chapter" && $2 == c { print $3 + 1 }' "$WORK/topics.txt")
-    [ -n "$exit_item" ] || fail "replay --topics gave no chapter $1"
-    LEAVE_KEYS=$(printf '%s\n' "$LEAVE_KEYS" | sed "s/chapter-exit/$exit_item/")
-fi
 # shellcheck disable=SC2086
-press $LEAVE_KEYS
+set -- $TOPIC_KEYS
+exit_keys "$BIN/replay" "$PROG" "$LEAVE_KEYS" "${1:-}"
+# shellcheck disable=SC2086
+press $EXIT_KEYS
 wait_exit "after the exit item"
 echo "PASS"

@@ -175,6 +175,20 @@ wait_exit() {
     if grep -q "X Error" "$WORK/$PROG.log"; then fail "$PROG reported an X error $1"; fi
 }
 
+# exit_keys REPLAY PROGRAM KEYS [CHAPTER]: sets EXIT_KEYS to KEYS with
+# "menu-exit" the main menu's exit item and "chapter-exit" the choice that
+# leaves CHAPTER (the one after its topics), as replay --topics reads them
+# from the program's tables, so that a chapter or a topic added needs no test
+# edited.
+exit_keys() {
+    "$1" "$2" --topics "$WORK/menu.txt" >/dev/null 2>&1
+    menu=$(awk '$1 == "menu" { print $2 }' "$WORK/menu.txt")
+    chapter=$(awk -v c="${4:-}" '$1 == "chapter" && $2 == c { print $3 + 1 }' "$WORK/menu.txt")
+    case $3 in *menu-exit*) [ -n "$menu" ] || fail "replay --topics named no main menu of $2" ;; esac
+    case $3 in *chapter-exit*) [ -n "$chapter" ] || fail "replay --topics gave no chapter ${4:-} of $2" ;; esac
+    EXIT_KEYS=$(printf '%s\n' "$3" | sed "s/menu-exit/$menu/g; s/chapter-exit/$chapter/g")
+}
+
 # end_at WHERE HOW: starts kestrel (BIN/kestrel), brings it to WHERE (menu,
 # or step: a topic's step wait), ends it HOW (close, with the CLOSE request
 # tool; exit-item; SIGTERM; SIGINT; ctrl-q) and waits for status 0.
@@ -186,7 +200,11 @@ end_at() {
     esac
     case $2 in
     close) "$CLOSE" "$WID" || fail "could not send the close request" ;;
-    exit-item) press 9 Enter ;;
+    exit-item)
+        exit_keys "$BIN/replay" kestrel "menu-exit Enter"
+        # shellcheck disable=SC2086
+        press $EXIT_KEYS
+        ;;
     SIGTERM | SIGINT) kill -s "${2#SIG}" "$KPID" ;;
     ctrl-q) xdotool key ctrl+q ;;
     esac

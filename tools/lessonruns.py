@@ -14,24 +14,27 @@ import subprocess
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-# The main menu's exit item per program: a soak that chose it would end early.
-EXITS = {'kestrel': 9, 'plover': 8, 'tern': 6, 'grebe': 7}
+PROGRAMS = ('kestrel', 'plover', 'tern', 'grebe')
+
+# A program's main menu as its runner reads it from the program's tables: its exit item (the
+# menu's last; a run that typed it would end early) and {chapter: topics} for the chapters it offers.
+Menu = collections.namedtuple('Menu', 'exit chapters')
 
 # Sanitizer reports on stderr; a run that prints one is a fault even if it ends 0.
 SANITIZER_MARKS = ('ERROR: AddressSanitizer', 'ERROR: LeakSanitizer', 'runtime error:', 'SUMMARY: ')
 
 
-def random_keys(program, seed, count):
-    """count key tokens for one run, the same for the same program and seed."""
+def random_keys(program, exit_item, seed, count):
+    """count key tokens for one run, the same for the same program, exit and seed."""
     rnd = random.Random(f'{program}/{seed}')
-    menu = [str(n) for n in range(1, EXITS[program])]
+    menu = [str(n) for n in range(1, exit_item)]
     chars = menu * 2 + list('1234567890') + ['/', '.', '-']
     waits = ['Space'] * 6 + ['a', 'k', 'x', 'Q', 'Enter', 'Backspace', 'Delete']
     out = []
     while len(out) < count:
         if rnd.random() < 0.5:
             entry = ''.join(rnd.choice(chars) for _ in range(rnd.choice((1, 1, 1, 2, 2, 3, 4))))
-            if entry.strip('0') == str(EXITS[program]) or entry.endswith(str(EXITS[program])):
+            if entry.strip('0') == str(exit_item) or entry.endswith(str(exit_item)):
                 continue  # leaving the program by choice ends the run early
             out += list(entry) + ['Enter']
         else:
@@ -39,11 +42,11 @@ def random_keys(program, seed, count):
     return out[:count]
 
 
-def walk_keys(rnd, program, count):
+def walk_keys(rnd, exit_item, count):
     """count key tokens of a pupil's wandering: numbers typed and entered, among them the main
     menu's exit number, which leaves a chapter's sub-menu where it is that menu's last item (and
     the program at the main menu), and any key at a step wait."""
-    exit_number = str(EXITS[program])
+    exit_number = str(exit_item)
     menu = [str(n) for n in range(1, 10)]
     chars = menu * 2 + list('1234567890') + ['/', '.', '-']
     waits = ['Space'] * 6 + ['a', 'k', 'x', 'Q', 'Enter', 'Backspace', 'Delete']
@@ -64,51 +67,59 @@ def walk_keys(rnd, program, count):
 TOPIC_VISIT_KEYS = 40
 
 
-def walk(program, seed, count, chapters):
+def walk(program, seed, count, menu):
     """A soak run of count keys as segments, each a run of its own from the main menu: first one
     for every topic, in an order of the seed's, entering it (chapter and item) and wandering on
-    from there; then one long wander over the keys left. chapters: {chapter: topics} as the main
-    menu offers them; without it (or keys too few to visit each topic), one long wander.
+    from there; then one long wander over the keys left. menu: the program's Menu; without
+    chapters in it (or keys too few to visit each topic), one long wander.
     Returns [(where, keys)], where the topic visited ('C.I') or 'wander'."""
     rnd = random.Random(f'walk/{program}/{seed}')
-    topics = [(c, i) for c, n in sorted(chapters.items()) for i in range(1, n + 1)]
+    topics = [(c, i) for c, n in sorted(menu.chapters.items()) for i in range(1, n + 1)]
     if not topics or count < TOPIC_VISIT_KEYS * len(topics):
-        return [('wander', walk_keys(rnd, program, count))]
+        return [('wander', walk_keys(rnd, menu.exit, count))]
     rnd.shuffle(topics)
     visit = max(TOPIC_VISIT_KEYS, count // (2 * len(topics)))
-    segments = [(f'{c}.{i}', [str(c), 'Enter', str(i), 'Enter'] + walk_keys(rnd, program, visit - 4))
+    segments = [(f'{c}.{i}', [str(c), 'Enter', str(i), 'Enter'] + walk_keys(rnd, menu.exit, visit - 4))
                 for c, i in topics]
-    segments.append(('wander', walk_keys(rnd, program, count - visit * len(topics))))
+    segments.append(('wander', walk_keys(rnd, menu.exit, count - visit * len(topics))))
     return segments
 
 
 def read_topics(path):
-    """The lines of a --topics file: ('chapter', C, N) and ('topic', C, I)."""
+    """The lines of a --topics file: ('menu', N), ('chapter', C, N) and ('topic', C, I)."""
     if not os.path.exists(path):
         return []
     out = []
     for line in open(path, encoding='utf-8', errors='replace'):
         f = line.split()
-        if len(f) == 3 and f[0] in ('chapter', 'topic') and f[1].isdigit() and f[2].isdigit():
+        if len(f) == 2 and f[0] == 'menu' and f[1].isdigit():
+            out.append((f[0], int(f[1])))
+        elif len(f) == 3 and f[0] in ('chapter', 'topic') and f[1].isdigit() and f[2].isdigit():
             out.append((f[0], int(f[1]), int(f[2])))
     return out
 
 
-def chapters(replay, program, timeout=120):
-    """{chapter: topics} as the program's main menu offers them; {} from a runner that does not say."""
-    with tempfile.TemporaryDirectory() as tmp:
-        tf = os.path.join(tmp, 'topics')
-        try:
-            subprocess.run([replay, program, '--topics', tf], capture_output=True, timeout=timeout)
-        except subprocess.TimeoutExpired:
-            return {}
-        return {c: n for kind, c, n in read_topics(tf) if kind == 'chapter'}
+def menu(program, *replays, timeout=120):
+    """The program's Menu, from the first of the runners that names it (an older build may not)."""
+    for replay in replays:
+        with tempfile.TemporaryDirectory() as tmp:
+            tf = os.path.join(tmp, 'topics')
+            try:
+                subprocess.run([replay, program, '--topics', tf], capture_output=True, timeout=timeout)
+            except subprocess.TimeoutExpired:
+                continue
+            lines = read_topics(tf)
+        exits = [line[1] for line in lines if line[0] == 'menu']
+        if exits:
+            return Menu(exits[0], {c: n for kind, c, n in (line for line in lines if line[0] == 'chapter')})
+    raise SystemExit(f'no runner of {" ".join(replays)} names the main menu of {program}')
 
 
-def topic_keys(program):
-    """(name, keys) walking every chapter and item number 1 to 9 to its end and out again."""
+def topic_keys(exit_item):
+    """(name, keys) walking every main-menu item before the exit and item number 1 to 9 of it to
+    its end and out again."""
     steps = ['Space'] * 80
-    for ch in range(1, EXITS[program]):
+    for ch in range(1, exit_item):
         for it in range(1, 10):
             # random topics ask for a number: a new problem twice, then 1 to leave
             keys = [str(ch), 'Enter', str(it), 'Enter'] + steps + ['2', 'Enter'] + steps + ['Enter'] + steps
@@ -158,7 +169,7 @@ def run(replay, program, seed, keys, timeout, topics=False):
         except subprocess.TimeoutExpired:
             status, stderr = 'hang', ''
         data = open(tr, 'rb').read() if os.path.exists(tr) else b''
-        begun = [(c, i) for kind, c, i in read_topics(tf) if kind == 'topic'] if topics else []
+        begun = [(line[1], line[2]) for line in read_topics(tf) if line[0] == 'topic'] if topics else []
         return Outcome(status, data, stderr, begun)
 
 

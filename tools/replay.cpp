@@ -62,8 +62,9 @@ void help() {
                  "PROGRAM is kestrel, plover, tern or grebe. Keys are blank-separated tokens:\n"
                  "a single character, one of the key names below, or Close (the window's close\n"
                  "button). When they run out the program ends as if its window were closed.\n"
-                 "--topics FILE writes a line \"chapter C N\" for each chapter the main menu\n"
-                 "offers (N topics) and \"topic C I\" as each topic begins.\n"
+                 "--topics FILE writes a line \"menu N\" (the main menu's N items, the last its\n"
+                 "exit), a line \"chapter C N\" for each chapter the menu offers (N topics) and\n"
+                 "\"topic C I\" as each topic begins.\n"
               << keyNames();
 }
 
@@ -229,6 +230,8 @@ int run(const std::vector<std::string>& args) {
     } else {
         const lesson::ProgramInfo* info = lesson::FindProgram(program);
         if (!info) usage("unknown program " + lesson::QuotedArgument(program));
+        // What the tools leave a program by, so that none restates it.
+        if (topics.is_open()) topics << "menu " << info->outline().items.size() << '\n';
         const std::unique_ptr<lesson::Lesson> lessons = info->make(runtime);
         if (haveSeed) lessons->OverrideSeed(seed);
         status = lessons->Run();

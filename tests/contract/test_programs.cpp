@@ -48,16 +48,12 @@ const Program kPlover{"plover", runOf<Plover>, "＜Plover　メニュー＞", Ou
 const Program kTern{"tern", runOf<Tern>, "＜Tern　メニュー＞", Outline<Tern>};
 const Program kGrebe{"grebe", runOf<Grebe>, "＜Grebe　メニュー＞", Outline<Grebe>};
 
-// The texts each chapter shows once when the main menu opens it: its goal
-// lines and its choice line.
-std::vector<std::vector<std::string>> openingTexts(const Program& p) {
-    std::vector<std::vector<std::string>> out;
-    for (const ChapterOutline& c : p.outline().chapters) {
-        std::vector<std::string> texts(c.goal.begin(), c.goal.end());
-        texts.emplace_back(c.choices);
-        out.push_back(std::move(texts));
-    }
-    return out;
+// The texts a chapter shows once when the main menu opens it: its goal lines
+// and its choice line.
+std::vector<std::string> openingTexts(const ChapterOutline& c) {
+    std::vector<std::string> texts(c.goal.begin(), c.goal.end());
+    texts.push_back(c.choices);
+    return texts;
 }
 
 // A test name for a typed entry: "3/2" is "3_over_2", "-2" "minus2".
@@ -82,8 +78,8 @@ constexpr int kMenu = 0, kEnd = -1;  // where an entry leads besides chapter k (
 
 struct Entry {
     const Program* program;
-    const char* typed;
-    int leads;  // the chapter opened, kMenu or kEnd
+    std::string typed;
+    int leads;  // the chapter opened (its item), kMenu or kEnd
 };
 void PrintTo(const Entry& e, std::ostream* out) { *out << e.program->name << " typed \"" << e.typed << '"'; }
 
@@ -97,132 +93,105 @@ TEST_P(MainMenuDispatch, EachEntryLeadsToItsTarget) {
     EXPECT_EQ(run->status, 0);
     EXPECT_EQ(run->ended(), e.leads == kEnd) << e.typed;
     EXPECT_EQ(run->count(e.program->heading), e.leads == kMenu ? 2 : 1) << e.typed;
-    const auto chapters = openingTexts(*e.program);
-    for (std::size_t c = 1; c <= chapters.size(); ++c) {
-        for (const std::string& text : chapters[c - 1])
-            EXPECT_EQ(run->count(text), e.leads == static_cast<int>(c) ? 1 : 0)
-                << e.typed << " chapter " << c;
+    for (const ChapterOutline& c : e.program->outline().chapters) {
+        for (const std::string& text : openingTexts(c))
+            EXPECT_EQ(run->count(text), e.leads == c.item ? 1 : 0) << e.typed << " chapter " << c.item;
     }
 }
 
-std::vector<Entry> entries(const Program& p, std::initializer_list<std::pair<const char*, int>> table) {
+// Where an entry leads, written against the main menu's table: the item it
+// names (the chapter that item opens, or the menu again for a spare item),
+// the menu again, or the end.
+struct Leads {
+    enum Kind { Item, Menu, End } kind;
+    int item = 0;
+};
+constexpr Leads itemOf(int k) { return {Leads::Item, k}; }
+constexpr Leads kAgain{Leads::Menu}, kEnds{Leads::End};
+
+// Entries typed at p's main menu, each written against its exit x
+// (aroundExit: "{x+1}" is the first number past it), resolved by its table.
+std::vector<Entry> entries(const Program& p, std::initializer_list<std::pair<std::string, Leads>> table) {
+    const MenuOutline menu = p.outline();
+    const int exit = static_cast<int>(menu.items.size());
     std::vector<Entry> out;
-    for (const auto& [typed, leads] : table) out.push_back({&p, typed, leads});
+    for (const auto& [typed, leads] : table) {
+        int to = leads.kind == Leads::End ? kEnd : kMenu;
+        if (leads.kind == Leads::Item)
+            for (const ChapterOutline& c : menu.chapters)
+                if (c.item == leads.item) to = c.item;
+        out.push_back({&p, aroundExit(exit, typed), to});
+    }
+    return out;
+}
+
+// What every main menu does alike: each item's number leads to that item, the
+// exit ends the program typed as a whole number or a fraction, and entries
+// out of range, without a value, or whose leading number names no item draw
+// the menu again.
+std::vector<Entry> everyMenusEntries(const Program& p) {
+    std::vector<Entry> out = entries(p, {{"{x}", kEnds},
+                                         {"{x}.0", kEnds},
+                                         {"{2x}/2", kEnds},
+                                         {"", kAgain},
+                                         {"0", kAgain},
+                                         {"{x+1}", kAgain},
+                                         {"-3", kAgain},
+                                         {"-", kAgain},
+                                         {"20/4", kAgain},
+                                         {"5/0", kAgain},
+                                         {"0/0", kAgain}});
+    for (int k = 1; k < static_cast<int>(p.outline().items.size()); ++k) {
+        const auto item = entries(p, {{std::to_string(k), itemOf(k)}});
+        out.insert(out.end(), item.begin(), item.end());
+    }
     return out;
 }
 
 std::vector<Entry> allEntries() {
     std::vector<Entry> out;
+    for (const Program* p : {&kKestrel, &kPlover, &kTern, &kGrebe}) {
+        const auto part = everyMenusEntries(*p);
+        out.insert(out.end(), part.begin(), part.end());
+    }
     for (auto part :
-         {entries(kKestrel, {{"1", 1},
-                             {"2", 2},
-                             {"1.5", 1},
-                             {"2/1", 2},
-                             {"3", 3},
-                             {"3/2", 3},
-                             // The spare item and bad numbers.
-                             {"8", kMenu},
-                             {"", kMenu},
-                             {"0", kMenu},
-                             {"10", kMenu},
-                             {"-3", kMenu},
-                             {"-", kMenu},
-                             {"20/4", kMenu},
-                             {"0.5/0.25", kMenu},
-                             {"12/4", kMenu},
-                             {"5/0", kMenu},
-                             {"0/0", kMenu},
-                             // The exit.
-                             {"9", kEnd},
-                             {"9.0", kEnd},
-                             {"18/2", kEnd}}),
-          entries(kPlover, {{"1", 1},
-                            {"2", 2},
-                            {"3", 3},
-                            {"1.5", 1},
-                            {"2/1", 2},
+         {entries(kKestrel, {{"1.5", itemOf(1)},
+                             {"2/1", itemOf(2)},
+                             {"3/2", itemOf(3)},
+                             {"0.5/0.25", kAgain},
+                             {"12/4", kAgain}}),
+          entries(kPlover, {{"1.5", itemOf(1)},
+                            {"2/1", itemOf(2)},
                             // Passes the range test on its value 1.5 and opens the number it begins with.
-                            {"3/2", 3},
-                            {"4", 4},
-                            {"5", 5},
-                            {"6", 6},
-                            // 7 is the spare item; "7/2" and "7.5" are the spare item's.
-                            {"7", kMenu},
-                            {"7/2", kMenu},
-                            {"7.5", kMenu},
+                            {"3/2", itemOf(3)},
+                            // "7/2" and "7.5" are item 7's (the spare item).
+                            {"7/2", itemOf(7)},
+                            {"7.5", itemOf(7)},
                             // Values within the range whose leading number names no item.
-                            {"9/2", kMenu},
-                            {"-2/-1", kMenu},
-                            {"20/4", kMenu},
-                            // Out of range, empty, and entries without a value.
-                            {"", kMenu},
-                            {"0", kMenu},
-                            {"9", kMenu},
-                            {"-3", kMenu},
-                            {"-", kMenu},
-                            {"5/0", kMenu},
-                            {"0/0", kMenu},
-                            // The exit.
-                            {"8", kEnd},
-                            {"8.0", kEnd},
-                            {"16/2", kEnd}}),
-          entries(kTern, {{"1", 1},
-                          {"2", 2},
-                          {"1.5", 1},
-                          {"2/1", 2},
-                          {"2.9", 2},
-                          // "3/2" and "4/3" open chapters 3 and 4; the spare item 5 (and
-                          // "5/2") comes straight back.
-                          {"3", 3},
-                          {"4", 4},
-                          {"3/2", 3},
-                          {"4/3", 4},
-                          {"5", kMenu},
-                          {"5/2", kMenu},
-                          // Out of range, or a leading number that names no item.
-                          {"", kMenu},
-                          {"0", kMenu},
-                          {"7", kMenu},
-                          {"-3", kMenu},
-                          {"-", kMenu},
-                          {"9/2", kMenu},
-                          {"-3/-1", kMenu},
-                          {"20/4", kMenu},
-                          {"5/0", kMenu},
-                          {"0/0", kMenu},
-                          // The exit.
-                          {"6", kEnd},
-                          {"6.0", kEnd},
-                          {"12/2", kEnd}}),
-          entries(kGrebe, {{"1", 1},
-                           {"2", 2},
-                           {"1.5", 1},
-                           {"2/1", 2},
-                           {"1/0.5", 1},
-                           {"3", 3},
-                           {"3/2", 3},
-                           {"4", 4},
-                           // The spare items, and values that pass the range test while
-                           // the leading number names no item.
-                           {"5", kMenu},
-                           {"6", kMenu},
-                           {"12/2", kMenu},
-                           {"20/4", kMenu},
-                           {"6.6", kMenu},
-                           // Out of range, or no value at all.
-                           {"", kMenu},
-                           {"0", kMenu},
-                           {"8", kMenu},
-                           {"-3", kMenu},
-                           {"1/2", kMenu},
-                           {"-", kMenu},
-                           {"5/0", kMenu},
-                           {"0/0", kMenu},
-                           {"7.5", kMenu},
-                           // Only a value of exactly 7 ends the program.
-                           {"7", kEnd},
-                           {"7.0", kEnd},
-                           {"14/2", kEnd}})})
+                            {"{x+1}/2", kAgain},
+                            {"-2/-1", kAgain}}),
+          entries(kTern, {{"1.5", itemOf(1)},
+                          {"2/1", itemOf(2)},
+                          {"2.9", itemOf(2)},
+                          // "3/2" and "4/3" open chapters 3 and 4; "5/2" is item 5's
+                          // (the spare item).
+                          {"3/2", itemOf(3)},
+                          {"4/3", itemOf(4)},
+                          {"5/2", itemOf(5)},
+                          // A leading number that names no item.
+                          {"{x+3}/2", kAgain},
+                          {"-3/-1", kAgain}}),
+          entries(kGrebe, {{"1.5", itemOf(1)},
+                           {"2/1", itemOf(2)},
+                           {"1/0.5", itemOf(1)},
+                           {"3/2", itemOf(3)},
+                           // Values that pass the range test while the leading number
+                           // names no item, or names a spare one.
+                           {"12/2", kAgain},
+                           {"6.6", itemOf(6)},
+                           // Out of range: only a value of exactly the exit ends the program.
+                           {"1/2", kAgain},
+                           {"{x}.5", kAgain}})})
         out.insert(out.end(), part.begin(), part.end());
     return out;
 }

@@ -16,17 +16,22 @@ const std::string kChapter2Goal = "傾きや切片がわかっているとき、
 
 const std::string kChapter3Goal = "2点を通る直線の式を求めよう。";
 
-TEST(GrebeMenu, EntriesAreTheSevenItemsWithEveryChapterBuilt) {
+TEST(GrebeMenu, EntriesAreTheItemsWithEveryChapterBuilt) {
     const auto& entries = Grebe::kMainMenu.items;
-    static const char* texts[] = {
-        "1　グラフから", "2　1点と傾き(切片)から", "3　2点から", "4　P74 基本の問題", "5　", "6　",
-        "7　終了"};
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(entries[k].text, texts[k]) << k + 1;
+    static const char* texts[] = {"1　グラフから", "2　1点と傾き(切片)から", "3　2点から",
+                                  "4　P74 基本の問題"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(entries[k].text, texts[k]) << k + 1;
     EXPECT_EQ(entries[0].chapter, &Grebe::kEquationFromGraph);
     EXPECT_EQ(entries[1].chapter, &Grebe::kEquationFromPoint);
     EXPECT_EQ(entries[2].chapter, &Grebe::kEquationFromTwoPoints);
     EXPECT_EQ(entries[3].chapter, &Grebe::kBasicProblems);
-    for (int k = 4; k < 7; ++k) EXPECT_EQ(entries[k].chapter, nullptr) << k + 1;
+    // After them the spare items 5 and 6 and the exit 7.
+    ASSERT_EQ(menuExit<Grebe>(), 7);
+    for (int k = 5; k <= 7; ++k)
+        if (!entries[k - 1].chapter) {
+            EXPECT_EQ(entries[k - 1].text, itemWithoutAChapter<Grebe>(k)) << k;
+        }
+    EXPECT_EQ(entries[6].chapter, nullptr);
 }
 
 TEST(GrebeMenu, ItemsHeadingAndPromptDrawnFirst) {

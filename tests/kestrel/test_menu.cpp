@@ -16,7 +16,7 @@ const std::string kChapter1Goal = "比例、反比例の復習をしよう。";
 const std::string kChapter2Goal = "1次関数の意味を知り、式に表そう。";
 const std::string kChapter3Goal = "1次関数の値の変化について調べよう。";
 
-TEST(KestrelMenu, EntriesAreTheNineItemsWithEveryChapterBuilt) {
+TEST(KestrelMenu, EntriesAreTheItemsWithEveryChapterBuilt) {
     const auto& entries = Kestrel::kMainMenu.items;
     EXPECT_EQ(entries[0].text, "1　関数の振り返り");
     EXPECT_EQ(entries[0].chapter, &Kestrel::kFunctionReview);
@@ -25,20 +25,29 @@ TEST(KestrelMenu, EntriesAreTheNineItemsWithEveryChapterBuilt) {
     EXPECT_EQ(entries[2].text, "3　変化の割合");
     EXPECT_EQ(entries[2].chapter, &Kestrel::kRateOfChange);
     EXPECT_EQ(entries[6].text, "7　変域");
-    EXPECT_EQ(entries[7].text, "8　");
-    EXPECT_EQ(entries[8].text, "9　終了");
     EXPECT_EQ(entries[2].chapter, &Kestrel::kRateOfChange);
     EXPECT_EQ(entries[3].chapter, &Kestrel::kGraphIntercept);
     EXPECT_EQ(entries[4].chapter, &Kestrel::kSlopeDrawing);
     EXPECT_EQ(entries[5].chapter, &Kestrel::kTableEquationGraph);
     EXPECT_EQ(entries[6].chapter, &Kestrel::kDomainRange);
-    for (int k : {7, 8}) EXPECT_EQ(entries[k].chapter, nullptr) << k + 1;
+    // After them the spare item 8 and the exit 9.
+    ASSERT_EQ(menuExit<Kestrel>(), 9);
+    for (int k = 8; k <= 9; ++k)
+        if (!entries[k - 1].chapter) {
+            EXPECT_EQ(entries[k - 1].text, itemWithoutAChapter<Kestrel>(k)) << k;
+        }
+    EXPECT_EQ(entries[8].chapter, nullptr);
 }
 
 TEST(KestrelMenu, ExitItemStandsRightOfItem1) {
     KestrelRun run("");
     EXPECT_EQ(run.place("9　終了"), "704 120 13");
-    EXPECT_EQ(run.place("8　"), "44 540 15");
+    // The others down the left, a row of 60 each, the colours taking turns.
+    const auto& entries = Kestrel::kMainMenu.items;
+    for (int k = 1; k < menuExit<Kestrel>(); ++k)
+        EXPECT_EQ(run.place(std::string(entries[k - 1].text)),
+                  "44 " + std::to_string(120 + 60 * (k - 1)) + (k % 2 ? " 13" : " 15"))
+            << k;
     EXPECT_EQ(run.place(kHeading), "264 30 15");
 }
 

@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "case_names.h"
@@ -23,6 +25,11 @@ class LessonUnderTest : public Lesson {
 public:
     LessonUnderTest(rt::Runtime& r, std::function<void(LessonUnderTest&)> body)
         : Lesson(r, "Test"), body_(std::move(body)) {}
+
+    // Topics for a chapter's rows: each says it ran.
+    void First() { ran.push_back(1); }
+    void Second() { ran.push_back(2); }
+    std::vector<int> ran;
 
 protected:
     void ProgramMainMenu() override { body_(*this); }
@@ -149,6 +156,44 @@ TEST(SubMenu, FractionWithinTheRangePicksAnItemWithinIt) {
     LessonRun run(typed("5/2"), [&](LessonUnderTest& l) { item = l.ChapterSubMenu("①a　②b　③終了", 3); });
     EXPECT_EQ(item, 2);
     EXPECT_EQ(run.program->subMenuTyped, 2.5f);
+}
+
+// A chapter's choice line, made from its rows: the prefix, each topic's name
+// after its circled number, a full-width blank between, the way back last.
+TEST(ChoiceLine, IsThePrefixAndTheNumberedNamesThenTheWayBack) {
+    struct Case {
+        std::string_view prefix;
+        std::vector<std::string_view> names;
+        std::string line;
+    };
+    for (const Case& c : {Case{"", {"a", "b"}, "①a　②b　③終了"},
+                          Case{"P74 基本の問題 ", {"1,2,3", "4"}, "P74 基本の問題 ①1,2,3　②4　③終了"},
+                          Case{" ", {"表式,変化の様子"}, " ①表式,変化の様子　②終了"}, Case{"", {}, "①終了"}})
+        EXPECT_EQ(ComposeChoiceLine(c.prefix, c.names), c.line) << c.line;
+    // Circled numbers go to ⑳, the way back after nineteen topics.
+    const std::vector<std::string_view> nineteen(19, "x");
+    EXPECT_TRUE(ComposeChoiceLine("", nineteen).ends_with("⑲x　⑳終了"));
+    const std::vector<std::string_view> twenty(20, "x");
+    EXPECT_THROW(ComposeChoiceLine("", twenty), std::out_of_range);
+}
+
+// Each row's routine runs for its number, the line is the rows', and the
+// number after the rows leaves the chapter.
+TEST(ChapterRows, EachNumberRunsItsRowAndTheNextLeaves) {
+    static const Chapter<LessonUnderTest> chapter{
+        .prefix = "P1 ",
+        .topics = {{"一", &LessonUnderTest::First}, {"二", &LessonUnderTest::Second}},
+    };
+    std::vector<int> ran;
+    LessonRun run(typed("2") + " " + typed("1") + " " + typed("2") + " " + typed("3"),
+                  [&](LessonUnderTest& l) {
+                      RunChapter(l, chapter, 1);
+                      ran = l.ran;
+                  });
+    EXPECT_EQ(ran, (std::vector<int>{2, 1, 2}));
+    int lines = 0;
+    for (const auto& r : run.texts) lines += r.text == "P1 ①一　②二　③終了";
+    EXPECT_EQ(lines, 4);
 }
 
 TEST(GoalScreen, IndentDependsOnItsOwnClear) {

@@ -15,7 +15,7 @@ const std::string kGoals[3] = {"保冷バックに入れた飲み物が、10℃�
                                "1次関数とみて、問題を解決しよう。",
                                "1次関数のグラフを利用して、問題を解決しよう。"};
 
-TEST(PloverMenu, EntriesAreTheEightItemsWithEveryChapterBuilt) {
+TEST(PloverMenu, EntriesAreTheItemsWithEveryChapterBuilt) {
     const auto& entries = Plover::kMainMenu.items;
     EXPECT_EQ(entries[0].chapter, &Plover::kCoolBag);
     EXPECT_EQ(entries[1].chapter, &Plover::kAltitude);
@@ -23,25 +23,34 @@ TEST(PloverMenu, EntriesAreTheEightItemsWithEveryChapterBuilt) {
     EXPECT_EQ(entries[3].chapter, &Plover::kMovingPoint);
     EXPECT_EQ(entries[4].chapter, &Plover::kExercisesA);
     EXPECT_EQ(entries[5].chapter, &Plover::kExercisesB);
-    for (int k = 6; k < 8; ++k) EXPECT_EQ(entries[k].chapter, nullptr) << k + 1;
+    // After them the spare item 7 and the exit 8.
+    ASSERT_EQ(menuExit<Plover>(), 8);
+    for (int k = 7; k <= 8; ++k)
+        if (!entries[k - 1].chapter) {
+            EXPECT_EQ(entries[k - 1].text, itemWithoutAChapter<Plover>(k)) << k;
+        }
+    EXPECT_EQ(entries[7].chapter, nullptr);
 }
 
 TEST(PloverMenu, ItemsHeadingAndPromptFirst) {
     PloverRun run("");
     EXPECT_EQ(run.place(kHeading), "264 30 15");
-    const char* items[8] = {"1　飲み物はいつまで冷たく保てる",
-                            "2　1次関数とみて",
-                            "3　グラフの利用",
-                            "4　図形の問題",
-                            "5　P92 章の問題A",
-                            "6　P93 章の問題B",
-                            "7　",
-                            "8　終了"};
-    for (int k = 1; k <= 8; ++k) {
-        EXPECT_EQ(run.place(items[k - 1]),
+    const char* chapters[6] = {"1　飲み物はいつまで冷たく保てる",
+                               "2　1次関数とみて",
+                               "3　グラフの利用",
+                               "4　図形の問題",
+                               "5　P92 章の問題A",
+                               "6　P93 章の問題B"};
+    const auto& entries = Plover::kMainMenu.items;
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(entries[k - 1].text, chapters[k - 1]) << k;
+    // Every item down the left, a row of 60 each, the colours taking turns;
+    // the exit, 8, in the last row.
+    for (int k = 1; k <= menuExit<Plover>(); ++k) {
+        EXPECT_EQ(run.place(std::string(entries[k - 1].text)),
                   "44 " + std::to_string(120 + 60 * (k - 1)) + (k % 2 ? " 13" : " 15"))
-            << items[k - 1];
+            << entries[k - 1].text;
     }
+    EXPECT_EQ(run.place("8　終了"), "44 540 15");
     // The prompt is drawn by the menu, then again by the number entry, at
     // (816, 648) in colour 0: its first character twice before the first wait.
     const auto prompt = run.records().glyphs({.text = "番"});

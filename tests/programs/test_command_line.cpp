@@ -14,6 +14,7 @@
 #include <string>
 
 #include "programs/command_line.h"
+#include "programs/programs.h"
 #include "programs/version.h"
 
 namespace {
@@ -206,6 +207,27 @@ TEST(CommandLine, NamesTheCommandAsItWasStarted) {
     const Answer wrong = run((dir / "ichiji-kestrel").string() + " --bogus");
     EXPECT_NE(wrong.err.find("usage: ichiji-kestrel "), std::string::npos) << wrong.err;
     fs::remove_all(dir);
+}
+
+// What the tools read a program's menus by: replay --topics names the main
+// menu's items (its exit the last) and each chapter with its topics, as the
+// tables give them, before any key.
+TEST(CommandLine, ReplayTopicsNameTheMenuAndItsChaptersFromTheTables) {
+    const fs::path file = fs::path(::testing::TempDir()) / ("topics_" + std::to_string(::getpid()));
+    for (const lesson::ProgramInfo& program : lesson::Programs()) {
+        const std::string name(program.name);
+        const Answer a = run(std::string(REPLAY_PATH) + " " + name + " --topics " + file.string());
+        ASSERT_EQ(a.status, 0) << name << ": " << a.err;
+        const lesson::MenuOutline menu = program.outline();
+        std::string expected = "menu " + std::to_string(menu.items.size()) + "\n";
+        for (const lesson::ChapterOutline& c : menu.chapters)
+            expected += "chapter " + std::to_string(c.item) + " " + std::to_string(c.topics.size()) + "\n";
+        std::ifstream in(file);
+        std::stringstream got;
+        got << in.rdbuf();
+        EXPECT_EQ(got.str(), expected) << name;
+    }
+    fs::remove(file);
 }
 
 TEST(CommandLine, WithoutADisplayOnlyTheProgramsOwnMessage) {

@@ -142,14 +142,15 @@ TEST_P(Guide, HoldsEveryChapterAndTopicAsTheMenusShowThem) {
         for (std::string_view goal : chapter.goal)
             EXPECT_NE(section.find(escaped(goal)), std::string::npos) << id << " lacks its goal " << goal;
         const std::vector<std::string> items = choiceItems(program, chapter.item);
-        ASSERT_EQ(static_cast<int>(items.size()), chapter.topics + 1) << id << "'s choice line on the screen";
-        for (int t = 1; t <= chapter.topics; ++t) {
+        const int topics = static_cast<int>(chapter.topics.size());
+        ASSERT_EQ(static_cast<int>(items.size()), topics + 1) << id << "'s choice line on the screen";
+        for (int t = 1; t <= topics; ++t) {
             // Its number and its name, as the choice line shows them.
             const std::string listed = element(id + "-" + std::to_string(t), "</li>");
             const std::string topic = spanText(listed, "number") + spanText(listed, "name");
             EXPECT_EQ(topic, items[t - 1]) << id << " topic " << t;
         }
-        EXPECT_EQ(element(id + "-" + std::to_string(chapter.topics + 1), "</li>"), "")
+        EXPECT_EQ(element(id + "-" + std::to_string(topics + 1), "</li>"), "")
             << id << " lists a topic the chapter does not have";
     }
 }
@@ -203,7 +204,7 @@ TEST_P(Guide, MarksFreshTheTopicsThatDrawOtherwiseUnderAnotherSeed) {
         return lines;
     };
     for (const lesson::ChapterOutline& chapter : program.outline().chapters)
-        for (int t = 1; t <= chapter.topics; ++t) {
+        for (int t = 1; t <= static_cast<int>(chapter.topics.size()); ++t) {
             const std::string id =
                 std::string(program.name) + "-" + std::to_string(chapter.item) + "-" + std::to_string(t);
             const std::string listed = element(id, "</li>");
@@ -219,7 +220,7 @@ TEST_P(Guide, MarksFreshTheTopicsThatDrawOtherwiseUnderAnotherSeed) {
 TEST_P(Guide, SaysUnderEachTopicWhatItShows) {
     const ProgramInfo& program = *GetParam();
     for (const lesson::ChapterOutline& chapter : program.outline().chapters)
-        for (int t = 1; t <= chapter.topics; ++t) {
+        for (int t = 1; t <= static_cast<int>(chapter.topics.size()); ++t) {
             const std::string id =
                 std::string(program.name) + "-" + std::to_string(chapter.item) + "-" + std::to_string(t);
             const guide::TopicLine* line = guide::FindTopicLine(program.name, chapter.item, t);
@@ -239,7 +240,7 @@ TEST(TopicLines, AreOneATopicInTheMenusOrder) {
     std::size_t at = 0;
     for (const ProgramInfo& program : lesson::Programs())
         for (const lesson::ChapterOutline& chapter : program.outline().chapters)
-            for (int t = 1; t <= chapter.topics; ++t, ++at) {
+            for (int t = 1; t <= static_cast<int>(chapter.topics.size()); ++t, ++at) {
                 ASSERT_LT(at, std::size(guide::kTopicLines))
                     << program.name << " " << chapter.item << "-" << t;
                 const guide::TopicLine& line = guide::kTopicLines[at];

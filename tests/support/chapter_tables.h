@@ -28,7 +28,7 @@ const Chapter<P>& chapterAt(int item) {
 // That chapter's choice line, as its sub-menu draws it.
 template <class P>
 std::string choiceLine(int item) {
-    return std::string(chapterAt<P>(item).choices);
+    return chapterAt<P>(item).ChoiceLine();
 }
 
 // The choice that leaves that chapter for the main menu: the one after its topics.
@@ -41,6 +41,14 @@ int chapterExit(int item) {
 template <class P>
 int menuExit() {
     return static_cast<int>(P::kMainMenu.items.size());
+}
+
+// What a main-menu item that opens no chapter reads: a spare item its number
+// alone, the last item the exit. A chapter added in place of a spare item
+// leaves every other item so.
+template <class P>
+std::string itemWithoutAChapter(int item) {
+    return std::to_string(item) + (item == menuExit<P>() ? "　終了" : "　");
 }
 
 // The keys that type n and press Enter.

@@ -15,7 +15,7 @@ const std::string kChapter1Goal = "2元1次方程式のグラフをかこう。"
 const std::string kChapter2Goal = "y=3 や x=2 のような2元1次方程式のグラフをかこう。";
 const std::string kChapter3Goal = "2つの2元1次方程式のグラフの交点の意味を考えよう。";
 
-TEST(TernMenu, EntriesAreTheSixItemsWithEveryChapterBuilt) {
+TEST(TernMenu, EntriesAreTheItemsWithEveryChapterBuilt) {
     const auto& entries = Tern::kMainMenu.items;
     EXPECT_EQ(entries[0].text, "1　2元1次方程式のグラフ");
     EXPECT_EQ(entries[0].chapter, &Tern::kLinearEquationGraph);
@@ -25,9 +25,13 @@ TEST(TernMenu, EntriesAreTheSixItemsWithEveryChapterBuilt) {
     EXPECT_EQ(entries[2].chapter, &Tern::kSimultaneousEquationsGraph);
     EXPECT_EQ(entries[3].text, "4　P82 基本の問題");
     EXPECT_EQ(entries[3].chapter, &Tern::kEquationGraphProblems);
-    EXPECT_EQ(entries[4].text, "5　");
-    EXPECT_EQ(entries[5].text, "6　終了");
-    for (int k = 4; k < 6; ++k) EXPECT_EQ(entries[k].chapter, nullptr) << k + 1;
+    // After them the spare item 5 and the exit 6.
+    ASSERT_EQ(menuExit<Tern>(), 6);
+    for (int k = 5; k <= 6; ++k)
+        if (!entries[k - 1].chapter) {
+            EXPECT_EQ(entries[k - 1].text, itemWithoutAChapter<Tern>(k)) << k;
+        }
+    EXPECT_EQ(entries[5].chapter, nullptr);
 }
 
 TEST(TernMenu, ItemsHeadingAndPromptFirst) {
@@ -35,7 +39,13 @@ TEST(TernMenu, ItemsHeadingAndPromptFirst) {
     EXPECT_EQ(run.place(kHeading), "264 30 15");
     EXPECT_EQ(run.place("1　2元1次方程式のグラフ"), "44 120 13");
     EXPECT_EQ(run.place("2　x=k,y=kのグラフ"), "44 180 15");
-    EXPECT_EQ(run.place("5　"), "44 360 13");
+    // Every item down the left, a row of 60 each, the colours taking turns;
+    // the exit, 6, in the last row.
+    const auto& entries = Tern::kMainMenu.items;
+    for (int k = 1; k <= menuExit<Tern>(); ++k)
+        EXPECT_EQ(run.place(std::string(entries[k - 1].text)),
+                  "44 " + std::to_string(120 + 60 * (k - 1)) + (k % 2 ? " 13" : " 15"))
+            << k;
     EXPECT_EQ(run.place("6　終了"), "44 420 15");
     // The prompt is drawn before the number entry draws it again.
     EXPECT_EQ(run.records().glyphs(Typeset{.text = "番", .at = At(816, 648), .h = 1, .v = 1}).size(), 2u);
