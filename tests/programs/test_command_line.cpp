@@ -111,6 +111,9 @@ TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
         {"grebe", "-v"},
         {"kestrel", "--version x", "unknown argument \"x\""},
         {"kestrel", "--"},
+        // The box's process's own option is the program's only as it starts its box.
+        {"kestrel", "--message-box-of-its-program Kestrel why なぜ",
+         "unknown argument \"--message-box-of-its-program\""},
         {"replay", "--bogus"},
         {"replay", "kestrel --seed"},
         {"replay", ""},
