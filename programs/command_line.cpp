@@ -47,9 +47,9 @@ std::size_t utf8Length(std::string_view s) {
 
 }  // namespace
 
-std::string QuotedArgument(std::string_view arg) {
+std::string ShownArgument(std::string_view arg) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
+    std::string out;
     std::size_t shown = 0;
     while (!arg.empty() && shown < kShownArgumentChars) {
         const std::size_t n = utf8Length(arg);
@@ -68,11 +68,12 @@ std::string QuotedArgument(std::string_view arg) {
         }
         ++shown;
     }
-    out += arg.empty() ? "\"" : "...\"";
+    if (!arg.empty()) out += "...";
     return out;
 }
 
 std::string GuidePath() { return (rt::installPrefix() / LESSON_GUIDE_PATH).string(); }
+std::string QuotedArgument(std::string_view arg) { return "\"" + ShownArgument(arg) + "\""; }
 
 std::string CommandName(const char* argv0, std::string_view fallback) {
     std::string_view name = argv0 ? argv0 : "";
@@ -109,13 +110,13 @@ std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_vie
     for (const char* a : args) {
         const std::string_view v = a ? a : "";
         if (v != "--help" && v != "-h" && v != "--version") {
-            err << rt::say(N_("%1: unknown argument %2; %3"), {command, QuotedArgument(v), usage}).local
+            err << rt::say(N_("%1: unknown argument \"%2\"; %3"), {command, ShownArgument(v), usage}).local
                 << '\n';
             return 2;
         }
     }
-    err << rt::say(N_("%1: one option at a time, not %2 and %3; %4"),
-                   {command, QuotedArgument(args[0]), QuotedArgument(args[1]), usage})
+    err << rt::say(N_("%1: one option at a time, not \"%2\" and \"%3\"; %4"),
+                   {command, ShownArgument(args[0]), ShownArgument(args[1]), usage})
                .local
         << '\n';
     return 2;

@@ -20,12 +20,14 @@ extern const std::string_view kKeysHelp;
 // when it has none.
 std::string CommandName(const char* argv0, std::string_view fallback);
 
-// An argument as a usage line shows it: in double quotes, its first
-// kShownArgumentChars characters and "..." when it is longer, each byte that
-// is not part of valid UTF-8 (and each control character) as \xNN and a
-// backslash doubled, so that
-// the line stays one short line of valid text whatever was typed.
+// An argument as a message shows it, between the message's own quote marks
+// (English "", Japanese 「」): its first kShownArgumentChars characters and
+// "..." when it is longer, each byte that is not part of valid UTF-8 (and
+// each control character) as \xNN and a backslash doubled, so that the line
+// stays one short line of valid text whatever was typed.
 inline constexpr std::size_t kShownArgumentChars = 40;
+std::string ShownArgument(std::string_view arg);
+// The same in double quotes, for what is said in English alone (replay).
 std::string QuotedArgument(std::string_view arg);
 
 // Where the teacher's guide is installed beside the running executable

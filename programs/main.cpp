@@ -9,6 +9,7 @@
 #include "programs/command_line.h"
 #include "programs/icon.h"
 #include "programs/programs.h"
+#include "runtime/message_box.h"
 #include "runtime/messages.h"
 #include "runtime/window.h"
 
@@ -21,10 +22,13 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::span<const char* const> args(argv + std::min(argc, 1), argv + argc);
+    // The program's failure box, in a process of its own started from this
+    // executable: nothing else of the program runs there.
+    if (const auto status = rt::failureBoxProcess(args, lesson::kIconPng)) return *status;
     rt::chooseMessageLanguage();
     const lesson::ProgramInfo* program = &lesson::LESSON_PROGRAM_ROW();
     const std::string command = lesson::CommandName(argc > 0 ? argv[0] : nullptr, program->name);
-    const std::span<const char* const> args(argv + std::min(argc, 1), argv + argc);
     if (const auto status = lesson::AnswerCommandLine(*program, command, args, std::cout, std::cerr))
         return *status;
     const std::string title(program->title);

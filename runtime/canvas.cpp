@@ -171,7 +171,7 @@ FT_Face openFace(FT_Library lib, const std::string& pattern, const FaceSource* w
     FT_Error err = file ? FT_New_Face(lib, path.c_str(), index, &face) : 1;
     FcPatternDestroy(match);
     if (err == FT_Err_Out_Of_Memory || (err != 0 && file && noMemoryToMap(path)))
-        throw FatalError(say(N_("out of memory while opening the font file %1"), {path}));
+        throw FatalError(outOfMemory("while opening the font file " + path));
     if (err != 0) {
         const Message why =
             say(N_("cannot be opened from %1 (FreeType error %2)"), {path, std::to_string(err)});
@@ -472,9 +472,10 @@ cairo_surface_t* newSurface(cairo_format_t format, int w, int h, const char* wha
     const cairo_status_t status = cairo_surface_status(s);
     if (status == CAIRO_STATUS_SUCCESS) return s;
     cairo_surface_destroy(s);
-    throw FatalError(withDetail(
-        say(N_("cannot allocate %1 (%2x%3 pixels)"), {say(what), std::to_string(w), std::to_string(h)}),
-        cairo_status_to_string(status)));
+    std::string detail = "cannot allocate " + std::string(what) + " (" + std::to_string(w) + "x" +
+                         std::to_string(h) + " pixels)";
+    if (status != CAIRO_STATUS_NO_MEMORY) detail.append(": ").append(cairo_status_to_string(status));
+    throw FatalError(outOfMemory(detail));
 }
 
 cairo_t* newContext(cairo_surface_t* s, const char* what) {
@@ -483,7 +484,11 @@ cairo_t* newContext(cairo_surface_t* s, const char* what) {
     if (status == CAIRO_STATUS_SUCCESS) return cr;
     cairo_destroy(cr);
     cairo_surface_destroy(s);
-    throw FatalError(withDetail(say(N_("cannot draw on %1"), {say(what)}), cairo_status_to_string(status)));
+    const std::string detail = "cannot draw on " + std::string(what);
+    throw FatalError(
+        status == CAIRO_STATUS_NO_MEMORY
+            ? outOfMemory(detail)
+            : withDetail(say(N_("cannot draw")), detail + ": " + cairo_status_to_string(status)));
 }
 
 // A context that draws as the canvas does: in logical units, unantialiased.
@@ -505,16 +510,16 @@ cairo_t* canvasContext(cairo_surface_t* surface, int scale, const char* what) {
 }  // namespace
 
 Canvas::Canvas(int scale) : scale_(std::max(1, scale)), fonts_(&sharedFonts()) {
-    surface_ = newSurface(CAIRO_FORMAT_ARGB32, pixelWidth(), pixelHeight(), N_("the picture"));
-    cr_ = canvasContext(surface_, scale_, N_("the picture"));
+    surface_ = newSurface(CAIRO_FORMAT_ARGB32, pixelWidth(), pixelHeight(), "the picture");
+    cr_ = canvasContext(surface_, scale_, "the picture");
     // New image surfaces are all 0: the layer starts without lines, and
     // the pages of these three stay untouched until something is drawn there.
-    layer_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the line layer"));
-    layerCr_ = canvasContext(layer_, scale_, N_("the line layer"));
+    layer_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), "the line layer");
+    layerCr_ = canvasContext(layer_, scale_, "the line layer");
     cairo_set_operator(layerCr_, CAIRO_OPERATOR_SOURCE);
-    under_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("what lies under the lines"));
-    mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the label mask"));
-    maskCr_ = canvasContext(mask_, scale_, N_("the label mask"));
+    under_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), "what lies under the lines");
+    mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), "the label mask");
+    maskCr_ = canvasContext(mask_, scale_, "the label mask");
     lineRows_.resize(static_cast<std::size_t>(pixelHeight()));
     dotCover_.resize(static_cast<std::size_t>(pixelHeight()));
     dotTop_ = pixelHeight();
@@ -1506,6 +1511,7 @@ void Canvas::checkDrawing() {
     // Cairo stops drawing for good after a failed allocation: end with a
     // message instead of a picture that silently no longer changes.
     const cairo_status_t status = cairo_status(cr_);
+    if (status == CAIRO_STATUS_NO_MEMORY) throw FatalError(outOfMemory("while drawing"));
     if (status != CAIRO_STATUS_SUCCESS)
         throw FatalError(withDetail(say(N_("cannot draw")), cairo_status_to_string(status)));
 }
@@ -1586,8 +1592,8 @@ cairo_font_options_t* crispOptions() {
 
 std::vector<PixelSpan> rasterise(cairo_font_face_t* face, unsigned long index, double sx, double sy,
                                  double fx, double fy) {
-    cairo_surface_t* probe = newSurface(CAIRO_FORMAT_A8, 1, 1, N_("a glyph's probe"));
-    cairo_t* pc = newContext(probe, N_("a glyph's probe"));
+    cairo_surface_t* probe = newSurface(CAIRO_FORMAT_A8, 1, 1, "a glyph's probe");
+    cairo_t* pc = newContext(probe, "a glyph's probe");
     cairo_set_font_face(pc, face);
     cairo_matrix_t m;
     cairo_matrix_init_scale(&m, sx, sy);
@@ -1607,8 +1613,8 @@ std::vector<PixelSpan> rasterise(cairo_font_face_t* face, unsigned long index, d
     std::vector<PixelSpan> spans;
     if (ext.width <= 0 || ext.height <= 0) return spans;
 
-    cairo_surface_t* mask = newSurface(CAIRO_FORMAT_A8, w, h, N_("a glyph's mask"));
-    cairo_t* mc = newContext(mask, N_("a glyph's mask"));
+    cairo_surface_t* mask = newSurface(CAIRO_FORMAT_A8, w, h, "a glyph's mask");
+    cairo_t* mc = newContext(mask, "a glyph's mask");
     cairo_set_antialias(mc, CAIRO_ANTIALIAS_NONE);
     cairo_set_font_face(mc, face);
     cairo_set_font_matrix(mc, &m);

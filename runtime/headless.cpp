@@ -42,6 +42,18 @@ std::string HeadlessRuntime::keyOf(const std::string& token) {
     return token;
 }
 
+bool HeadlessRuntime::isKey(std::string_view token) {
+    if (token == "Close" || namedKeyText(token)) return true;
+    if (token.empty()) return false;
+    // One UTF-8 sequence: its lead byte's length, continuation bytes after.
+    const auto lead = static_cast<unsigned char>(token[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (token.size() != length) return false;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(token[i]) & 0xC0) != 0x80) return false;
+    return true;
+}
+
 std::string HeadlessRuntime::inkey() {
     // Keys are handed out only while the program waits for the pupil, so a
     // loop that empties the key buffer cannot swallow the script.
@@ -86,7 +98,8 @@ void HeadlessRuntime::snapshot() {
     if (pngDir_.empty()) return;
     char name[32];
     std::snprintf(name, sizeof name, "%04d.png", ++pictures_);
-    canvas().writePng((std::filesystem::path(pngDir_) / name).string());
+    const std::string path = (std::filesystem::path(pngDir_) / name).string();
+    if (!canvas().writePng(path) && unwrittenPicture_.empty()) unwrittenPicture_ = path;
 }
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/canvas_runtime.h"
@@ -35,6 +36,9 @@ public:
     // The key a token stands for: a named key's text, "" for Close, else the
     // token itself.
     static std::string keyOf(const std::string& token);
+    // Whether a token stands for a key at all: Close, a key's name or one
+    // character (a longer token that names no key is a mistyped name).
+    static bool isKey(std::string_view token);
 
     std::string inkey() override;
     std::string time() override { return clock_; }
@@ -48,6 +52,9 @@ public:
 
     // Saves the final picture; call once when the program has stopped.
     void finish();
+
+    // The first picture that could not be written, or "" when each was.
+    const std::string& unwrittenPicture() const { return unwrittenPicture_; }
 
     int waits() const { return waits_; }
     bool keysLeft() const { return !keys_.empty(); }
@@ -63,6 +70,7 @@ private:
     bool waiting_ = false;
     int waits_ = 0;
     int pictures_ = 0;
+    std::string unwrittenPicture_;
     double seconds_ = 0;
 };
 

@@ -6,18 +6,28 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cairo.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <string_view>
 
 #include "runtime/canvas.h"
 #include "runtime/faces.h"
 #include "runtime/palette.h"
 #include "runtime/text.h"
+#include "runtime/wayland_log.h"
 #include "runtime/window_icon.h"
 
 namespace rt {
@@ -234,15 +244,18 @@ public:
         if (window_) SDL_DestroyWindow(window_);
     }
 
+    // Throws std::bad_alloc when short of memory for the window or its
+    // pixels.
     bool open(const char* title, const BoxPicture& box, pid_t owner, std::span<const std::uint8_t> iconPng) {
         window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, box.width(),
                                    box.height(), SDL_WINDOW_HIDDEN);
-        if (!window_) return false;
+        if (!window_) return sdlFailed();
         withIcon(window_, iconPng);
         ownedBy(window_, owner);
         picture_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width(), box.height());
-        if (cairo_surface_status(picture_) != CAIRO_STATUS_SUCCESS || !SDL_GetWindowSurface(window_))
-            return false;
+        if (cairo_surface_status(picture_) == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+        if (cairo_surface_status(picture_) != CAIRO_STATUS_SUCCESS) return false;
+        if (!SDL_GetWindowSurface(window_)) return sdlFailed();
         box.draw(picture_, false);
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
@@ -268,6 +281,11 @@ public:
     }
 
 private:
+    static bool sdlFailed() {
+        if (std::strcmp(SDL_GetError(), "Out of memory") == 0) throw std::bad_alloc();
+        return false;
+    }
+
     SDL_Window* window_ = nullptr;
     cairo_surface_t* picture_ = nullptr;
 };
@@ -285,24 +303,15 @@ void logShown(const BoxPicture& box) {
     std::fclose(log);
 }
 
-}  // namespace
-
-bool showOwnMessageBox(const char* title, const Message& why, pid_t owner,
+// Shows why in a window of its own, drawn in face, with the program's
+// (owner's) class and process id on it, until it is answered. Video must be
+// started. False, with nothing shown, where the box cannot be drawn (face
+// draws not even the English, no window to draw on).
+bool showOwnMessageBox(const char* title, const Message& why, const StandaloneFace& face, pid_t owner,
                        std::span<const std::uint8_t> iconPng) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The window's pixels in plain memory, as the lessons' window has them:
-    // no GL driver is loaded, nor a context made, to show a few lines.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    std::unique_ptr<StandaloneFace> face;
-    try {
-        face = std::make_unique<StandaloneFace>(kGothicFace);
-    } catch (const std::exception&) {
-        return false;
-    }
-    const std::vector<std::string> paragraphs = boxParagraphs(*face, why);
+    const std::vector<std::string> paragraphs = boxParagraphs(face, why);
     if (paragraphs.empty() || !showsSomething(SDL_GetCurrentVideoDriver())) return false;
-    const BoxPicture box(*face, paragraphs, scaleForScreen());
+    const BoxPicture box(face, paragraphs, scaleForScreen());
     BoxWindow window;
     if (!window.open(title, box, owner, iconPng)) return false;
     bool pressed = false, logged = false;
@@ -347,6 +356,188 @@ bool showOwnMessageBox(const char* title, const Message& why, pid_t owner,
         }
     }
     return true;
+}
+
+// A moment's failure to reach a busy X server is tried again, as the
+// program's own start does.
+bool startVideo() {
+    for (int pause : {50, 100, 200, 400, 800, 0}) {
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        SDL_Quit();
+        SDL_Delay(pause);
+    }
+    return false;
+}
+
+// The box's process when its display goes: the program has said why
+// already, and ends as it would have; the box ends without a word.
+int displayLost(Display*) { _exit(0); }
+
+// The box's process's own process id, for the children SDL forks.
+pid_t boxProcess = 0;
+
+// SDL shows its own box from a child it forks (and its Wayland box from
+// zenity, started so): that child ends with the box's process, however the
+// box's process ends, as the box's process ends with the program.
+void endsWithBoxProcess() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != boxProcess) _exit(0);  // the box's process ended before the link was made
+}
+
+// The box, in the box's process: the program's own where it can be drawn,
+// else SDL's, with the English alone (its box draws with the X server's
+// core fonts, which hold no Japanese). owner is the program's process id.
+void runBox(const char* title, const Message& why, pid_t owner, std::span<const std::uint8_t> iconPng) {
+    boxProcess = getpid();
+    pthread_atfork(nullptr, nullptr, endsWithBoxProcess);
+    XSetIOErrorHandler(displayLost);
+    quietWaylandWithoutRuntimeDir();
+    // On X, as the program's window was: SDL would otherwise take a moment's
+    // failure to reach the X server for no display, and try Wayland.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* display = std::getenv("DISPLAY");
+    if (!(asked && *asked) && display && *display) setenv("SDL_VIDEODRIVER", "x11", 1);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's pixels in plain memory, as the lessons' window has them:
+    // no GL driver is loaded, nor a context made, to show a few lines.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL's box, where the program's cannot be shown, goes through the video
+    // driver started, X11's where DISPLAY is set: without one SDL tries
+    // Wayland's box first, by way of zenity, and where that fails to start
+    // its X11 box at times fails too. Only without video (short of memory
+    // for it, or for the box's own face) it goes without.
+    bool shown = false, withoutVideo = false;
+    try {
+        // The face first: short of memory, it is what the box cannot do
+        // without, and SDL's box needs no face.
+        const StandaloneFace face(kGothicFace);
+        withoutVideo = !startVideo();
+        shown = !withoutVideo && showOwnMessageBox(title, why, face, owner, iconPng);
+    } catch (const std::bad_alloc&) {
+        withoutVideo = true;
+    } catch (const std::exception& e) {
+        // No face, or short of memory for the box's own picture.
+        withoutVideo = std::string_view(e.what()).starts_with(outOfMemory().english);
+    }
+    if (!shown) {
+        if (!withoutVideo && !SDL_WasInit(SDL_INIT_VIDEO)) withoutVideo = !startVideo();
+        // Video's own memory would leave SDL's box none.
+        if (withoutVideo) SDL_Quit();
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
+    }
+    SDL_Quit();
+}
+
+// The first argument that makes the executable the box's process, and the
+// arguments after it: the title, the English, the user's language.
+constexpr std::string_view kBoxOption = "--message-box-of-its-program";
+constexpr std::size_t kBoxArgs = 4;
+
+// How long a start-up failure's message box waits for its OK before the
+// program ends anyway: on a screen nobody watches (a kiosk, a CI run, a
+// remote session) it would wait for ever. LESSON_MESSAGE_BOX_SECONDS sets
+// another delay for tests.
+constexpr int kMessageBoxSeconds = 60;
+
+int messageBoxSeconds() {
+    const char* s = std::getenv("LESSON_MESSAGE_BOX_SECONDS");
+    if (!s || !*s) return kMessageBoxSeconds;
+    char* end = nullptr;
+    const long n = std::strtol(s, &end, 10);
+    return *end == '\0' && n > 0 && n <= 86400 ? static_cast<int>(n) : kMessageBoxSeconds;
+}
+
+// The signals that end a program while its message box shows; one the
+// program was started with ignored (SIGINT behind a shell's &) stays so.
+sigset_t endingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction now {};
+        if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) sigaddset(&set, sig);
+    }
+    return set;
+}
+
+// Waits until the box's process (child) ends, for at most
+// messageBoxSeconds() or until an ending signal in waited comes; then ends
+// every process of the box (its group) and reaps the box's process.
+void awaitBox(pid_t child, const sigset_t& waited) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(messageBoxSeconds());
+    for (;;) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= left.zero()) break;
+        const auto s = std::chrono::duration_cast<std::chrono::seconds>(left);
+        const timespec span{static_cast<time_t>(s.count()),
+                            static_cast<long>(std::chrono::nanoseconds(left - s).count())};
+        const int sig = sigtimedwait(&waited, nullptr, &span);
+        if (sig == -1 && errno == EINTR) continue;
+        if (sig != SIGCHLD) break;  // an ending signal, or the time is up
+        // Ended, not yet reaped: its process id still names its group.
+        siginfo_t info{};
+        if (waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child) break;
+    }
+    kill(-child, SIGKILL);
+    while (waitpid(child, nullptr, 0) == -1 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+void showMessageBox(const char* title, const Message& why, std::span<const std::uint8_t> iconPng) {
+    // Made before the fork: the copy of the program allocates nothing.
+    std::string executable;
+    std::vector<const char*> argv;
+    try {
+        std::error_code ec;
+        executable = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+        argv = {executable.c_str(),  kBoxOption.data(), title,
+                why.english.c_str(), why.local.c_str(), nullptr};
+    } catch (const std::bad_alloc&) {
+        argv.clear();  // the box from the copy of the program itself, below
+    }
+    sigset_t waited = endingSignals(), previous;
+    sigaddset(&waited, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &waited, &previous);
+    const pid_t program = getpid();
+    const pid_t child = fork();
+    if (child == 0) {
+        // A group of its own, which the program ends whole, and the box's
+        // process ends with the program, however the program ends (SIGKILL
+        // too); a new image keeps the link.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != program) _exit(0);  // the program ended before the link was made
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
+        if (!argv.empty()) {
+            // By its path, so that it is named as the program is; a program
+            // whose file was replaced meanwhile (an upgrade) by the link.
+            execv(argv[0], const_cast<char* const*>(argv.data()));
+            execv("/proc/self/exe", const_cast<char* const*>(argv.data()));
+        }
+        // No fresh process to be had (no /proc, no memory to start one):
+        // the box from this copy of the program.
+        runBox(title, why, program, iconPng);
+        _exit(0);
+    }
+    if (child > 0) {
+        setpgid(child, child);
+        awaitBox(child, waited);
+    }
+    // Without a child there is no box; the reason is on stderr all the same.
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+std::optional<int> failureBoxProcess(std::span<const char* const> args,
+                                     std::span<const std::uint8_t> iconPng) {
+    // Only as showMessageBox starts it: linked to its program's end. Typed
+    // by hand, the option is as unknown as any other.
+    int linked = 0;
+    if (args.size() != kBoxArgs || args[0] != kBoxOption || prctl(PR_GET_PDEATHSIG, &linked) != 0 ||
+        linked != SIGKILL)
+        return std::nullopt;
+    runBox(args[1], {args[2], args[3]}, getppid(), iconPng);
+    return 0;
 }
 
 }  // namespace rt

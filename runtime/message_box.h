@@ -4,9 +4,8 @@
 // which hold no Japanese.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,14 +21,29 @@ class StandaloneFace;
 // character of it; nothing when it can draw neither.
 std::vector<std::string> boxParagraphs(const StandaloneFace& face, const Message& why);
 
-// Shows why in a window of its own, titled title, until it is answered:
-// Enter, Escape, Space, a click on its OK or the window's close. The window
-// carries the program's class, as its main window does, and owner as its
-// process id. Starts SDL's video and never shuts it down: it is run in the
-// box's own process, which ends after it. False, with nothing shown, where
-// the box cannot be drawn (no face draws the English, no window to draw on).
-// iconPng, a PNG image, is the window's icon.
-bool showOwnMessageBox(const char* title, const Message& why, pid_t owner,
-                       std::span<const std::uint8_t> iconPng);
+// Shows why in a message box, titled title, until it is answered (Enter,
+// Escape, Space, a click on its OK, the window's close), for at most
+// messageBoxSeconds() (60; LESSON_MESSAGE_BOX_SECONDS for tests), or until
+// SIGTERM, SIGINT or SIGHUP comes, whichever is first; then returns, the box
+// gone. The box is the program's own, drawn in the face of its lessons, or,
+// where that cannot be drawn (no face draws the English, an 8-bit screen),
+// SDL's, with the English alone.
+//
+// It is shown by a fresh process of the program's executable, started for
+// it (see failureBoxProcess), not by a copy of the program: that keeps none
+// of the program's memory, so that a program short of memory still has its
+// own box. Its window carries the program's class, as the main window does,
+// and the program's process id. However the program or the box's process
+// ends, every process and window of the box goes with it. iconPng, a PNG
+// image, is the window's icon. SDL must be shut down by then: the box's
+// process inherits no connection.
+void showMessageBox(const char* title, const Message& why, std::span<const std::uint8_t> iconPng);
+
+// The box's process: when args (the arguments after the command's name)
+// are those showMessageBox starts the executable with, shows the box and
+// gives the status to end with; otherwise nothing, and the program goes on
+// as asked. Call first thing in main.
+std::optional<int> failureBoxProcess(std::span<const char* const> args,
+                                     std::span<const std::uint8_t> iconPng);
 
 }  // namespace rt

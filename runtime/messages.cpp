@@ -70,6 +70,12 @@ Message withDetail(Message m, std::string_view detail) {
     return m;
 }
 
+Message outOfMemory(std::string_view what) {
+    Message m = say(N_("out of memory"));
+    if (what.empty()) return m;
+    return withDetail(std::move(m), what);
+}
+
 std::string translate(const char* msgid) { return dgettext(LESSON_TEXT_DOMAIN, msgid); }
 
 Message say(const char* msgid, std::initializer_list<MessageArg> args) {

@@ -57,6 +57,10 @@ Message withDetail(Message m, std::string_view detail);
 // the build tree for build/bin/X), where what is installed beside it lies;
 // empty when the executable cannot be found.
 std::filesystem::path installPrefix();
+// Short of memory. In the user's language only what a teacher can do about
+// it; what could not be had (a buffer and its size, a library's words)
+// follows "out of memory" in the English alone, for whoever looks further.
+Message outOfMemory(std::string_view what = {});
 
 // One line of text translated, for what has no English twin (--help).
 std::string translate(const char* msgid);

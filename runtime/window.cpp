@@ -7,8 +7,6 @@
 #include <X11/Xutil.h>
 
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +35,15 @@
 namespace rt {
 namespace {
 
+// Whether SDL's last failure was for want of memory.
+bool sdlOutOfMemory() { return std::strcmp(SDL_GetError(), "Out of memory") == 0; }
+
+// m with SDL's words of its failure after it, in the English alone; when SDL
+// ran out of memory, that is the failure.
+Message withSdlError(Message m) {
+    return sdlOutOfMemory() ? outOfMemory(m.english) : withDetail(std::move(m), SDL_GetError());
+}
+
 // The window: the view's aspect, as large as the display's usable area allows
 // (the view's own size when it fits), so a small screen shows the whole picture.
 SDL_Window* openWindow(const char* title) {
@@ -49,7 +56,7 @@ SDL_Window* openWindow(const char* title) {
     }
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
-    if (!window) throw FatalError(withDetail(say(N_("cannot open the window")), SDL_GetError()));
+    if (!window) throw FatalError(withSdlError(say(N_("cannot open the window"))));
     return window;
 }
 
@@ -183,7 +190,7 @@ public:
     explicit OwnXErrorHandlers(const char* title) {
         earlierXErrorHandler = XSetErrorHandler(onXError);
         const char* display = std::getenv("DISPLAY");
-        outOfMemoryLines = failureLines(title, say(N_("out of memory")));
+        outOfMemoryLines = failureLines(title, outOfMemory());
         displayLostLines = failureLines(
             title, say(N_("the display \"%1\" is gone: the X server ended or the connection to it broke"),
                        {display ? display : ""}));
@@ -213,7 +220,9 @@ int scaleForWindow(SDL_Window* window) {
 
 class WindowRuntime : public CanvasRuntime {
 public:
-    explicit WindowRuntime(SDL_Window* window) : CanvasRuntime(scaleForWindow(window)), window_(window) {
+    // shown is set once a frame is on the screen.
+    WindowRuntime(SDL_Window* window, bool& shown)
+        : CanvasRuntime(scaleForWindow(window)), window_(window), shown_(shown) {
         // Keys are read one by one (window_keys.h); SDL's text input would
         // hand them to an input method first.
         SDL_StopTextInput();
@@ -399,6 +408,7 @@ private:
         // and shown whole at the next present.
         if (updated != 0) release();
         wholeFrame_ = updated != 0;
+        shown_ = shown_ || updated == 0;
     }
 
     // Finds where presents go: the window surface, with a 32-bit shadow when
@@ -432,7 +442,8 @@ private:
         if (!direct) {
             shadow_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
             if (!shadow_)
-                throw FatalError(withDetail(say(N_("cannot allocate the window's picture")), SDL_GetError()));
+                throw FatalError(outOfMemory(std::string("cannot allocate the window's picture") +
+                                             (sdlOutOfMemory() ? "" : std::string(": ") + SDL_GetError())));
         }
         scaler_.resize(w, h, canvas().scale());
         wholeFrame_ = true;
@@ -448,6 +459,7 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
+    bool& shown_;
     SDL_Surface* surface_ = nullptr;  // owned by the window; renewed after a resize
     SDL_Surface* shadow_ = nullptr;   // ours: XRGB8888 when the window takes another format
     XWindowOut x11_;
@@ -521,112 +533,17 @@ void quitSdl() {
     handleOwnEndingSignals(endAtOnce);
 }
 
-// How long a start-up failure's message box waits for its OK before the
-// program ends anyway: on a screen nobody watches (a kiosk, a CI run, a
-// remote session) it would wait for ever. LESSON_MESSAGE_BOX_SECONDS sets
-// another delay for tests.
-constexpr int kMessageBoxSeconds = 60;
-
-int messageBoxSeconds() {
-    const char* s = std::getenv("LESSON_MESSAGE_BOX_SECONDS");
-    if (!s || !*s) return kMessageBoxSeconds;
-    char* end = nullptr;
-    const long n = std::strtol(s, &end, 10);
-    return *end == '\0' && n > 0 && n <= 86400 ? static_cast<int>(n) : kMessageBoxSeconds;
-}
-
-// The signals that end a program while its message box shows; one the
-// program was started with ignored (SIGINT behind a shell's &) stays so.
-sigset_t endingSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
-        struct sigaction now {};
-        if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) sigaddset(&set, sig);
-    }
-    return set;
-}
-
-// The box's process when its display goes: the program has said why
-// already, and ends as it would have; the box ends without a word.
-int boxDisplayLost(Display*) { _exit(0); }
-
-// Shows the message box in a child process, so that the program stays free
-// to end it: after messageBoxSeconds() without an answer, or at once on
-// SIGTERM, SIGINT or SIGHUP. The child leads a process group of its own:
-// where the program cannot draw the box itself, SDL shows its own from a
-// further child, and the whole group goes.
-void showMessageBox(const char* title, const Message& why, std::span<const std::uint8_t> iconPng) {
-    sigset_t waited = endingSignals(), previous;
-    sigaddset(&waited, SIGCHLD);
-    sigprocmask(SIG_BLOCK, &waited, &previous);
-    const pid_t program = getpid();
-    const pid_t child = fork();
-    if (child == 0) {
-        setpgid(0, 0);
-        // SDL's box is drawn from a further child, which no death signal
-        // links to the program: when the program ends, however it ends
-        // (SIGKILL and SIGQUIT included), this process ends its whole group.
-        struct sigaction endGroup {};
-        endGroup.sa_handler = [](int) { kill(0, SIGKILL); };
-        sigemptyset(&endGroup.sa_mask);
-        sigaction(SIGTERM, &endGroup, nullptr);
-        sigset_t mask = previous;
-        sigdelset(&mask, SIGTERM);
-        sigprocmask(SIG_SETMASK, &mask, nullptr);
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != program) _exit(0);  // the program ended before the link was made
-        XSetIOErrorHandler(boxDisplayLost);
-        // SDL's box draws with the X server's core fonts, which hold no
-        // Japanese: it shows the English alone, and only where the program
-        // cannot draw its own.
-        bool shown = false;
-        try {
-            shown = showOwnMessageBox(title, why, program, iconPng);
-        } catch (const std::exception&) {
-            // Short of memory for the box's own picture: SDL's box may still do.
-        }
-        if (!shown) {
-            SDL_Quit();
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
-        }
-        _exit(0);
-    }
-    if (child > 0) {
-        setpgid(child, child);
-        bool answered = false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(messageBoxSeconds());
-        for (;;) {
-            const auto left = deadline - std::chrono::steady_clock::now();
-            if (left <= left.zero()) break;
-            const auto s = std::chrono::duration_cast<std::chrono::seconds>(left);
-            const timespec span{static_cast<time_t>(s.count()),
-                                static_cast<long>(std::chrono::nanoseconds(left - s).count())};
-            const int sig = sigtimedwait(&waited, nullptr, &span);
-            if (sig == -1 && errno == EINTR) continue;
-            if (sig != SIGCHLD) break;  // an ending signal, or the time is up
-            if (waitpid(child, nullptr, WNOHANG) == child) {
-                answered = true;
-                break;
-            }
-        }
-        if (!answered) {
-            kill(-child, SIGKILL);
-            while (waitpid(child, nullptr, 0) == -1 && errno == EINTR) {
-            }
-        }
-    }
-    // Without a child there is no box; the reason is on stderr all the same.
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
-}
-
 // Ends a program that cannot run: the reason on stderr and, where a desktop
-// can show one, in a message box (without a display that fails at once).
-// SDL must be shut down by then: the box's process inherits no connection.
-int cannotRun(const char* title, const Message& why, std::span<const std::uint8_t> iconPng) {
+// can show one, in a message box (without a display that fails at once),
+// titled as what happened: the program could not start, or, once its
+// lessons were on the screen, had to stop. SDL must be shut down by then.
+int cannotRun(const char* title, const Message& why, std::span<const std::uint8_t> iconPng,
+              bool started = false) {
     std::fputs(failureLines(title, why).c_str(), stderr);
     std::fflush(stderr);
-    showMessageBox(title, why, iconPng);
+    const Message boxTitle =
+        started ? say(N_("%1 had to stop"), {title}) : say(N_("%1 could not start"), {title});
+    showMessageBox(boxTitle.local.c_str(), why, iconPng);
     return 1;
 }
 
@@ -660,7 +577,7 @@ Message startVideo() {
     for (int pause : {50, 100, 200, 400, 800, 0}) {
         if (startEvents() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) break;
         if (!x11 || pause == 0) {
-            why = withDetail(noDisplay(), SDL_GetError());
+            why = withSdlError(noDisplay());
             quitSdl();
             break;
         }
@@ -695,7 +612,7 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
     try {
         loadFonts();
     } catch (const std::bad_alloc&) {
-        return cannotRun(title, say(N_("out of memory")), iconPng);
+        return cannotRun(title, outOfMemory(), iconPng);
     } catch (const FatalError& e) {
         return cannotRun(title, e.message(), iconPng);
     } catch (const std::exception& e) {
@@ -708,6 +625,7 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
     quietWaylandWithoutRuntimeDir();
     int status = 0;
     Message failure;
+    bool shown = false;
     {
         const OwnXErrorHandlers xErrors(title);
         failure = startVideo();
@@ -718,10 +636,10 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
             // whole window per present.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             try {
-                WindowRuntime runtime(withIcon(openWindow(title), iconPng));
+                WindowRuntime runtime(withIcon(openWindow(title), iconPng), shown);
                 status = program(runtime);
             } catch (const std::bad_alloc&) {
-                failure = say(N_("out of memory"));
+                failure = outOfMemory();
             } catch (const FatalError& e) {
                 failure = e.message();
             } catch (const std::exception& e) {
@@ -732,7 +650,7 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
             quitSdl();
         }
     }
-    return failure.english.empty() ? status : cannotRun(title, failure, iconPng);
+    return failure.english.empty() ? status : cannotRun(title, failure, iconPng, shown);
 }
 
 }  // namespace rt

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Each catalogue translates every message the sources mark (N_("...")) and
 # holds none they no longer have: a message added in the code and not in a
-# catalogue would silently stay English.
+# catalogue would silently stay English. The English quotes in "", each
+# translation in 「」.
 #
 # usage: catalogues_test.sh SOURCE_DIR LANGUAGE...
 # Exit 77 (skipped) without xgettext and msgcmp (the package gettext).
@@ -28,6 +29,16 @@ for language in "$@"; do
     [ "$untranslated" -eq 0 ] || { echo "FAIL: $po: $untranslated messages untranslated"; status=1; }
     [ "$fuzzy" -eq 0 ] || { echo "FAIL: $po: $fuzzy fuzzy messages"; status=1; }
     [ "$stale" -eq 0 ] || { echo "FAIL: $po: $stale messages no source has"; status=1; }
+done
+# One quote style: the English quotes a value in "", the Japanese in 「」,
+# never in the other language's marks.
+for language in "$@"; do
+    po="$SRC/po/$language.po"
+    awk -v po="$po" '
+        /^msgid / { part = "msgid" } /^msgstr / { part = "msgstr" } /^#/ || /^$/ { part = "" }
+        part == "msgid" && /「|」|“|”|‘|’/ { print "FAIL: " po ": the English quotes other than in \"\": " $0; bad = 1 }
+        part == "msgstr" && (/[^\\]\\"./ || /“|”|‘|’/) { print "FAIL: " po ": the translation quotes other than in 「」: " $0; bad = 1 }
+        END { exit bad }' "$po" || status=1
 done
 [ $status -eq 0 ] && echo "PASS: $#"
 exit $status

@@ -84,7 +84,8 @@ for prog in "$@"; do
         [ "$code" -eq 2 ] || fail "$at: an unknown argument ends with $code"
         [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$at: the usage error is not one line: $err"
         if $ja; then
-            has "$err" "は使えません。使い方: $prog" || fail "$at: the usage error is not Japanese: $err"
+            has "$err" "引数「--no-such-thing」は使えません。使い方: $prog" ||
+                fail "$at: the usage error is not Japanese: $err"
         else
             has "$err" "unknown argument" || fail "$at: the usage error is not English: $err"
         fi
@@ -94,7 +95,7 @@ for prog in "$@"; do
         [ "$code" -eq 2 ] || fail "$at: two options end with $code"
         [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$at: the usage error is not one line: $err"
         if $ja; then
-            has "$err" "オプションは一度に一つだけ指定できます（\"--help\" と \"--version\"" ||
+            has "$err" "オプションは一度に一つだけ指定できます（「--help」と「--version」" ||
                 fail "$at: two options are not refused in Japanese: $err"
         else
             has "$err" "one option at a time, not \"--help\" and \"--version\"" ||

@@ -4,8 +4,11 @@
 # says why on stderr and in a message box, its own or the desktop's, and
 # ends with status 1 by itself: the box closes after a while when nobody
 # answers it, at once on SIGTERM or SIGINT, or on its OK. Each time the box
-# is gone with the program; and when the program itself is killed (SIGKILL,
-# SIGQUIT) no process of its box remains, nor the box.
+# is gone with the program. Whatever ends a process of it (the program, the
+# box's own process, the desktop box's process SDL starts), killed or
+# crashed, no window and no process of the box remains, and the program
+# ends. With no font at all the desktop's box shows at every start, titled
+# as the program's, and no Wayland line comes without XDG_RUNTIME_DIR.
 #
 # usage: window_box_test.sh BIN_DIR
 # Exit 77 (skipped) when Xvfb, xdotool, xwininfo or fc-match is missing.
@@ -28,9 +31,10 @@ cat >"$WORK/gothic.conf" <<CONF
 <fontconfig><dir>$(dirname "$GOTHIC")</dir><cachedir>$WORK/fontcache</cachedir></fontconfig>
 CONF
 
-# The box carries the program's title; xdotool cannot read its UTF-8 name.
+# The box's title says the program could not start; xdotool cannot read
+# its UTF-8 name.
 box_window() {
-    xwininfo -root -children | awk '/"Kestrel"/ { print $1; exit }'
+    xwininfo -root -children | awk '/"Kestrel could not start"/ { print $1; exit }'
 }
 box_shown() { [ -n "$(box_window)" ]; }
 box_gone() { ! box_shown; }
@@ -42,7 +46,7 @@ box_ends() {
     seconds=3600
     [ "$1" = "by itself" ] && seconds=2
     FONTCONFIG_FILE="$WORK/$FONTS.conf" LESSON_MESSAGE_BOX_SECONDS=$seconds \
-        env --default-signal=INT "$BIN/kestrel" >"$WORK/$PROG.log" 2>&1 &
+        env -u XDG_RUNTIME_DIR --default-signal=INT "$BIN/kestrel" >"$WORK/$PROG.log" 2>&1 &
     KPID=$!
     # The short delay may run out before a loaded machine shows the box.
     [ "$1" = "by itself" ] || until_true "no message box appeared ($1)" box_shown
@@ -59,13 +63,14 @@ box_ends() {
     KPID=
     [ "$status" -eq 1 ] || fail "$PROG ended with status $status ($1)"
     grep -q "$MISSING" "$WORK/$PROG.log" || fail "$PROG did not say which font is missing ($1)"
+    grep -q XDG_RUNTIME_DIR "$WORK/$PROG.log" && fail "the Wayland line was not silenced ($1)"
     until_true "the message box stayed after $PROG ended ($1)" box_gone
     echo "$FONTS: the box ended: $1"
 }
 
-# box_killed SIGNAL: the program showing its box is killed; the box and every
-# process of it (the group the box's process leads) go too.
-box_killed() {
+# start_box: kestrel with its box shown, as KPID; BOXPID is the box's
+# process, which leads the group of every process of the box.
+start_box() {
     (
         ulimit -c 0
         FONTCONFIG_FILE="$WORK/$FONTS.conf" LESSON_MESSAGE_BOX_SECONDS=3600 exec env --default-signal=QUIT "$BIN/kestrel" \
@@ -75,15 +80,43 @@ box_killed() {
     until_true "no message box appeared ($1)" box_shown
     BOXPID=$(pgrep -P "$KPID" | head -n 1)
     [ -n "$BOXPID" ] || fail "the box has no process of its own ($1)"
-    kill -s "${1#SIG}" "$KPID"
-    until_true "$PROG did not end ($1)" program_gone
-    wait "$KPID"
-    KPID=
-    until_true "a process of the box stayed after $PROG was killed ($1)" box_group_gone "$BOXPID"
-    until_true "the message box stayed after $PROG was killed ($1)" box_gone
-    echo "$FONTS: the box ended with $PROG: $1"
+    [ "$(ps -o pgid= -p "$BOXPID" | tr -d ' ')" = "$BOXPID" ] || fail "the box's process leads no group of its own ($1)"
 }
 box_group_gone() { ! pgrep -g "$1" >/dev/null; }
+
+# all_gone WHAT: the program ended, with status 1 unless it was the one
+# killed (WHAT), and took every process and window of its box along.
+all_gone() {
+    until_true "$PROG did not end ($1)" program_gone
+    wait "$KPID"
+    status=$?
+    KPID=
+    case $1 in
+    program*) ;;
+    *) [ "$status" -eq 1 ] || fail "$PROG ended with status $status ($1)" ;;
+    esac
+    until_true "a process of the box stayed ($1)" box_group_gone "$BOXPID"
+    until_true "the message box stayed ($1)" box_gone
+    echo "$FONTS: nothing left after $1"
+}
+
+# kill_each WHO SIGNAL: with the box shown, kills the program, the box's
+# process or the desktop box's process (SDL's, a child of the box's process)
+# with SIGNAL.
+kill_each() {
+    start_box "$1 $2"
+    case $1 in
+    program) victim=$KPID ;;
+    box) victim=$BOXPID ;;
+    sdl-box)
+        # SDL's box process is the child of the box's process that stays.
+        victim=$(pgrep -n -P "$BOXPID")
+        [ -n "$victim" ] || fail "SDL's box has no process of its own"
+        ;;
+    esac
+    kill -s "${2#SIG}" "$victim"
+    all_gone "$1 $2"
+}
 
 for FONTS in none gothic; do
     case $FONTS in
@@ -93,8 +126,18 @@ for FONTS in none gothic; do
     for how in "by itself" SIGTERM SIGINT OK; do
         box_ends "$how"
     done
-    for sig in SIGKILL SIGQUIT; do
-        box_killed "$sig"
+    for who in program box $([ $FONTS = none ] && echo sdl-box); do
+        for sig in SIGKILL SIGTERM SIGSEGV; do
+            kill_each $who $sig
+        done
     done
+    kill_each program SIGQUIT
+done
+
+# Without a single font, the desktop's box at every start.
+FONTS=none
+MISSING='the font "IPAexGothic" is missing'
+for n in 1 2 3 4 5 6 7 8 9 10; do
+    box_ends SIGTERM
 done
 echo "PASS"

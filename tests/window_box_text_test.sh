@@ -8,8 +8,12 @@
 # a Japanese locale; the English is alone under LANG=C, and where no face
 # draws Japanese. The box carries the program's class and process id, and
 # ends with the program by Escape, Enter, a click on its OK or the window's
-# close. Out of memory at start on a 4K screen (an address-space limit, as
-# tools/memory_sweep sets) shows the same.
+# close. Its title says the program could not start, in the user's
+# language. Short of memory at start (an address-space limit, as
+# tools/memory_sweep sets), at 1366x768 at every limit tried from where the
+# program has memory for its faces to where it runs, and on a 4K screen,
+# the box is the program's own: the one Japanese sentence of what to do,
+# the English with what could not be had.
 #
 # usage: window_box_text_test.sh BIN_DIR CLOSE_REQUEST
 # Exit 77 (skipped) when a tool or the Japanese locale is missing.
@@ -40,7 +44,7 @@ font_conf gothic-only "$GOTHIC"
 font_conf serif-only "$SERIF"
 
 box_window() {
-    xwininfo -root -children | awk '/"Kestrel"/ { print $1; exit }'
+    xwininfo -root -children | awk '/"Kestrel (could not start|を起動できませんでした)"/ { print $1; exit }'
 }
 box_gone() { [ -z "$(box_window)" ]; }
 shown_or_gone() { grep -qx "box shown" "$WORK/$PROG.keys" || program_gone; }
@@ -139,6 +143,12 @@ the_box_says() {
     [ -z "$(paragraph $((n + 1)))" ] || fail "the box says more than the program's message ($CASE)"
 }
 
+# titled TITLE: the box's title, as the window manager reads it.
+titled() {
+    [ "$(xprop -id "$BOX" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')" = "$1" ] ||
+        fail "the box's title is not \"$1\": $(xprop -id "$BOX" _NET_WM_NAME) ($CASE)"
+}
+
 # The window is the program's: its class, and the program's process id.
 owned_by_program() {
     xprop -id "$BOX" WM_CLASS | grep -qF '= "kestrel", "kestrel"' ||
@@ -172,6 +182,7 @@ said 2 | grep -qF 'fontconfig offers "IPAexGothic" in its place' ||
     fail "the face offered is not named as the program names it: $(said 2)"
 read_box "$GOTHIC"
 owned_by_program
+titled "Kestrel を起動できませんでした"
 # The check tells the garbage of the X server's core fonts (the Japanese's
 # EUC-JP bytes as Latin-1) from the Japanese line.
 garbage=$(sed -n 1p "$WORK/text_lines" | iconv -f UTF-8 -t EUC-JP | iconv -f LATIN1 -t UTF-8)
@@ -184,6 +195,7 @@ CASE="no Latin face, English"
 start_box FONTCONFIG_FILE="$WORK/gothic-only.conf" LANG=C
 the_box_says "$(said 1)"
 read_box "$GOTHIC"
+titled "Kestrel could not start"
 end_box close
 
 # No face with Japanese (only Liberation's): the English alone, in the face
@@ -194,25 +206,78 @@ the_box_says "$(said 2)"
 read_box "$(FONTCONFIG_FILE="$WORK/serif-only.conf" fc-match -f '%{file}' IPAexGothic)"
 end_box Return
 
+# The one sentence the Japanese says of memory, as the catalogue has it.
+SHORT_OF_MEMORY=$(sed -n '/^msgid "out of memory"$/{n;s/^msgstr "\(.*\)"$/\1/p}' "$(dirname "$0")/../po/ja.po")
+[ -n "$SHORT_OF_MEMORY" ] || fail "the catalogue has no Japanese for \"out of memory\""
+
+# start_limited KB: kestrel under an address-space limit of KB, in Japanese,
+# until its box is drawn, its first screen shown or it ends.
+start_limited() {
+    : >"$WORK/$PROG.keys"
+    (
+        ulimit -v "$1"
+        exec env LANG=ja_JP.UTF-8 LESSON_KEY_LOG="$WORK/$PROG.keys" LESSON_MESSAGE_BOX_SECONDS=3600 "$BIN/$PROG" \
+            >"$WORK/$PROG.log" 2>&1
+    ) &
+    KPID=$!
+    until_true "$PROG neither ran nor drew a box under $1 KB" shown_ran_or_gone
+}
+shown_ran_or_gone() {
+    grep -qx "box shown\|idle 0" "$WORK/$PROG.keys" || program_gone || { faces_short && [ -n "$(box_window)" ]; }
+}
+faces_short() { grep -q "while opening the font file" "$WORK/$PROG.log"; }
+
+# short_of_memory_box: the box of a start that ran out of memory is the
+# program's own, its Japanese the one sentence of what to do, its English
+# what could not be had; each line drawn right.
+short_of_memory_box() {
+    grep -qx "box shown" "$WORK/$PROG.keys" || fail "$PROG ended without its own box ($CASE)"
+    BOX=$(box_window)
+    [ -n "$BOX" ] || fail "the box said it was shown, and no Kestrel window is there ($CASE)"
+    sed -n 's/^box: //p' "$WORK/$PROG.keys" >"$WORK/lines"
+    [ "$(said 1)" = "$SHORT_OF_MEMORY" ] || fail "the Japanese is not the sentence of what to do: $(said 1) ($CASE)"
+    said 2 | grep -q "^out of memory: ." || fail "the English does not say what could not be had: $(said 2) ($CASE)"
+    the_box_says "$(said 1)" "$(said 2)"
+    titled "Kestrel を起動できませんでした"
+    read_box "$GOTHIC"
+}
+
+# Short of memory at 1366x768, from a limit where the program barely loads
+# its libraries to one where it runs: every start that fails past its faces
+# shows the program's own box. (With too little even to open its faces the
+# box's process, which needs one of them, may have too little too.)
+read=0
+for kb in 36000 42000 48000 54000 60000 66000 72000 78000 84000 90000 96000 102000 108000; do
+    CASE="out of memory, 1366x768, $kb KB"
+    start_limited $kb
+    if grep -qx "idle 0" "$WORK/$PROG.keys"; then
+        kill "$KPID"
+        wait "$KPID"
+        KPID=
+        echo "$kb KB: runs"
+        break
+    fi
+    if faces_short; then
+        kill "$KPID"
+        wait "$KPID"
+        KPID=
+        echo "$kb KB: no memory to open its faces"
+        continue
+    fi
+    short_of_memory_box
+    cp "$WORK/box.png" "$WORK/box-$kb.png"
+    end_box Escape
+    read=$((read + 1))
+done
+[ "$read" -ge 3 ] || fail "only $read starts short of memory were read, not 3 or more"
+
 # Out of memory at start on a 4K screen, the box twice the size.
 kill "$XPID"
 wait "$XPID" 2>/dev/null
 XPID=
 XVFB_SCREEN=3840x2160 start_xvfb 120 24
 CASE="out of memory, 4K"
-: >"$WORK/$PROG.keys"
-(
-    ulimit -v 100000
-    exec env LANG=ja_JP.UTF-8 LESSON_KEY_LOG="$WORK/$PROG.keys" LESSON_MESSAGE_BOX_SECONDS=3600 "$BIN/$PROG" \
-        >"$WORK/$PROG.log" 2>&1
-) &
-KPID=$!
-until_true "no message box was drawn ($CASE)" shown_or_gone
-program_gone && fail "$PROG ended without its box ($CASE)"
-BOX=$(box_window)
-sed -n 's/^box: //p' "$WORK/$PROG.keys" >"$WORK/lines"
-said 2 | grep -q "out of memory" || fail "$PROG did not run out of memory under 100000 KB"
-the_box_says "$(said 1)" "$(said 2)"
-read_box "$GOTHIC"
+start_limited 100000
+short_of_memory_box
 end_box click
 echo "PASS"

@@ -2,10 +2,14 @@
 // Runs a program, or one text, headless: keys from a script, a fixed seed and
 // clock, a picture of the screen at every wait and a trace of every drawing
 // operation. Tests and reviewers rely on this interface.
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +18,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -61,7 +67,8 @@ void help() {
                  "for the pupil (--png) and a line per drawing operation (--trace).\n"
                  "PROGRAM is kestrel, plover, tern or grebe. Keys are blank-separated tokens:\n"
                  "a single character, one of the key names below, or Close (the window's close\n"
-                 "button). When they run out the program ends as if its window were closed.\n"
+                 "button); any other token is refused. When they run out the program ends as if\n"
+                 "its window were closed.\n"
                  "--topics FILE writes a line \"menu N\" (the main menu's N items, the last its\n"
                  "exit), a line \"chapter C N\" for each chapter the menu offers (N topics) and\n"
                  "\"topic C I\" as each topic begins.\n"
@@ -130,6 +137,19 @@ std::string keysFile(const std::string& path) {
     return ss.str();
 }
 
+// Why a file could not be written at path, or "" when it could, asked of
+// the system without writing it: the file's own permission, or its folder's
+// for a new file.
+std::string unwritable(const std::string& path) {
+    std::error_code ec;
+    const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+    const bool exists = fs::exists(path, ec);
+    if (!exists && !fs::is_directory(folder, ec))
+        return "no folder " + lesson::QuotedArgument(folder.string());
+    if (access(exists ? path.c_str() : folder.c_str(), W_OK) != 0) return std::strerror(errno);
+    return "";
+}
+
 int run(const std::vector<std::string>& args) {
     // --help and --version answer alone, as the programs' do.
     if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
@@ -195,32 +215,47 @@ int run(const std::vector<std::string>& args) {
         }
     }
     if (haveText == !program.empty()) usage("name a program or give --text/--prompt");
-    // The pictures' folder is there before the run, not found wanting at its first picture.
-    if (!pngDir.empty()) {
-        std::error_code ec;
-        if (fs::exists(pngDir, ec) && !fs::is_directory(pngDir, ec))
-            usage("--png takes a folder, not the file " + lesson::QuotedArgument(pngDir));
-        if (fs::create_directories(pngDir, ec); ec)
-            usage("cannot make the folder " + lesson::QuotedArgument(pngDir) + ": " + ec.message());
-    }
-
+    // Every argument is checked before anything is written: a mistake leaves
+    // the files and folders named as they were.
+    const lesson::ProgramInfo* info = nullptr;
+    if (!haveText && !(info = lesson::FindProgram(program)))
+        usage("unknown program " + lesson::QuotedArgument(program));
     rt::HeadlessRuntime::Options options;
     options.keys = rt::HeadlessRuntime::splitKeys(keys);
+    for (const std::string& token : options.keys)
+        if (!rt::HeadlessRuntime::isKey(token))
+            usage("unknown key " + lesson::QuotedArgument(token) + " (the key names: replay --help)");
+    std::error_code ec;
+    if (!pngDir.empty() && fs::exists(pngDir, ec) && !fs::is_directory(pngDir, ec))
+        usage("--png takes a folder, not the file " + lesson::QuotedArgument(pngDir));
+    for (const auto& [option, path] :
+         {std::pair{"--trace", &tracePath}, std::pair{"--topics", &topicsPath}}) {
+        if (path->empty()) continue;
+        if (fs::is_directory(*path, ec))
+            usage(std::string(option) + " takes a file, not the folder " + lesson::QuotedArgument(*path));
+        if (const std::string why = unwritable(*path); !why.empty())
+            usage(std::string("cannot write the ") + (option + 2) + " file " + lesson::QuotedArgument(*path) +
+                  ": " + why);
+    }
+
+    // The pictures' folder is there before the run, not found wanting at its first picture.
+    if (!pngDir.empty() && (fs::create_directories(pngDir, ec), ec))
+        usage("cannot make the folder " + lesson::QuotedArgument(pngDir) + ": " + ec.message());
     options.clock = clock;
     options.pngDir = pngDir;
-    std::ofstream topics;
-    if (!topicsPath.empty()) {
-        topics.open(topicsPath);
-        if (!topics) usage("cannot write the topics file");
-        options.topics = &topics;
+    std::ofstream topics, trace;
+    for (const auto& [what, path, out] :
+         {std::tuple{"topics", &topicsPath, &topics}, std::tuple{"trace", &tracePath, &trace}}) {
+        if (path->empty()) continue;
+        errno = 0;
+        out->open(*path);
+        if (!*out)
+            usage(std::string("cannot write the ") + what + " file " + lesson::QuotedArgument(*path) + ": " +
+                  std::strerror(errno));
     }
+    if (!topicsPath.empty()) options.topics = &topics;
     rt::HeadlessRuntime runtime(options);
-    std::ofstream trace;
-    if (!tracePath.empty()) {
-        trace.open(tracePath);
-        if (!trace) usage("cannot write the trace file");
-        runtime.setTrace(&trace);
-    }
+    if (!tracePath.empty()) runtime.setTrace(&trace);
 
     int status = 0;
     if (haveText) {
@@ -228,8 +263,6 @@ int run(const std::vector<std::string>& args) {
         if (haveSeed) one.OverrideSeed(seed);
         status = one.Run();
     } else {
-        const lesson::ProgramInfo* info = lesson::FindProgram(program);
-        if (!info) usage("unknown program " + lesson::QuotedArgument(program));
         // What the tools leave a program by, so that none restates it.
         if (topics.is_open()) topics << "menu " << info->outline().items.size() << '\n';
         const std::unique_ptr<lesson::Lesson> lessons = info->make(runtime);
@@ -237,7 +270,26 @@ int run(const std::vector<std::string>& args) {
         status = lessons->Run();
     }
     runtime.finish();
-    return status;
+    // A write that failed (a full disk, a folder made read-only meanwhile)
+    // fails the run: its pictures or lines are not all there.
+    bool written = true;
+    for (const auto& [what, path, out] :
+         {std::tuple{"topics", &topicsPath, &topics}, std::tuple{"trace", &tracePath, &trace}}) {
+        if (path->empty()) continue;
+        errno = 0;
+        out->close();
+        if (!*out) {
+            std::cerr << "replay: cannot write the " << what << " file " << lesson::QuotedArgument(*path)
+                      << (errno ? std::string(": ") + std::strerror(errno) : "") << "\n";
+            written = false;
+        }
+    }
+    if (!runtime.unwrittenPicture().empty()) {
+        std::cerr << "replay: cannot write the picture " << lesson::QuotedArgument(runtime.unwrittenPicture())
+                  << "\n";
+        written = false;
+    }
+    return written ? status : 1;
 }
 
 }  // namespace

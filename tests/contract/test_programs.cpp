@@ -608,7 +608,7 @@ std::vector<Tour> allTours() {
          "3 Enter 1 Enter" + steps(20) +                                                           //
              " 2 Enter" + steps(3) + " 2 Enter" + steps(3) + " 0 Enter" + steps(3) + " 1 Enter" +  //
              " 3 Enter" + steps(8) +                                                               //
-             " 4 Enter" + steps(10) + " 2 Enter" + steps(10) + " -1 Enter" + steps(10) + " 1 Enter" +
+             " 4 Enter" + steps(10) + " 2 Enter" + steps(10) + " - 1 Enter" + steps(10) + " 1 Enter" +
              steps(1) + " 5 Enter" + steps(13) + " 6 Enter" + steps(3) + " 7 Enter" + steps(13) + " " +
              leaveChapter<Tern>(3) +  //
              " 4 Enter 1 Enter" + steps(11) + " 2 Enter 3 Enter" + steps(19) + " " + leaveChapter<Tern>(4) +

@@ -100,7 +100,7 @@ TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
     struct Case {
         const char* name;
         std::string args;
-        const char* says = "";  // what the line says besides the usage
+        std::string says = "";  // what the line says besides the usage
     } cases[] = {
         {"kestrel", "--bogus", "unknown argument \"--bogus\""},
         {"plover", "extra"},
@@ -112,6 +112,9 @@ TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
         {"grebe", "-v"},
         {"kestrel", "--version x", "unknown argument \"x\""},
         {"kestrel", "--"},
+        // The box's process's own option is the program's only as it starts its box.
+        {"kestrel", "--message-box-of-its-program Kestrel why なぜ",
+         "unknown argument \"--message-box-of-its-program\""},
         {"replay", "--bogus"},
         {"replay", "kestrel --seed"},
         {"replay", ""},
@@ -134,6 +137,20 @@ TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
         {"replay", "kestrel --keys-file " + folder + "/none", "cannot read the keys file"},
         {"replay", "kestrel --keys-file " + file + " --png " + file, "--png takes a folder, not the file"},
         {"replay", "kestrel --png " + file + "/below", "cannot make the folder"},
+        // Key tokens that name no key: a mistyped name is refused, not typed.
+        {"replay", "kestrel --keys '1 enter'", "unknown key \"enter\""},
+        {"replay", "kestrel --keys '1 Return'", "unknown key \"Return\""},
+        {"replay", "kestrel --keys '12 Enter'", "unknown key \"12\""},
+        {"replay", "kestrel --keys-file " + file + " --keys 'PageDown F11'", "unknown key \"F11\""},
+        // Files written later, each named: no folder for them, a folder for a file.
+        {"replay", "kestrel --trace " + folder, "--trace takes a file, not the folder \"" + folder + "\""},
+        {"replay", "kestrel --topics " + folder, "--topics takes a file, not the folder \"" + folder + "\""},
+        {"replay", "kestrel --trace " + folder + "/none/trace",
+         "cannot write the trace file \"" + folder + "/none/trace\": no folder"},
+        // Nothing is written before the last argument is checked: not the
+        // file the trace would go to, nor the pictures' new folder.
+        {"replay", "nosuchprogram --trace " + file + " --png " + folder + "/new", "unknown program"},
+        {"replay", "kestrel --trace " + file + " --png " + folder + "/new --keys Retrun", "unknown key"},
     };
     for (const Case& c : cases) {
         const Answer a = run((binDir() / c.name).string() + " " + c.args);
@@ -148,6 +165,27 @@ TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
     std::ifstream kept(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "1 Enter\n");
     EXPECT_TRUE(fs::is_empty(scratch / "folder"));
+    fs::remove_all(scratch);
+}
+
+TEST(CommandLine, ReplaySaysWhichWriteFailedAndFails) {
+    const fs::path scratch = fs::path(::testing::TempDir()) / ("writes_" + std::to_string(::getpid()));
+    // A picture's name taken by a folder: the picture cannot be written there.
+    fs::create_directories(scratch / "pictures" / "0001.png");
+    struct Case {
+        std::string args, says;
+    } cases[] = {
+        {"--trace /dev/full", "cannot write the trace file \"/dev/full\""},
+        {"--topics /dev/full", "cannot write the topics file \"/dev/full\""},
+        {"--png " + (scratch / "pictures").string(),
+         "cannot write the picture \"" + (scratch / "pictures" / "0001.png").string() + "\""},
+    };
+    for (const Case& c : cases) {
+        const Answer a = run((binDir() / "replay").string() + " kestrel --keys '1 Enter' " + c.args);
+        EXPECT_EQ(a.status, 1) << c.args;
+        EXPECT_EQ(lines(a.err), 1) << c.args << ": " << a.err;
+        EXPECT_EQ(a.err.rfind("replay: " + c.says, 0), 0u) << c.args << ": " << a.err;
+    }
     fs::remove_all(scratch);
 }
 

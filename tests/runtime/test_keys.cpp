@@ -59,6 +59,35 @@ TEST(NamedKeys, ScriptsAndWindowShareOneTable) {
     EXPECT_FALSE(rt::namedKeyText("F11"));
 }
 
+TEST(NamedKeys, AScriptTokenIsAKeyOrRefused) {
+    struct Case {
+        const char* token;
+        bool key;
+    } cases[] = {
+        {"Enter", true},
+        {"PageDown", true},
+        {"Close", true},
+        {"a", true},
+        {"1", true},
+        {"/", true},
+        {"１", true},  // one character of three bytes
+        {"é", true},
+        {"𝑥", true},
+        // Names mistyped, or taken from another tool: refused, not typed whole.
+        {"enter", false},
+        {"Return", false},
+        {"F11", false},
+        {"12", false},
+        {"ab", false},
+        {"１２", false},
+        // Not one whole character.
+        {"\xe3\x81", false},
+        {"\x80", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rt::HeadlessRuntime::isKey(c.token), c.key) << c.token;
+}
+
 SDL_Keysym key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
     SDL_Keysym k{};
     k.sym = sym;
