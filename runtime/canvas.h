@@ -21,42 +21,9 @@
 #include "runtime/reading_rules.h"
 #include "runtime/runtime.h"
 
-struct FT_FaceRec_;  // FreeType's face, behind its FT_Face
-
 namespace rt {
 
 class Fonts;
-struct FaceSource;
-
-// Throws FatalError, naming the face and its package, unless fontconfig gives
-// src's own family and that face draws src's sample.
-void checkFace(const FaceSource& src);
-
-// A face for text drawn outside any canvas (a start-up failure's message
-// box): what fontconfig gives for src's family, src's own face where it is
-// installed and else the face fontconfig offers in its place, so that what
-// it can draw is still said. Throws FatalError when fontconfig gives none.
-class StandaloneFace {
-public:
-    explicit StandaloneFace(const FaceSource& src);
-    ~StandaloneFace();
-    StandaloneFace(const StandaloneFace&) = delete;
-    StandaloneFace& operator=(const StandaloneFace&) = delete;
-
-    cairo_font_face_t* face() const { return cairo_; }
-    // Whether the face has a glyph of its own for every character of text
-    // (line breaks aside): what it lacks it would draw as a box.
-    bool draws(std::string_view text) const;
-
-private:
-    ::FT_FaceRec_* ft_ = nullptr;  // owned by cairo_
-    cairo_font_face_t* cairo_ = nullptr;
-};
-
-// Loads the faces the lessons draw in, once per process; throws FatalError
-// naming a missing face and the package that provides it. A canvas loads them
-// too; a program calls this first so that it stops before it opens a window.
-void loadFonts();
 
 // A box of canvas pixels, [x0, x1) x [y0, y1).
 struct PixelRect {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string_view>
 
-#include "runtime/canvas.h"
 #include "runtime/faces.h"
+#include "runtime/fonts.h"
 #include "runtime/palette.h"
 #include "runtime/text.h"
 #include "runtime/window_icon.h"
