@@ -1005,60 +1005,85 @@ PixelRect Canvas::takeDamage() {
     return d;
 }
 
-void Canvas::line(float x1, float y1, float x2, float y2, int colour, int kind, int fill, int width,
-                  LineRole role) {
+void Canvas::segment(float x1, float y1, float x2, float y2, int colour, int width, LineRole role) {
     if (haloDepth_ > 0) {
-        heldBack_.push_back([=, this] { line(x1, y1, x2, y2, colour, kind, fill, width, role); });
+        heldBack_.push_back([=, this] { segment(x1, y1, x2, y2, colour, width, role); });
         return;
     }
     lastFill_ = {};
     cairo_set_line_width(cr_, std::max(1, width));
     // Anything in the page colour erases: what it leaves is no line.
     const bool lineStroke = colour != 15;
-    if (kind == 0) {
-        auto path = [=](cairo_t* c) {
-            cairo_move_to(c, x1, y1);
-            cairo_line_to(c, x2, y2);
-        };
-        if (!lineStroke) uncover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-        // A maths text's sign strokes (a minus, the bar of a plus) are text.
-        const float half = std::max(1, width) / 2.0f;
-        if (lineStroke && width >= 4 && y1 == y2 && std::fabs(x2 - x1) <= 24)
-            addMark({std::min(x1, x2) - half, std::min(y1, y2) - half, std::max(x1, x2) + half,
-                     std::max(y1, y2) + half},
-                    true);
-        else if (!intoMask_)
-            ownDot_ = -1;
-        if (intoMask_ && lineStroke && width >= 4 && y1 == y2 && std::fabs(x2 - x1) <= 24)
-            minusInk_.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
-        setColour(colour);
-        stroke(std::max(1, width), lineStroke, path, role);
-    } else {
-        double x = std::min(x1, x2), y = std::min(y1, y2);
-        double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
-        auto path = [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); };
-        // A filled box covers what lies under it, a label among them.
-        if (kind == 2 || !lineStroke) uncover(x, y, x + w, y + h);
-        if (!intoMask_) ownDot_ = -1;
-        if (kind == 2) {
-            PixelRect pixels;
-            const bool whole = wholePixels(x, y, w, h, scale_, pixelWidth(), pixelHeight(), pixels);
-            setColour(fill < 0 ? colour : fill);
-            if (colour_ == 15 && !intoMask_) {
-                erase(x, y, w, h, whole ? &pixels : nullptr);
-            } else {
-                path(cr_);
-                fillDamaged();
-            }
-            checkDrawing();
-            markFill(path, whole ? &pixels : nullptr);
-        }
-        // Square corners: a box is a box, even with a thick pen.
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-        setColour(colour);
-        stroke(std::max(1, width), lineStroke, path, role);
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    auto path = [=](cairo_t* c) {
+        cairo_move_to(c, x1, y1);
+        cairo_line_to(c, x2, y2);
+    };
+    if (!lineStroke) uncover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    // A maths text's sign strokes (a minus, the bar of a plus) are text.
+    const float half = std::max(1, width) / 2.0f;
+    if (lineStroke && width >= 4 && y1 == y2 && std::fabs(x2 - x1) <= 24)
+        addMark({std::min(x1, x2) - half, std::min(y1, y2) - half, std::max(x1, x2) + half,
+                 std::max(y1, y2) + half},
+                true);
+    else if (!intoMask_)
+        ownDot_ = -1;
+    if (intoMask_ && lineStroke && width >= 4 && y1 == y2 && std::fabs(x2 - x1) <= 24)
+        minusInk_.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
+    setColour(colour);
+    stroke(std::max(1, width), lineStroke, path, role);
+}
+
+void Canvas::box(float x1, float y1, float x2, float y2, int colour, int width, LineRole role) {
+    if (haloDepth_ > 0) {
+        heldBack_.push_back([=, this] { box(x1, y1, x2, y2, colour, width, role); });
+        return;
     }
+    lastFill_ = {};
+    cairo_set_line_width(cr_, std::max(1, width));
+    const double x = std::min(x1, x2), y = std::min(y1, y2);
+    const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
+    // In the page colour it erases, a label under it among what it covers.
+    if (colour == 15) uncover(x, y, x + w, y + h);
+    if (!intoMask_) ownDot_ = -1;
+    outline(x, y, w, h, colour, width, role);
+}
+
+void Canvas::filledBox(float x1, float y1, float x2, float y2, int colour, int fill, int width,
+                       LineRole role) {
+    if (haloDepth_ > 0) {
+        heldBack_.push_back([=, this] { filledBox(x1, y1, x2, y2, colour, fill, width, role); });
+        return;
+    }
+    lastFill_ = {};
+    cairo_set_line_width(cr_, std::max(1, width));
+    const double x = std::min(x1, x2), y = std::min(y1, y2);
+    const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
+    auto path = [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); };
+    // A filled box covers what lies under it, a label among them.
+    uncover(x, y, x + w, y + h);
+    if (!intoMask_) ownDot_ = -1;
+    PixelRect pixels;
+    const bool whole = wholePixels(x, y, w, h, scale_, pixelWidth(), pixelHeight(), pixels);
+    setColour(fill);
+    if (colour_ == 15 && !intoMask_) {
+        erase(x, y, w, h, whole ? &pixels : nullptr);
+    } else {
+        path(cr_);
+        fillDamaged();
+    }
+    checkDrawing();
+    markFill(path, whole ? &pixels : nullptr);
+    outline(x, y, w, h, colour, width, role);
+}
+
+void Canvas::outline(double x, double y, double w, double h, int colour, int width, LineRole role) {
+    // Anything in the page colour erases: what it leaves is no line.
+    const bool lineStroke = colour != 15;
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    setColour(colour);
+    stroke(
+        std::max(1, width), lineStroke, [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); }, role);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
 }
 
 void Canvas::erase(double x, double y, double w, double h, const PixelRect* whole) {

@@ -66,10 +66,17 @@ public:
 
     int scale() const { return scale_; }
 
-    // role says whether a line stroke (a line, a polyline, a pen dot, a
-    // large circle or an arc) may give way to a label's ground.
-    void line(float x1, float y1, float x2, float y2, int colour, int kind, int fill, int width,
-              LineRole role = LineRole::meaning);
+    // role says whether a line stroke (a segment, a box's outline, a
+    // polyline, a pen dot, a large circle or an arc) may give way to a
+    // label's ground.
+    void segment(float x1, float y1, float x2, float y2, int colour, int width,
+                 LineRole role = LineRole::meaning);
+    // The box with opposite corners (x1, y1) and (x2, y2), its outline in
+    // colour; a filled box is filled in fill under it.
+    void box(float x1, float y1, float x2, float y2, int colour, int width,
+             LineRole role = LineRole::meaning);
+    void filledBox(float x1, float y1, float x2, float y2, int colour, int fill, int width,
+                   LineRole role = LineRole::meaning);
     void circle(float x, float y, float r, int colour, float start, float end, bool filled, int fillColour,
                 int width, LineRole role = LineRole::meaning);
     void symbol(std::string_view text, float x, float y, int h, int v, int colour, const TextStyle& font);
@@ -297,6 +304,8 @@ private:
     // Fills the box (logical units; whole: its pixels, when its edges lie on
     // whole pixels) in the page colour, the current source.
     void erase(double x, double y, double w, double h, const PixelRect* whole);
+    // A box's outline, its corners square even with a thick pen.
+    void outline(double x, double y, double w, double h, int colour, int width, LineRole role);
     // Strokes (fills) the current path and adds its extent to the damage.
     void strokeDamaged();
     void fillDamaged();
