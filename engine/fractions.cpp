@@ -232,18 +232,20 @@ std::string BracketNegative(std::string_view text) {
 
 Divisors ListDivisors(Num n) {
     n = std::fabs(n);
-    // Past 2^24 a single-precision counter stops counting.
+    // Past 2^24 a float no longer holds every whole number, nor so every
+    // divisor.
     if (!(n <= 16777216.0f)) raiseError(kOverflow);
     Divisors d;
     Num count = 0;
     const Num bound = n;
-    for (Num a = 1;; a += 1) {
+    for (long i = 1;; ++i) {
+        const Num a = static_cast<Num>(i);
         const Num q = n / a;
         if (q - Int(q) == 0) {
             count += 1;
             d.pairs.push_back({.divisor = a, .cofactor = q});
         }
-        if (a + 1 > bound) break;
+        if (static_cast<double>(i) + 1 > bound) break;
     }
     d.halfCount = std::nearbyint(count / 2);
     return d;

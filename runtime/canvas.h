@@ -21,42 +21,9 @@
 #include "runtime/reading_rules.h"
 #include "runtime/runtime.h"
 
-struct FT_FaceRec_;  // FreeType's face, behind its FT_Face
-
 namespace rt {
 
 class Fonts;
-struct FaceSource;
-
-// Throws FatalError, naming the face and its package, unless fontconfig gives
-// src's own family and that face draws src's sample.
-void checkFace(const FaceSource& src);
-
-// A face for text drawn outside any canvas (a start-up failure's message
-// box): what fontconfig gives for src's family, src's own face where it is
-// installed and else the face fontconfig offers in its place, so that what
-// it can draw is still said. Throws FatalError when fontconfig gives none.
-class StandaloneFace {
-public:
-    explicit StandaloneFace(const FaceSource& src);
-    ~StandaloneFace();
-    StandaloneFace(const StandaloneFace&) = delete;
-    StandaloneFace& operator=(const StandaloneFace&) = delete;
-
-    cairo_font_face_t* face() const { return cairo_; }
-    // Whether the face has a glyph of its own for every character of text
-    // (line breaks aside): what it lacks it would draw as a box.
-    bool draws(std::string_view text) const;
-
-private:
-    ::FT_FaceRec_* ft_ = nullptr;  // owned by cairo_
-    cairo_font_face_t* cairo_ = nullptr;
-};
-
-// Loads the faces the lessons draw in, once per process; throws FatalError
-// naming a missing face and the package that provides it. A canvas loads them
-// too; a program calls this first so that it stops before it opens a window.
-void loadFonts();
 
 // A box of canvas pixels, [x0, x1) x [y0, y1).
 struct PixelRect {
@@ -99,10 +66,17 @@ public:
 
     int scale() const { return scale_; }
 
-    // role says whether a line stroke (a line, a polyline, a pen dot, a
-    // large circle or an arc) may give way to a label's ground.
-    void line(float x1, float y1, float x2, float y2, int colour, int kind, int fill, int width,
-              LineRole role = LineRole::meaning);
+    // role says whether a line stroke (a segment, a box's outline, a
+    // polyline, a pen dot, a large circle or an arc) may give way to a
+    // label's ground.
+    void segment(float x1, float y1, float x2, float y2, int colour, int width,
+                 LineRole role = LineRole::meaning);
+    // The box with opposite corners (x1, y1) and (x2, y2), its outline in
+    // colour; a filled box is filled in fill under it.
+    void box(float x1, float y1, float x2, float y2, int colour, int width,
+             LineRole role = LineRole::meaning);
+    void filledBox(float x1, float y1, float x2, float y2, int colour, int fill, int width,
+                   LineRole role = LineRole::meaning);
     void circle(float x, float y, float r, int colour, float start, float end, bool filled, int fillColour,
                 int width, LineRole role = LineRole::meaning);
     void symbol(std::string_view text, float x, float y, int h, int v, int colour, const TextStyle& font);
@@ -330,6 +304,8 @@ private:
     // Fills the box (logical units; whole: its pixels, when its edges lie on
     // whole pixels) in the page colour, the current source.
     void erase(double x, double y, double w, double h, const PixelRect* whole);
+    // A box's outline, its corners square even with a thick pen.
+    void outline(double x, double y, double w, double h, int colour, int width, LineRole role);
     // Strokes (fills) the current path and adds its extent to the damage.
     void strokeDamaged();
     void fillDamaged();

@@ -39,11 +39,11 @@ UnitBox around(float x0, float y0, float x1, float y1, float reach) {
 
 }  // namespace
 
-void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, int kind, int fill) {
+void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, Shape shape, int fill) {
     if (hidden()) return;
     // A filled box no wider than its pen: a bar, read as a line.
-    const bool bar = kind == 2 && (x1 == x2 || y1 == y2);
-    if (haloDepth_ == 0 && ((kind == 2 && !bar) || colour == kBackground)) {
+    const bool bar = shape == Shape::filledBox && (x1 == x2 || y1 == y2);
+    if (haloDepth_ == 0 && ((shape == Shape::filledBox && !bar) || colour == kBackground)) {
         // An erase or a fill over a yielding label takes it off the screen.
         const UnitBox cover = around(x1, y1, x2, y2, 0);
         std::erase_if(yielding_, [&](const Yielding& y) {
@@ -59,16 +59,26 @@ void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, int
     const LineRole role = lineRole();
     auto op = [=, this](float dx, float dy, int as) {
         const int c = as < 0 ? colour : as;
-        canvas_.line(x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, kind, fill, width, role);
+        switch (shape) {
+            case Shape::segment:
+                canvas_.segment(x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, width, role);
+                break;
+            case Shape::box:
+                canvas_.box(x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, width, role);
+                break;
+            case Shape::filledBox:
+                canvas_.filledBox(x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, fill, width, role);
+                break;
+        }
         if (auto* trace = traceOp())
             *trace << "line " << traceNumber(x1 + dx) << ' ' << traceNumber(y1 + dy) << ' '
-                   << traceNumber(x2 + dx) << ' ' << traceNumber(y2 + dy) << ' ' << c << ' ' << kind << ' '
-                   << fill << ' ' << width << '\n';
+                   << traceNumber(x2 + dx) << ' ' << traceNumber(y2 + dy) << ' ' << c << ' '
+                   << static_cast<int>(shape) << ' ' << fill << ' ' << width << '\n';
         drew();
     };
     const float half = std::max(1, width) / 2.0f;
-    if (haloDepth_ == 0 && (kind == 0 || bar) && colour != kBackground && role == LineRole::meaning &&
-        (!placed_.empty() || !yielding_.empty()))
+    if (haloDepth_ == 0 && (shape == Shape::segment || bar) && colour != kBackground &&
+        role == LineRole::meaning && (!placed_.empty() || !yielding_.empty()))
         makeWayForLine(x1, y1, x2, y2, half, [&] { op(0, 0, -1); });
     else
         perform(around(x1, y1, x2, y2, half), op);

@@ -27,13 +27,13 @@ public:
     int drawWidth() const override { return width_; }
 
     void segment(float x1, float y1, float x2, float y2, Colour colour) override {
-        line(x1, y1, x2, y2, paletteIndex(colour), 0, -1);
+        line(x1, y1, x2, y2, paletteIndex(colour), Shape::segment, -1);
     }
     void box(float x1, float y1, float x2, float y2, Colour colour) override {
-        line(x1, y1, x2, y2, paletteIndex(colour), 1, -1);
+        line(x1, y1, x2, y2, paletteIndex(colour), Shape::box, -1);
     }
     void filledBox(float x1, float y1, float x2, float y2, Colour outline, Colour fill) override {
-        line(x1, y1, x2, y2, paletteIndex(outline), 2, paletteIndex(fill));
+        line(x1, y1, x2, y2, paletteIndex(outline), Shape::filledBox, paletteIndex(fill));
     }
     using Runtime::filledBox;
     void circle(float x, float y, float r, Colour colour, float start, float end) override {
@@ -72,9 +72,11 @@ protected:
     virtual void drew() {}
 
 private:
-    // The shapes in the canvas's terms (palette numbers, a kind of line, a
-    // flag for a filled arc), as the trace records them.
-    void line(float x1, float y1, float x2, float y2, int colour, int kind, int fill);
+    // The shapes in the canvas's terms (palette numbers, a flag for a filled
+    // arc), as the trace records them: a "line" record gives the shape's
+    // number and the fill's palette number, -1 for none.
+    enum class Shape { segment = 0, box = 1, filledBox = 2 };
+    void line(float x1, float y1, float x2, float y2, int colour, Shape shape, int fill);
     void arc(float x, float y, float r, int colour, float start, float end, bool filled, int fillColour);
     // A "circle" line of the trace, as arc() draws it.
     void traceCircle(float x, float y, float r, int colour, float start, float end, bool filled,

@@ -119,10 +119,11 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
             for (float shift : {0.0f, -across}) {
                 std::vector<Offset> band;
                 const float sign = shift == 0 ? 1.0f : -1.0f;
-                for (float off = 0; off <= kOff; off += kStep)
-                    for (float along = -std::floor(0.4f * len / kStep) * kStep; along <= 0.4f * len;
-                         along += kStep)
-                        if (shift != 0 || off != 0 || along != 0) {
+                const float first = -std::floor(0.4f * len / kStep) * kStep;
+                for (int i = 0; i * kStep <= kOff; ++i)
+                    for (int j = 0; first + j * kStep <= 0.4f * len; ++j)
+                        if (const float off = i * kStep, along = first + j * kStep;
+                            shift != 0 || off != 0 || along != 0) {
                             const float o = shift + sign * off;
                             band.push_back({u.x * along + n.x * o, u.y * along + n.y * o});
                         }
@@ -144,9 +145,10 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
                     float along, off;
                 };
                 std::vector<Step> steps;
-                for (float off = 0; off <= 24; off += 2)
-                    for (float along = -32; along <= 32; along += 2)
-                        if (across || off != 0 || along != 0) steps.push_back({along, off});
+                for (int off = 0; off <= 24; off += 2)
+                    for (int along = -32; along <= 32; along += 2)
+                        if (across || off != 0 || along != 0)
+                            steps.push_back({static_cast<float>(along), static_cast<float>(off)});
                 std::stable_sort(steps.begin(), steps.end(), [](const Step& p, const Step& q) {
                     return p.along * p.along + p.off * p.off < q.along * q.along + q.off * q.off;
                 });
@@ -229,7 +231,9 @@ bool onItsLine(const Anchor& a, const UnitBox& asked, Offset at) {
     if (a.kind != Anchor::Kind::lineEnd || !given || len == 0) return false;
     const float m = Canvas::kGroundMargin;
     const UnitBox g{asked.x0 + at.dx - m, asked.y0 + at.dy - m, asked.x1 + at.dx + m, asked.y1 + at.dy + m};
-    for (float d = 0; d <= len; d += 1) {
+    // Counted whole: a float counter stops at 2^24.
+    for (long i = 0; i <= len; ++i) {
+        const float d = static_cast<float>(i);
         const float x = a.at.x + (a.from.x - a.at.x) * d / len, y = a.at.y + (a.from.y - a.at.y) * d / len;
         if (x > g.x0 && x < g.x1 && y > g.y0 && y < g.y1) return true;
     }

@@ -23,8 +23,8 @@
 #include <new>
 #include <string_view>
 
-#include "runtime/canvas.h"
 #include "runtime/faces.h"
+#include "runtime/fonts.h"
 #include "runtime/palette.h"
 #include "runtime/text.h"
 #include "runtime/wayland_log.h"

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "runtime/canvas_runtime.h"
+#include "runtime/fonts.h"
 #include "runtime/message_box.h"
 #include "runtime/palette.h"
 #include "runtime/view_scaler.h"

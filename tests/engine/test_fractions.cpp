@@ -202,10 +202,20 @@ TEST(ListDivisors, PairsMultiplyToTheNumber) {
 }
 
 TEST(ListDivisors, ListsEveryDivisorOfANumberWithMany) {
-    const lesson::Divisors d = lesson::ListDivisors(2520);  // 48 divisors
-    ASSERT_EQ(d.pairs.size(), 48u);
-    EXPECT_EQ(d.halfCount, 24);
-    for (const lesson::DivisorPair& p : d.pairs) EXPECT_EQ(p.divisor * p.cofactor, 2520) << p.divisor;
+    struct Case {
+        float n;
+        std::size_t count;
+        float halfCount;
+    };
+    // 2^24, the largest it takes: a counter that stopped there would list it forever.
+    const Case cases[] = {{2520, 48, 24}, {16777216, 25, 12}};
+    for (const Case& c : cases) {
+        const lesson::Divisors d = lesson::ListDivisors(c.n);
+        ASSERT_EQ(d.pairs.size(), c.count) << c.n;
+        EXPECT_EQ(d.halfCount, c.halfCount) << c.n;
+        for (const lesson::DivisorPair& p : d.pairs) EXPECT_EQ(p.divisor * p.cofactor, c.n) << p.divisor;
+        EXPECT_EQ(d.pairs.back().divisor, c.n);
+    }
 }
 
 TEST(ListDivisors, PastTwoToTheTwentyFourthEndsInTheErrorHandler) {

@@ -176,10 +176,10 @@ TEST(LabelHalo, TheGroundClearsOnlyTheLinesInTheLabelsBox) {
     const rt::TextStyle digits{"ゴシック", 16, true, false};
     const rt::Point head[] = {{96, 112}, {104, 112}, {100, 104}};
     for (rt::Canvas* c : {&under, &plain, &haloed, &settled}) {
-        c->line(0, 120, 400, 120, 1, 0, -1, 3, rt::LineRole::givesWay);       // a grid line through the label
-        c->line(150, 50, 150, 200, 8, 0, -1, 1, rt::LineRole::givesWay);      // a grid line beside its minus
+        c->segment(0, 120, 400, 120, 1, 3, rt::LineRole::givesWay);           // a grid line through the label
+        c->segment(150, 50, 150, 200, 8, 1, rt::LineRole::givesWay);          // a grid line beside its minus
         c->circle(60, 140, 1, 8, 0, 0, true, -1, 5, rt::LineRole::givesWay);  // a pen dot of a graph
-        c->line(0, 100, 400, 100, 4, 0, -1, 1);        // an axis through the label: a line of meaning
+        c->segment(0, 100, 400, 100, 4, 1);            // an axis through the label: a line of meaning
         c->symbol("5", 176, 104, 3, 3, 2, digits);     // a scale number it meets
         c->circle(100, 132, 8, 6, 0, 0, true, -1, 1);  // a point
         c->connectFilled(6, 6, head, 1);               // an arrow head
@@ -188,7 +188,7 @@ TEST(LabelHalo, TheGroundClearsOnlyTheLinesInTheLabelsBox) {
         const bool halo = c == &haloed || c == &settled;
         if (halo) c->beginHalo();
         c->symbol("2x", 60, 90, 3, 3, 3, digits);
-        c->line(110, 120, 140, 120, 3, 0, -1, 5);
+        c->segment(110, 120, 140, 120, 3, 5);
         c->symbol("y", 160, 90, 3, 3, 3, digits);
         if (halo) c->endHalo();
     }
@@ -201,7 +201,7 @@ TEST(LabelHalo, TheGroundClearsOnlyTheLinesInTheLabelsBox) {
     // The axis in the box, the label over it, before the later line.
     const int axis = pixelsOf(plain, 4, x0 / 2.0, y0 / 2.0, x1 / 2.0, y1 / 2.0);
     EXPECT_GT(axis, 0);
-    for (rt::Canvas* c : {&plain, &haloed}) c->line(120, 60, 120, 180, 8, 0, -1, 1, rt::LineRole::givesWay);
+    for (rt::Canvas* c : {&plain, &haloed}) c->segment(120, 60, 120, 180, 8, 1, rt::LineRole::givesWay);
     int cleared = 0;
     for (int py = 0; py < 240 * k; ++py)
         for (int px = 0; px < 440 * k; ++px) {
@@ -256,9 +256,9 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
     // A text a unit and a half right of the label's ink: inside its ground.
     const float textX = ink.x1 + 1.5f - crossed.textInk("8", 0, 100, 3, 3, digits).x0;
     for (rt::Canvas* c : {&crossed, &plain}) {
-        c->line(60, 60, 200, 180, 0, 2, 13, 1);  // a shaded box under the label
+        c->filledBox(60, 60, 200, 180, 0, 13, 1);  // a shaded box under the label
         c->symbol("8", textX, 100, 3, 3, 2, digits);
-        if (c == &crossed) c->line(40, 120, 300, 120, 1, 0, -1, 3, rt::LineRole::givesWay);
+        if (c == &crossed) c->segment(40, 120, 300, 120, 1, 3, rt::LineRole::givesWay);
         c->beginHalo();
         c->symbol("x=9", 100, 100, 3, 3, 3, digits);
         c->endHalo();
@@ -268,7 +268,7 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
     EXPECT_GT(pixelsOf(crossed, 1, 40, 118, 100, 122), 0) << "the line, away from the label";
     // A line of meaning across the same place is never cleared.
     rt::Canvas axis(2);
-    axis.line(40, 120, 300, 120, 1, 0, -1, 3);
+    axis.segment(40, 120, 300, 120, 1, 3);
     axis.beginHalo();
     axis.symbol("x=9", 100, 100, 3, 3, 3, digits);
     axis.endHalo();
@@ -282,9 +282,9 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
 // same screen shows without them.
 TEST(LabelHalo, TheGroundShowsThePageAsItWouldBeWithoutTheLines) {
     const rt::TextStyle digits{"ゴシック", 16, true, false};
-    auto shade = [](rt::Canvas& c) { c.line(60, 60, 200, 180, 0, 2, 13, 1); };
+    auto shade = [](rt::Canvas& c) { c.filledBox(60, 60, 200, 180, 0, 13, 1); };
     auto across = [](rt::Canvas& c, int colour) {
-        c.line(40, 120, 300, 120, colour, 0, -1, 3, rt::LineRole::givesWay);
+        c.segment(40, 120, 300, 120, colour, 3, rt::LineRole::givesWay);
     };
     struct Case {
         const char* what;
@@ -345,7 +345,7 @@ TEST(LabelHalo, AGroundKeepsAnEarlierLabelsMinus) {
     rt::Canvas c(2);
     const rt::TextStyle digits{"ゴシック", 16, true, false};
     c.beginHalo();
-    c.line(100, 120, 130, 120, 3, 0, -1, 5);
+    c.segment(100, 120, 130, 120, 3, 5);
     c.endHalo();
     const int before = pixelsOf(c, 3, 90, 110, 140, 130);
     c.beginHalo();
@@ -373,7 +373,7 @@ TEST(LabelHalo, AGraphPassingTheGroundsCornerKeepsNoGap) {
     for (float off : {1.0f, 2.0f, 3.0f}) {
         rt::Canvas c(2);
         const float mx = (cx - nx * off * k) / k, my = (cy - ny * off * k) / k;
-        c.line(mx - 60 * ux, my - 60 * uy, mx + 60 * ux, my + 60 * uy, 1, 0, -1, 8, rt::LineRole::givesWay);
+        c.segment(mx - 60 * ux, my - 60 * uy, mx + 60 * ux, my + 60 * uy, 1, 8, rt::LineRole::givesWay);
         c.beginHalo();
         c.symbol("1", 200, 200, 3, 3, 3, digits);
         c.endHalo();
@@ -394,13 +394,13 @@ TEST(LabelHalo, AnEraseTakesTheGroundAway) {
     c.beginHalo();
     c.symbol("7", 100, 100, 3, 3, 3, digits);
     c.endHalo();
-    c.line(90, 124, 150, 124, 1, 0, -1, 3, rt::LineRole::givesWay);
+    c.segment(90, 124, 150, 124, 1, 3, rt::LineRole::givesWay);
     EXPECT_EQ(pixelsOf(c, 1, 100, 122, 120, 126), 0) << "the label's ground";
     // A line of meaning crosses the ground as it is.
-    c.line(90, 124, 150, 124, 4, 0, -1, 3);
+    c.segment(90, 124, 150, 124, 4, 3);
     EXPECT_GT(pixelsOf(c, 4, 100, 122, 120, 126), 0) << "a line of meaning";
-    c.line(80, 80, 160, 160, 15, 2, 15, 1);
-    c.line(90, 124, 150, 124, 1, 0, -1, 3, rt::LineRole::givesWay);
+    c.filledBox(80, 80, 160, 160, 15, 15, 1);
+    c.segment(90, 124, 150, 124, 1, 3, rt::LineRole::givesWay);
     EXPECT_GT(pixelsOf(c, 1, 100, 122, 120, 126), 0) << "erased";
 }
 
@@ -423,9 +423,9 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
     for (bool labelFirst : {false, true}) {
         rt::Canvas alone(2), together(2);
         for (rt::Canvas* c : {&alone, &together}) {
-            c->line(0, 120, 400, 120, 1, 0, -1, 3, rt::LineRole::givesWay);  // a grid line
-            c->line(200, 0, 200, 240, 4, 0, -1, 3);                          // an axis
-            c->line(290, 190, 350, 240, 6, 2, 11, 1);                        // a filled box
+            c->segment(0, 120, 400, 120, 1, 3, rt::LineRole::givesWay);  // a grid line
+            c->segment(200, 0, 200, 240, 4, 3);                          // an axis
+            c->filledBox(290, 190, 350, 240, 6, 11, 1);                  // a filled box
             if (labelFirst) {
                 c->beginHalo();
                 c->symbol("12", 150, 96, 3, 3, 3, digits);
@@ -459,7 +459,7 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
 TEST(LabelHalo, AClearInsideAHaloLeavesAPlainPage) {
     rt::Canvas c(1);
     c.beginHalo();
-    c.line(10, 10, 100, 10, 0, 0, -1, 5);
+    c.segment(10, 10, 100, 10, 0, 5);
     c.clear();
     c.endHalo();
     EXPECT_EQ(pixelsOf(c, 0, 0, 0, 200, 40), 0);

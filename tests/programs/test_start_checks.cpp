@@ -11,6 +11,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/faces.h"
+#include "runtime/fonts.h"
 
 namespace {
 

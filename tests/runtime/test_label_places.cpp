@@ -205,6 +205,9 @@ TEST(LabelPlaces, AScaleNumberKeepsItsSideAndALinesLabelStaysOffItsLine) {
     const Anchor yTick = onPlane({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false});
     const Anchor upright = onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}, .from = {500, 400}});
     const Anchor end = onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}});
+    // Longer than a float counts in whole units (2^24).
+    const Anchor longLine =
+        onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}, .from = {500, 20000100}});
     const UnitBox leftOfAxis{370, 190, 394, 210}, rightOfLine{506, 104, 540, 124};
     const PreferCase cases[] = {
         {"a y scale number nudged along its axis", yTick, leftOfAxis, {0, 6}, true, false, false},
@@ -214,6 +217,7 @@ TEST(LabelPlaces, AScaleNumberKeepsItsSideAndALinesLabelStaysOffItsLine) {
         {"a line's label over it lower down", upright, rightOfLine, {-20, 60}, true, true, false},
         {"a label over a line's end it knows no more of", end, rightOfLine, {-20, -10}, true, false, true},
         {"a label away from a line's end", end, rightOfLine, {40, 40}, true, false, false},
+        {"a label over a long line far along it", longLine, rightOfLine, {-20, 19999900}, true, true, false},
     };
     for (const PreferCase& c : cases) {
         EXPECT_EQ(rt::ownSideOfTick(c.anchor, c.ink, c.by), c.ownSide) << c.what;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/canvas.h"
 #include "runtime/faces.h"
+#include "runtime/fonts.h"
 #include "runtime/message_box.h"
 
 namespace {

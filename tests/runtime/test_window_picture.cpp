@@ -31,8 +31,8 @@ std::vector<std::uint32_t> shown(Canvas& c, const ViewScaler& s) {
 }
 
 void drawSomething(Canvas& c) {
-    c.line(22, 10, 1342, 610, 15, 2, 10, 2);
-    c.line(100, 700, 900, 720, 0, 0, -1, 3);
+    c.filledBox(22, 10, 1342, 610, 15, 10, 2);
+    c.segment(100, 700, 900, 720, 0, 3);
     c.circle(1064, 656, 4, 5, 0, 0, true, -1, 3);
     c.symbol("1次関数", 44, 120, 2, 3, 13, rt::TextStyle{});
 }
@@ -79,7 +79,7 @@ TEST(ViewScaler, ShowingOnlyTheChangedPartGivesTheWholeFramesPicture) {
         for (int step = 0; step < 3; ++step) {
             if (step == 0) c.circle(1064, 656, 4, 15, 0, 0, true, -1, 3);
             if (step == 1) c.symbol("y=2x", 300, 300, 2, 3, 5, rt::TextStyle{});
-            if (step == 2) c.line(10, 20, 1300, 500, 3, 0, -1, 4);
+            if (step == 2) c.segment(10, 20, 1300, 500, 3, 4);
             const PixelRect r = s.affected(c.takeDamage());
             ASSERT_FALSE(r.empty());
             s.render(c.pixels(), c.stride(), r, window.data() + static_cast<std::size_t>(r.y0) * w + r.x0,
@@ -129,13 +129,13 @@ TEST(CanvasDamage, AClearLeavesTheNewCanvasPictureAndDamagesAllItChanged) {
     for (int screen = 0; screen < 2; ++screen) {
         drawSomething(c);
         c.takeDamage();
-        c.line(200, 400, 1200, 400, 0, 0, -1, 4, rt::LineRole::givesWay);
-        c.line(700, 100, 700, 700, 0, 0, -1, 4);
+        c.segment(200, 400, 1200, 400, 0, 4, rt::LineRole::givesWay);
+        c.segment(700, 100, 700, 700, 0, 4);
         c.beginHalo();
         c.symbol("-3", 690, 390, 2, 3, 13, rt::TextStyle{});
         c.endHalo();
         c.takeDamage();
-        c.line(1400, 800, 1430, 890, 4, 2, 4, 1);
+        c.filledBox(1400, 800, 1430, 890, 4, 4, 1);
         c.takeDamage();
         const std::uint8_t* px = c.pixels();
         const std::vector<std::uint8_t> before(px, px + page.size());
@@ -168,7 +168,7 @@ TEST(CanvasErase, AnEraseSetsThePixelsCairoWould) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
         auto box = [&](const Box& b, int colour) {
-            c.line(b.x1, b.y1, b.x2, b.y2, colour, 2, colour, 1);
+            c.filledBox(b.x1, b.y1, b.x2, b.y2, colour, colour, 1);
             const rt::Rgb& rgb = rt::paletteColour(colour);
             cairo_set_source_rgb(cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
             cairo_rectangle(cr, std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::fabs(b.x2 - b.x1),

@@ -138,7 +138,12 @@ PixelSet drawnInk(const TraceRecord& r, int scale) {
             const float h = static_cast<float>(std::max(1, s.width));
             box = {std::min(s.x1, s.x2) - h, std::min(s.y1, s.y2) - h, std::max(s.x1, s.x2) + h,
                    std::max(s.y1, s.y2) + h};
-            c.line(s.x1, s.y1, s.x2, s.y2, 0, s.kind, s.kind == segmentKind::filledBox ? 0 : -1, s.width);
+            if (s.kind == segmentKind::filledBox)
+                c.filledBox(s.x1, s.y1, s.x2, s.y2, 0, 0, s.width);
+            else if (s.kind == segmentKind::box)
+                c.box(s.x1, s.y1, s.x2, s.y2, 0, s.width);
+            else
+                c.segment(s.x1, s.y1, s.x2, s.y2, 0, s.width);
             break;
         }
         case TraceRecord::Kind::dot: {
@@ -158,8 +163,8 @@ PixelSet drawnInk(const TraceRecord& r, int scale) {
     for (int y = std::max(0, view.y0); y < std::min(Picture::kHeight, view.y1); ++y)
         for (int x = std::max(0, view.x0); x < std::min(Picture::kWidth, view.x1); ++x)
             if (page.ink(x, y)) out.set(x, y);
-    c.line(static_cast<float>(view.x0 - 2), static_cast<float>(view.y0 - 2), static_cast<float>(view.x1 + 2),
-           static_cast<float>(view.y1 + 2), kPage, 2, kPage, 1);
+    c.filledBox(static_cast<float>(view.x0 - 2), static_cast<float>(view.y0 - 2),
+                static_cast<float>(view.x1 + 2), static_cast<float>(view.y1 + 2), kPage, kPage, 1);
     return out;
 }
 
