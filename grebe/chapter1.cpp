@@ -10,10 +10,14 @@ namespace lesson {
 
 const Chapter<Grebe> Grebe::kEquationFromGraph{
     .goal = {"グラフから直線の式を求めよう。"},
-    .topics = {{"P71Q", &Grebe::EquationFromGraphExample},
-               {"練習１", &Grebe::IntegerGraphPractice},
-               {"練習２", &Grebe::FractionGraphPractice},
-               {"問１", &Grebe::EquationFromGraphAnswers}},
+    .topics = {{"P71Q", &Grebe::EquationFromGraphExample, TopicKind::example,
+                "教科書71ページのＱ：グラフから切片と傾きを読んで、直線の式を求める。"},
+               {"練習１", &Grebe::IntegerGraphPractice, TopicKind::drill,
+                "練習1：傾きが整数の直線の式を、図から読んで求める。"},
+               {"練習２", &Grebe::FractionGraphPractice, TopicKind::drill,
+                "練習2：傾きが分数の直線の式を、図から読んで求める。最後に教科書71ページ問1の指示。"},
+               {"問１", &Grebe::EquationFromGraphAnswers, TopicKind::answer,
+                "教科書71ページ問1の解答（3本の直線の式）。"}},
 };
 
 // ---- Worked example --------------------------------------------------------------

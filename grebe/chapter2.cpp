@@ -10,11 +10,16 @@ namespace lesson {
 
 const Chapter<Grebe> Grebe::kEquationFromPoint{
     .goal = {"傾きや切片がわかっているとき、1次関数の式を求めよう。"},
-    .topics = {{"傾きと1点", &Grebe::SlopeAndPointExample},
-               {"切片と1点", &Grebe::InterceptAndPointExample},
-               {"まとめ", &Grebe::LineEquationSummary},
-               {"問2", &Grebe::SlopeAndPointAnswers},
-               {"問3", &Grebe::InterceptPointAnswer}},
+    .topics = {{"傾きと1点", &Grebe::SlopeAndPointExample, TopicKind::drill,
+                "例：傾きと通る1点から、1次関数の式を求める。"},
+               {"切片と1点", &Grebe::InterceptAndPointExample, TopicKind::drill,
+                "例：切片と通る1点から、1次関数の式を求める。"},
+               {"まとめ", &Grebe::LineEquationSummary, TopicKind::explanation,
+                "まとめ：傾き・切片・通る点などの条件から y=ax+b の a、b を求める手順。"},
+               {"問2", &Grebe::SlopeAndPointAnswers, TopicKind::answer,
+                "教科書72ページ問2の解答（傾きと1点から式を求める4問）。"},
+               {"問3", &Grebe::InterceptPointAnswer, TopicKind::answer,
+                "教科書72ページ問3の解答（切片と1点から式を求める）。"}},
 };
 
 // ---- Random examples --------------------------------------------------------------

@@ -13,11 +13,16 @@ namespace lesson {
 
 const Chapter<Grebe> Grebe::kEquationFromTwoPoints{
     .goal = {"2点を通る直線の式を求めよう。"},
-    .topics = {{"例３傾き", &Grebe::RandomTwoPointSlopeExample},
-               {"傾きと式", &Grebe::RandomTwoPointEquationExample},
-               {"連立方程式", &Grebe::RandomTwoPointsSystemExample},
-               {"まとめ", &Grebe::TwoPointsSummary},
-               {"問４", &Grebe::TwoPointsExerciseAnswers}},
+    .topics = {{"例３傾き", &Grebe::RandomTwoPointSlopeExample, TopicKind::drill,
+                "例：通る2点から直線の傾きを求める。"},
+               {"傾きと式", &Grebe::RandomTwoPointEquationExample, TopicKind::drill,
+                "例：通る2点から傾きを求め、1次関数の式を求める。"},
+               {"連立方程式", &Grebe::RandomTwoPointsSystemExample, TopicKind::drill,
+                "例：2点の座標を代入した連立方程式を解いて、1次関数の式を求める。"},
+               {"まとめ", &Grebe::TwoPointsSummary, TopicKind::explanation,
+                "まとめ：2点を通る直線の式の二つの求め方。"},
+               {"問４", &Grebe::TwoPointsExerciseAnswers, TopicKind::answer,
+                "教科書73ページ問4の解答（連立方程式を使う別解も）。"}},
 };
 
 namespace {

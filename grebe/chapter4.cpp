@@ -10,10 +10,13 @@ namespace lesson {
 const Chapter<Grebe> Grebe::kBasicProblems{
     .goal = {},  // no goal screen
     .prefix = "P74 基本の問題 ",
-    .topics = {{"1,2,3", &Grebe::BasicProblemsOneToThree},
-               {"4", &Grebe::BasicProblemFourGraphs},
-               {"5", &Grebe::BasicProblemFiveGraphs},
-               {"6", &Grebe::BasicProblemSixAnswers}},
+    .topics = {{"1,2,3", &Grebe::BasicProblemsOneToThree, TopicKind::answer,
+                "教科書74ページ基本の問題1～3の解答。"},
+               {"4", &Grebe::BasicProblemFourGraphs, TopicKind::answer, "基本の問題4の解答（2本のグラフ）。"},
+               {"5", &Grebe::BasicProblemFiveGraphs, TopicKind::answer,
+                "基本の問題5の解答（グラフから直線の式を読む）。"},
+               {"6", &Grebe::BasicProblemSixAnswers, TopicKind::answer,
+                "基本の問題6の解答（条件から直線の式を求める）。"}},
 };
 
 void Grebe::BasicProblemsOneToThree() {

@@ -2,10 +2,10 @@
 // Writes the teacher's guide from its Japanese prose and the programs' own
 // tables, so that its lists of chapters and topics cannot drift from what the
 // menus offer: each program's chapters as its main menu names them, their
-// goals, their topics as the sub-menu line shows them, and which topics make
-// fresh problems. A topic makes fresh problems when, run headless, it draws
-// random numbers. Also lists the pictures replay is to make (one of each main
-// menu, one topic of each chapter), for the build to make them.
+// goals, their topics as the sub-menu line shows them with each topic's kind
+// and line from its row, and which topics make fresh problems. A topic makes fresh problems when, run
+// headless, it draws random numbers. Also lists the pictures replay is to make (one of each main menu, one
+// topic of each chapter), for the build to make them.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "guide/topic_lines.h"
 #include "programs/programs.h"
 #include "runtime/headless.h"
 #include "runtime/text.h"
@@ -125,7 +124,8 @@ struct Options {
 struct Topic {
     std::string number, text;
     bool fresh = false;
-    const guide::TopicLine* line = nullptr;
+    lesson::TopicKind kind = lesson::TopicKind::explanation;
+    std::string_view about;  // what it shows
 };
 
 struct Chapter {
@@ -154,14 +154,14 @@ std::vector<Chapter> chaptersOf(const lesson::ProgramInfo& program) {
         for (int t = 1; t <= topics; ++t) {
             const std::string id =
                 std::string(program.name) + " " + std::to_string(c.item) + "-" + std::to_string(t);
-            const guide::TopicLine* line = guide::FindTopicLine(program.name, c.item, t);
-            if (!line) throw std::runtime_error(id + " has no line in guide/topic_lines.h");
+            const lesson::TopicOutline& row = c.topics[t - 1];
+            if (row.about.empty()) throw std::runtime_error(id + "'s row in its chapter's table has no line");
             const bool fresh = makesFreshProblems(program, c.item, t);
             // A drill is what draws fresh problems, and only a drill does.
-            if ((line->kind == guide::TopicKind::drill) != fresh)
+            if ((row.kind == lesson::TopicKind::drill) != fresh)
                 throw std::runtime_error(id + (fresh ? " makes fresh problems but its line calls it no drill"
                                                      : " is called a drill but makes no fresh problems"));
-            chapter.topics.push_back({lesson::CircledNumber(t), shown(c.topics[t - 1].name), fresh, line});
+            chapter.topics.push_back({lesson::CircledNumber(t), shown(row.name), fresh, row.kind, row.about});
         }
         // A practice screen shows most of what a chapter asks of the pupil.
         for (int t = topics; t >= 1; --t)
@@ -179,17 +179,17 @@ struct KindBadge {
     std::string_view label, cls;
 };
 
-KindBadge badge(guide::TopicKind kind) {
+KindBadge badge(lesson::TopicKind kind) {
     switch (kind) {
-        case guide::TopicKind::explanation:
+        case lesson::TopicKind::explanation:
             return {"説明", "explanation"};
-        case guide::TopicKind::example:
+        case lesson::TopicKind::example:
             return {"例題", "example"};
-        case guide::TopicKind::drill:
+        case lesson::TopicKind::drill:
             return {"練習", "drill"};
-        case guide::TopicKind::answer:
+        case lesson::TopicKind::answer:
             return {"解答", "answer"};
-        case guide::TopicKind::activity:
+        case lesson::TopicKind::activity:
             return {"操作", "activity"};
     }
     return {};
@@ -246,8 +246,8 @@ std::string menuSection(const lesson::ProgramInfo& program, const std::vector<Ch
             html << "<li id=\"" << id << "-" << t + 1 << "\"><span class=\"number\">" << topic.number
                  << "</span><span class=\"name\">" << escaped(topic.text) << "</span>"
                  << (topic.fresh ? freshMark() : "") << "<span class=\"what\"><span class=\"kind "
-                 << badge(topic.line->kind).cls << "\">" << badge(topic.line->kind).label << "</span>"
-                 << escaped(topic.line->line) << "</span></li>\n";
+                 << badge(topic.kind).cls << "\">" << badge(topic.kind).label << "</span>"
+                 << escaped(topic.about) << "</span></li>\n";
         }
         html << "<li class=\"back\"><span class=\"number\">" << c.back.number << "</span>"
              << escaped(c.back.text) << " <span class=\"note\">メインメニューに戻る</span></li>\n";
@@ -340,13 +340,6 @@ int run(const Options& options) {
             pictures << pictureName(p.name, c.outline.item) << " " << p.name << " " << c.outline.item
                      << " Enter " << c.pictured << " Enter" << steps(kPictureSteps) << "\n";
     }
-    // Every line is a topic's: none left over from a topic that is gone.
-    std::size_t topics = 0;
-    for (const auto& [program, chapters] : all)
-        for (const Chapter& c : chapters) topics += c.topics.size();
-    if (topics != std::size(guide::kTopicLines))
-        throw std::runtime_error("guide/topic_lines.h has " + std::to_string(std::size(guide::kTopicLines)) +
-                                 " lines for " + std::to_string(topics) + " topics");
     sections["contents"] = programContents(all, options);
     sections["fresh"] = freshSection(all);
     sections["start"] = startSection(options);

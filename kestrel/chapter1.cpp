@@ -7,8 +7,12 @@ namespace lesson {
 const Chapter<Kestrel> Kestrel::kFunctionReview{
     .goal = {"比例、反比例の復習をしよう。"},
     .prefix = " ",
-    .topics = {{"表式,変化の様子", &Kestrel::ProportionTablesTopic},
-               {"グラフ", &Kestrel::ProportionGraphsTopic}},
+    .topics =
+        {{"表式,変化の様子", &Kestrel::ProportionTablesTopic, TopicKind::example,
+          "比例 y=2x と反比例 y=6/x の表から式を求め、x が増えるときの y の変わり方を比べる復習。"},
+         {"グラフ", &Kestrel::ProportionGraphsTopic, TopicKind::example,
+          "y=2x と y=6/x "
+          "のグラフを選び、比例のグラフ（原点を通る直線）と反比例のグラフ（双曲線）の特徴をまとめる復習。"}},
 };
 
 void Kestrel::ProportionTablesTopic() {

@@ -10,14 +10,24 @@ namespace lesson {
 const Chapter<Kestrel> Kestrel::kLinearFunction{
     .goal = {"1次関数の意味を知り、式に表そう。"},
     .goalClears = true,
-    .topics = {{"58Qお湯", &Kestrel::BoilingWaterQuestion},
-               {"60Q", &Kestrel::BoilingWaterEquation},
-               {"問1,2", &Kestrel::BoilingWaterAnswers},
-               {"意味", &Kestrel::LinearFunctionDefinition},
-               {"例１", &Kestrel::WaterDepthExample},
-               {"例2", &Kestrel::IncenseExample},
-               {"問３", &Kestrel::PetrolAnswer},
-               {"問4", &Kestrel::SquareRectangleExercise}},
+    .topics = {{"58Qお湯", &Kestrel::BoilingWaterQuestion, TopicKind::explanation,
+                "教科書58ページのＱ：お湯を沸かすときの時間と水温の表とグラフから、水温が一定の割合で上がるこ"
+                "とを見る。"},
+               {"60Q", &Kestrel::BoilingWaterEquation, TopicKind::example,
+                "水温 y を時間 x の式 y=8x+20 に表し、80℃になる時間を求める（教科書60ページのＱ）。"},
+               {"問1,2", &Kestrel::BoilingWaterAnswers, TopicKind::answer,
+                "教科書60ページ問1・問2の解答（中火のときの式と、強火と中火のガス代の比べ方）。"},
+               {"意味", &Kestrel::LinearFunctionDefinition, TopicKind::explanation,
+                "1次関数 y=ax+b の意味と、いくつかの式から1次関数を選ぶ問い。"},
+               {"例１", &Kestrel::WaterDepthExample, TopicKind::example,
+                "例1：一定の割合で深くなる水の深さを式に表し、1次関数かどうかを調べる。"},
+               {"例2", &Kestrel::IncenseExample, TopicKind::example,
+                "例2：一定の割合で短くなる線香の長さを式に表し、1次関数かどうかを調べる。"},
+               {"問３", &Kestrel::PetrolAnswer, TopicKind::answer,
+                "教科書61ページ問3の解答（ガソリンの残りの量を表す式）。"},
+               {"問4", &Kestrel::SquareRectangleExercise, TopicKind::answer,
+                "教科書61ページ問4の解答（正方形の周の長さは1次関数、面積が一定の長方形の縦と横は1次関数でな"
+                "い）。"}},
 };
 
 // ---- Boiling water ----------------------------------------------------------------

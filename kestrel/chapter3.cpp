@@ -25,13 +25,23 @@ constexpr Num kWorkingUnderTable = 96;
 const Chapter<Kestrel> Kestrel::kRateOfChange{
     .goal = {"1次関数の値の変化について調べよう。"},
     .goalClears = true,
-    .topics = {{"Q1ずつ", &Kestrel::StepByOneTopic},
-               {"Q2ずつ", &Kestrel::StepByTwoThreeTopic},
-               {"変化の割合", &Kestrel::RateOfChangeTopic},
-               {"問1", &Kestrel::RateExercise1},
-               {"a,b変化", &Kestrel::VaryCoefficientsTopic},
-               {"説明,問2問3", &Kestrel::RateEqualsSlopeTopic},
-               {"問4", &Kestrel::InverseRateTopic}},
+    .topics =
+        {{"Q1ずつ", &Kestrel::StepByOneTopic, TopicKind::explanation,
+          "教科書62ページ：y=2x+3 と y=2x の表で、x が1ずつ増えるときの y の増え方を見る。"},
+         {"Q2ずつ", &Kestrel::StepByTwoThreeTopic, TopicKind::explanation,
+          "x が2ずつ、3ずつ増えるときの y の増え方から、（yの増加量）÷（xの増加量）が一定であることを見る。"},
+         {"変化の割合", &Kestrel::RateOfChangeTopic, TopicKind::drill,
+          "x が増えるときの x と y "
+          "の増加量から変化の割合を求める例。最後に変化の割合の式と教科書64ページ問1の指示。"},
+         {"問1", &Kestrel::RateExercise1, TopicKind::answer,
+          "教科書64ページ問1の解答（y=−3x−2 の変化の割合を二つの区間で求める）。"},
+         {"a,b変化", &Kestrel::VaryCoefficientsTopic, TopicKind::drill,
+          "いろいろな式で変化の割合を求め、変化の割合が x の係数に等しいことを確かめる。"},
+         {"説明,問2問3", &Kestrel::RateEqualsSlopeTopic, TopicKind::drill,
+          "変化の割合は一定で a に等しいことのまとめと、変化の割合と y "
+          "の増加量を答える問。続けて教科書64ページ問2・問3の解答。"},
+         {"問4", &Kestrel::InverseRateTopic, TopicKind::answer,
+          "教科書64ページ問4の解答（反比例 y=24/x では変化の割合が一定でない）。"}},
 };
 
 // ---- Tables of increases ------------------------------------------------------------

@@ -12,14 +12,23 @@ namespace lesson {
 
 const Chapter<Kestrel> Kestrel::kGraphIntercept{
     .goal = {"①　1次関数のグラフをかき、特徴を調べよう。", "②　比例のグラフとの関係を調べよう。"},
-    .topics = {{"復習", &Kestrel::QuadrantPointDrill},
-               {"Q課題", &Kestrel::DensePointsDemo},
-               {"問1", &Kestrel::PointsOnLineAnswer},
-               {"移動", &Kestrel::TranslationTopic},
-               {"問2", &Kestrel::TranslationDownAnswer},
-               {"説明", &Kestrel::MovedProportionTopic},
-               {"切片", &Kestrel::InterceptTopic},
-               {"問3", &Kestrel::InterceptAnswer}},
+    .topics = {{"復習", &Kestrel::QuadrantPointDrill, TopicKind::drill,
+                "座標の復習：示された座標の点を A～D から選び、続けて点の座標を読む。"},
+               {"Q課題", &Kestrel::DensePointsDemo, TopicKind::explanation,
+                "教科書65ページのＱ：y=2x+3 を満たす点を細かくとると直線になることを見る。"},
+               {"問1", &Kestrel::PointsOnLineAnswer, TopicKind::answer,
+                "教科書65ページ問1の解答（y=2x+3 のグラフ上の点 A、B の座標）。"},
+               {"移動", &Kestrel::TranslationTopic, TopicKind::explanation,
+                "y=2x+3 と y=2x の表とグラフを比べ、y=2x+3 のグラフは y=2x "
+                "のグラフを上に3だけ移したものであることを見る。"},
+               {"問2", &Kestrel::TranslationDownAnswer, TopicKind::answer,
+                "教科書66ページ問2の解答（y=2x−3 のグラフは y=2x のグラフを下に3だけ移したもの）。"},
+               {"説明", &Kestrel::MovedProportionTopic, TopicKind::explanation,
+                "まとめ：y=ax+b のグラフは、y=ax のグラフを y 軸の正の方向に b だけ平行移動した直線。"},
+               {"切片", &Kestrel::InterceptTopic, TopicKind::explanation,
+                "切片の意味（x=0 のときの y の値、y 軸と交わる点の y 座標）のまとめ。"},
+               {"問3", &Kestrel::InterceptAnswer, TopicKind::answer,
+                "教科書66ページ問3の解答（y=2x+4 のグラフが y 軸と交わる点と切片）。"}},
 };
 
 // ---- Coordinates drill ----------------------------------------------------------

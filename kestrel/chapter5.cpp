@@ -11,14 +11,23 @@ namespace lesson {
 
 const Chapter<Kestrel> Kestrel::kSlopeDrawing{
     .goal = {"①　1次関数のグラフの傾きぐあいを調べよう。", "②　1次関数のグラフをかこう。"},
-    .topics = {{"傾き", &Kestrel::SlopeOnGraphTopic},
-               {"説明", &Kestrel::SlopeInterceptTopic},
-               {"問4", &Kestrel::SlopeInterceptAnswers},
-               {"y=-2x+3のグラフ", &Kestrel::GraphFromSlopeExample},
-               {"問５", &Kestrel::GraphFromSlopeProblem5},
-               {"整数練習", &Kestrel::IntegerSlopePractice},
-               {"分数練習", &Kestrel::FractionSlopePractice},
-               {"問６", &Kestrel::GraphDrawingAnswers}},
+    .topics = {{"傾き", &Kestrel::SlopeOnGraphTopic, TopicKind::explanation,
+                "x が増えるとグラフ上で y がどれだけ上下するかを見て、a "
+                "の値が直線の傾きぐあいを決めること（傾き）を知る。"},
+               {"説明", &Kestrel::SlopeInterceptTopic, TopicKind::drill,
+                "まとめ：y=ax+b のグラフは傾き a、切片 b の直線。続けて傾きと切片を答える問。"},
+               {"問4", &Kestrel::SlopeInterceptAnswers, TopicKind::answer,
+                "教科書68ページ問4の解答（4つの式の傾きと切片）。"},
+               {"y=-2x+3のグラフ", &Kestrel::GraphFromSlopeExample, TopicKind::example,
+                "y=−2x+3 のグラフを、切片と傾きから2点をとってかく。"},
+               {"問５", &Kestrel::GraphFromSlopeProblem5, TopicKind::answer,
+                "問5の解答（y=½x+1 のグラフを切片と傾きを使ってかく）。"},
+               {"整数練習", &Kestrel::IntegerSlopePractice, TopicKind::drill,
+                "傾きが整数の1次関数2つのグラフをかく練習。"},
+               {"分数練習", &Kestrel::FractionSlopePractice, TopicKind::drill,
+                "傾きが分数の1次関数2つのグラフをかく練習。最後に教科書69ページ問6の指示。"},
+               {"問６", &Kestrel::GraphDrawingAnswers, TopicKind::answer,
+                "教科書69ページ問6の解答（4本の直線のグラフ）。"}},
 };
 
 // ---- Figure helpers ---------------------------------------------------------------

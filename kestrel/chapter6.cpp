@@ -9,10 +9,16 @@ namespace lesson {
 
 const Chapter<Kestrel> Kestrel::kTableEquationGraph{
     .goal = {"1次関数の表、式、グラフの関係をまとめよう。"},
-    .topics = {{"式表グラフ", &Kestrel::ThreeFormsCoefficients},
-               {"増加", &Kestrel::IncreasingFunctionTopic},
-               {"減少", &Kestrel::DecreasingFunctionTopic},
-               {"問７", &Kestrel::ParameterGraphExplorer}},
+    .topics =
+        {{"式表グラフ", &Kestrel::ThreeFormsCoefficients, TopicKind::explanation,
+          "1次関数の a、b を式・表・グラフのそれぞれから読み、変化の割合・傾き・切片との関係をまとめる。"},
+         {"増加", &Kestrel::IncreasingFunctionTopic, TopicKind::example,
+          "y=x+2 では x が増えると y は増加する：a>0 のときグラフは右上がり。"},
+         {"減少", &Kestrel::DecreasingFunctionTopic, TopicKind::example,
+          "y=−x+2 では x が増えると y は減少する：a<0 のときグラフは右下がり。"},
+         {"問７", &Kestrel::ParameterGraphExplorer, TopicKind::activity,
+          "教科書70ページ問7：生徒が a の値を入力するたびに y=ax+2 のグラフが加わり、次に b の値で y=2x+b "
+          "のグラフが加わる。気づきをまとめる。"}},
 };
 
 // ---- a and b in three forms ------------------------------------------------------

@@ -13,7 +13,10 @@ namespace lesson {
 
 const Chapter<Kestrel> Kestrel::kDomainRange{
     .goal = {"xの変域からyの変域を求めよう。"},
-    .topics = {{"例", &Kestrel::DomainRangeExample}, {"練習", &Kestrel::DomainRangePractice}},
+    .topics = {{"例", &Kestrel::DomainRangeExample, TopicKind::example,
+                "y=5x+20 で x の変域が 5≦x≦10 のときの y の変域を、グラフから求める。"},
+               {"練習", &Kestrel::DomainRangePractice, TopicKind::drill,
+                "x の変域から y の変域を求める練習。"}},
 };
 
 // ---- Worked example ------------------------------------------------------------------

@@ -454,13 +454,26 @@ std::string CircledNumber(int n);
 // circled number, a full-width blank between, and kChoiceBack last.
 std::string ComposeChoiceLine(std::string_view prefix, std::span<const std::string_view> names);
 
+// What kind of topic a topic is, for the teacher's guide.
+enum class TopicKind {
+    explanation,  // an introduction or a summary, the same each time
+    example,      // a worked example, the same each time
+    drill,        // fresh problems each time (it draws random numbers)
+    answer,       // the worked answer of a textbook exercise
+    activity,     // the pupil types values or moves a figure and watches
+};
+
 // A topic of a chapter: its name on the choice line, in the prompt shorthand,
-// and the routine that runs it.
+// the routine that runs it, and for the teacher's guide its kind and a line
+// of what it shows (a name such as 「５８Ｑお湯」 says little to a teacher),
+// written from the topic as it runs. A drill is exactly a topic that draws
+// random numbers: the guide's generator checks it.
 template <class Program>
 struct Topic {
     std::string_view name;
     void (Program::*run)() = nullptr;
-    std::string_view about = {};  // a line for the teacher's guide; none yet
+    TopicKind kind = TopicKind::explanation;
+    std::string_view about;
 };
 
 // A chapter: its goal screen (none when goal is empty) and its topics from

@@ -31,13 +31,21 @@ constexpr Num kReadingMinutes = 100, kReadingDegrees = 10;
 const Chapter<Plover> Plover::kCoolBag{
     .goal = {"保冷バックに入れた飲み物が、10℃以下に保てる時間を考えよう。"},
     .goalClears = true,
-    .topics = {{"P83Q問題", &Plover::CoolBagQuestion},
-               {"表", &Plover::CoolBagTableMethod},
-               {"グラフ", &Plover::CoolBagGraphMethod},
-               {"式", &Plover::CoolBagEquationMethod},
-               {"まとめ", &Plover::CoolBagSummary},
-               {"表ヒント", &Plover::CoolBagTableHint},
-               {"グラフヒント", &Plover::CoolBagGraphHint}},
+    .topics = {{"P83Q問題", &Plover::CoolBagQuestion, TopicKind::explanation,
+                "教科書83ページのＱ：保冷バックに入れた飲み物の温度の表から、10℃以下に保てる時間をどう調べる"
+                "かを考える。"},
+               {"表", &Plover::CoolBagTableMethod, TopicKind::example,
+                "表で調べる：10分ごとの温度の上がり方と変化の割合から、10℃になる時間（100分後）を求める。"},
+               {"グラフ", &Plover::CoolBagGraphMethod, TopicKind::example,
+                "グラフで調べる：点をとって直線をひき、10℃になる時間を読む。"},
+               {"式", &Plover::CoolBagEquationMethod, TopicKind::example,
+                "式で調べる：y=0.06x+4 を求め、y=10 を代入して時間を求める。"},
+               {"まとめ", &Plover::CoolBagSummary, TopicKind::explanation,
+                "表・グラフ・式の三つの調べ方のまとめと、温度を時間の1次関数とみなしたこと。"},
+               {"表ヒント", &Plover::CoolBagTableHint, TopicKind::explanation,
+                "表で調べるときの手がかり：最初の問いだけを示し、答えは示さない。"},
+               {"グラフヒント", &Plover::CoolBagGraphHint, TopicKind::explanation,
+                "グラフで調べるときの手がかり：点をうつところまでを示し、答えは示さない。"}},
 };
 
 // ---- The table, the plane and their marks ---------------------------------------

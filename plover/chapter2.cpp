@@ -27,7 +27,11 @@ constexpr Station kStations[6] = {
 const Chapter<Plover> Plover::kAltitude{
     .goal = {"1次関数とみて、問題を解決しよう。"},
     .goalClears = true,
-    .topics = {{"Q問題", &Plover::AltitudeQuestion}, {"解答", &Plover::AltitudeAnswer}},
+    .topics = {{"Q問題", &Plover::AltitudeQuestion, TopicKind::explanation,
+                "Ｑ：富士山の七合目（標高2.8km）の気温を、観測所の標高と気温の表から考える。"},
+               {"解答", &Plover::AltitudeAnswer, TopicKind::example,
+                "解答：点がほぼ一直線上に並ぶので1次関数とみなし、グラフと式 y=−6x+23.7 "
+                "から七合目の気温（およそ7℃）を求める。"}},
 };
 
 // Kilometres across, 0.1 a grid step, degrees up, 1 a grid step; numbered in

@@ -26,7 +26,11 @@ constexpr Num kJourney[5][2] = {{30, 6}, {40, 6}, {60, 12}, {10, 0}, {35, 6}};
 const Chapter<Plover> Plover::kFerryChart{
     .goal = {"1次関数のグラフを利用して、問題を解決しよう。"},
     .goalClears = true,
-    .topics = {{"Q運行図", &Plover::FerryChartQuestion}, {"問1", &Plover::FerryChartExercise}},
+    .topics = {{"Q運行図", &Plover::FerryChartQuestion, TopicKind::example,
+                "教科書86ページのＱ：カーフェリーとジェットフォイルのダイヤグラムをかき、すれちがう回数と時刻"
+                "を読む。"},
+               {"問1", &Plover::FerryChartExercise, TopicKind::answer,
+                "教科書87ページ問1の解答（グラフから速さを求める）と問2の答え。"}},
 };
 
 // ---- The chart ------------------------------------------------------------------------

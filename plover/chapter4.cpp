@@ -10,9 +10,12 @@ namespace lesson {
 
 const Chapter<Plover> Plover::kMovingPoint{
     .goal = {"図形の面積の変化について調べよう。"},
-    .topics = {{"Q(1で次へ)", &Plover::MovingPointQuestion},
-               {"式と変域", &Plover::MovingPointEquations},
-               {"グラフ", &Plover::MovingPointGraph}},
+    .topics = {{"Q(1で次へ)", &Plover::MovingPointQuestion, TopicKind::activity,
+                "長方形の辺上を点 P が動く。1 以外のキーを押すたびに P が1目もり進み、△APD "
+                "の面積の変わり方を見る。1 を押すと（Enter は不要）三つの場合の図へ進む。"},
+               {"式と変域", &Plover::MovingPointEquations, TopicKind::example,
+                "P が AB 上・BC 上・CD 上の三つの場合について、y を x の式で表し、x の変域を求める。"},
+               {"グラフ", &Plover::MovingPointGraph, TopicKind::example, "三つの場合の式をつないだグラフ。"}},
 };
 
 // ---- Shared figure pieces -----------------------------------------------------------

@@ -9,11 +9,15 @@ namespace lesson {
 
 const Chapter<Plover> Plover::kExercisesA{
     .prefix = "P92 章の問題A ",
-    .topics = {{"1,2", &Plover::ExerciseA1and2Answers},
-               {"3", &Plover::ExerciseA3Answers},
-               {"4", &Plover::ExerciseA4Answers},
-               {"5", &Plover::ExerciseA5Answers},
-               {"6", &Plover::ExerciseA6Answers}},
+    .topics = {{"1,2", &Plover::ExerciseA1and2Answers, TopicKind::answer,
+                "教科書92ページ章の問題A 1・2の解答（式の値、y の増加量、傾きと切片）。"},
+               {"3", &Plover::ExerciseA3Answers, TopicKind::answer,
+                "章の問題A 3の解答（条件から1次関数の式を求める）。"},
+               {"4", &Plover::ExerciseA4Answers, TopicKind::answer, "章の問題A 4の解答（方程式のグラフ）。"},
+               {"5", &Plover::ExerciseA5Answers, TopicKind::answer,
+                "章の問題A 5の解答（グラフから2直線の式を読み、交点を求める）。"},
+               {"6", &Plover::ExerciseA6Answers, TopicKind::answer,
+                "章の問題A 6の解答（道のりと時間のグラフ）。"}},
 };
 
 // ---- Exercises 1 and 2 -------------------------------------------------------------------

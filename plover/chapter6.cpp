@@ -8,9 +8,12 @@ namespace lesson {
 
 const Chapter<Plover> Plover::kExercisesB{
     .prefix = "P93 章の問題B ",
-    .topics = {{"1", &Plover::ExerciseB1Answers},
-               {"2", &Plover::ExerciseB2Answers},
-               {"3", &Plover::ExerciseB3Answers}},
+    .topics = {{"1", &Plover::ExerciseB1Answers, TopicKind::answer,
+                "教科書93ページ章の問題B 1の解答（条件に合う直線の式）。"},
+               {"2", &Plover::ExerciseB2Answers, TopicKind::answer,
+                "章の問題B 2の解答（辺上を動く点と三角形の面積の式とグラフ）。"},
+               {"3", &Plover::ExerciseB3Answers, TopicKind::answer,
+                "章の問題B 3の解答（2直線の交点、三角形の面積、面積を2等分する直線）。"}},
 };
 
 // ---- Exercise 1 ----------------------------------------------------------------------------

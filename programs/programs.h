@@ -18,8 +18,9 @@ namespace lesson {
 
 // A topic as its chapter's row gives it.
 struct TopicOutline {
-    std::string_view name;   // after its circled number on the choice line
-    std::string_view about;  // for the teacher, where given
+    std::string_view name;  // after its circled number on the choice line
+    TopicKind kind = TopicKind::explanation;
+    std::string_view about;  // what it shows, for the teacher
 };
 
 // A chapter as the main menu offers it, read from the program's tables.
@@ -65,7 +66,7 @@ MenuOutline Outline() {
                                .prefix = item.chapter->prefix,
                                .choices = item.chapter->ChoiceLine()};
         for (const Topic<P>& topic : item.chapter->topics)
-            chapter.topics.push_back({topic.name, topic.about});
+            chapter.topics.push_back({topic.name, topic.kind, topic.about});
         out.chapters.push_back(std::move(chapter));
     }
     return out;

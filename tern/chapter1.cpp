@@ -73,13 +73,20 @@ Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, cons
 const Chapter<Tern> Tern::kLinearEquationGraph{
     .goal = {"2元1次方程式のグラフをかこう。"},
     .goalClears = true,
-    .topics = {{"導入Q", &Tern::EquationGraphIntro},
-               {"問１", &Tern::PointOnGraphCheck},
-               {"例1変形", &Tern::RandomSlopeInterceptExample},
-               {"グラフ", &Tern::RandomEquationGraphExample},
-               {"問２", &Tern::RewriteAndGraphAnswers},
-               {"例2", &Tern::RandomInterceptsGraphExample},
-               {"問3", &Tern::InterceptsGraphAnswers}},
+    .topics = {{"導入Q", &Tern::EquationGraphIntro, TopicKind::explanation,
+                "方程式 x−2y=4 の解を座標とする点をとると直線になることを見て、その傾きと切片を調べる。"},
+               {"問１", &Tern::PointOnGraphCheck, TopicKind::answer,
+                "教科書77ページ問1の解答（点 A、B が x−2y=4 のグラフ上にあるかを調べる）。"},
+               {"例1変形", &Tern::RandomSlopeInterceptExample, TopicKind::drill,
+                "例1：方程式を y について解き、グラフの傾きと切片を答える。"},
+               {"グラフ", &Tern::RandomEquationGraphExample, TopicKind::drill,
+                "方程式を y について解いてグラフをかく。最後に教科書77ページ問2の指示。"},
+               {"問２", &Tern::RewriteAndGraphAnswers, TopicKind::answer,
+                "教科書77ページ問2の解答（3つの方程式のグラフ）。"},
+               {"例2", &Tern::RandomInterceptsGraphExample, TopicKind::drill,
+                "例2：x=0、y=0 を代入して2点を求め、グラフをかく。最後に教科書78ページ問3の指示。"},
+               {"問3", &Tern::InterceptsGraphAnswers, TopicKind::answer,
+                "教科書78ページ問3の解答（4つの方程式のグラフを2点から）。"}},
 };
 
 // ---- Shared figures and texts ---------------------------------------------------------

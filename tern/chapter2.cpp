@@ -10,11 +10,16 @@ namespace lesson {
 const Chapter<Tern> Tern::kAxisParallelLines{
     .goal = {"y=3 や x=2 のような2元1次方程式のグラフをかこう。"},
     .goalClears = true,
-    .topics = {{"例3", &Tern::HorizontalLineExample},
-               {"問4", &Tern::HorizontalLineAnswers},
-               {"例4", &Tern::VerticalLineExample},
-               {"問5", &Tern::VerticalLineAnswers},
-               {"まとめ", &Tern::AxisParallelSummary}},
+    .topics = {{"例3", &Tern::HorizontalLineExample, TopicKind::example,
+                "例3：2y=6 のグラフは x 軸に平行な直線。"},
+               {"問4", &Tern::HorizontalLineAnswers, TopicKind::answer,
+                "教科書79ページ問4の解答（y=k の形のグラフ）。"},
+               {"例4", &Tern::VerticalLineExample, TopicKind::example,
+                "例4：3x=6 のグラフは y 軸に平行な直線。"},
+               {"問5", &Tern::VerticalLineAnswers, TopicKind::answer,
+                "教科書79ページ問5の解答（x=k の形のグラフ）。"},
+               {"まとめ", &Tern::AxisParallelSummary, TopicKind::explanation,
+                "まとめ：ax+by=c のグラフは直線で、a=0 なら x 軸に、b=0 なら y 軸に平行。"}},
 };
 
 // ---- Examples 3 and 4: a line from two points ---------------------------------------------------

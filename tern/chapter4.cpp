@@ -9,9 +9,12 @@ namespace lesson {
 
 const Chapter<Tern> Tern::kEquationGraphProblems{
     .prefix = "P82 基本の問題 ",
-    .topics = {{"1", &Tern::BasicProblemGraphs},
-               {"2", &Tern::BasicProblemSystem},
-               {"3", &Tern::BasicProblemTwoLines}},
+    .topics = {{"1", &Tern::BasicProblemGraphs, TopicKind::answer,
+                "教科書82ページ基本の問題1の解答（4つの方程式のグラフ）。"},
+               {"2", &Tern::BasicProblemSystem, TopicKind::answer,
+                "基本の問題2の解答（グラフから連立方程式の解を読む）。"},
+               {"3", &Tern::BasicProblemTwoLines, TopicKind::answer,
+                "基本の問題3の解答（図の2直線の式と交点）。"}},
 };
 
 void Tern::BasicProblemHeading(std::string_view number) {

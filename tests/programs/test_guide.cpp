@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "guide/topic_lines.h"
 #include "programs/programs.h"
 #include "runtime/headless.h"
 #include "trace.h"
@@ -223,33 +222,29 @@ TEST_P(Guide, SaysUnderEachTopicWhatItShows) {
         for (int t = 1; t <= static_cast<int>(chapter.topics.size()); ++t) {
             const std::string id =
                 std::string(program.name) + "-" + std::to_string(chapter.item) + "-" + std::to_string(t);
-            const guide::TopicLine* line = guide::FindTopicLine(program.name, chapter.item, t);
-            ASSERT_NE(line, nullptr) << id << " has no line";
+            const lesson::TopicOutline& row = chapter.topics[t - 1];
+            ASSERT_FALSE(row.about.empty()) << id << " has no line";
             const std::string listed = element(id, "</li>");
-            EXPECT_NE(listed.find(escaped(line->line)), std::string::npos) << id << " does not show its line";
+            EXPECT_NE(listed.find(escaped(row.about)), std::string::npos) << id << " does not show its line";
             const bool drill = listed.find("class=\"kind drill\"") != std::string::npos;
-            EXPECT_EQ(drill, line->kind == guide::TopicKind::drill) << id << "'s kind";
+            EXPECT_EQ(drill, row.kind == lesson::TopicKind::drill) << id << "'s kind";
             EXPECT_EQ(drill, listed.find("class=\"fresh\"") != std::string::npos)
                 << id << " is called a drill otherwise than it is marked fresh";
         }
 }
 
-// One line a topic, every program's chapters' in the order of their choice
-// lines, and none besides.
+// Every topic's row in every program's chapter tables has its line: the
+// line lives in the row, so none can be left over from a topic that is gone.
 TEST(TopicLines, AreOneATopicInTheMenusOrder) {
-    std::size_t at = 0;
+    std::size_t rows = 0;
     for (const ProgramInfo& program : lesson::Programs())
-        for (const lesson::ChapterOutline& chapter : program.outline().chapters)
-            for (int t = 1; t <= static_cast<int>(chapter.topics.size()); ++t, ++at) {
-                ASSERT_LT(at, std::size(guide::kTopicLines))
-                    << program.name << " " << chapter.item << "-" << t;
-                const guide::TopicLine& line = guide::kTopicLines[at];
-                EXPECT_EQ(line.program, program.name) << "line " << at;
-                EXPECT_EQ(line.chapter, chapter.item) << "line " << at << " of " << program.name;
-                EXPECT_EQ(line.topic, t) << "line " << at << " of " << program.name << " " << chapter.item;
-                EXPECT_FALSE(line.line.empty()) << "line " << at;
-            }
-    EXPECT_EQ(at, std::size(guide::kTopicLines)) << "lines for topics no menu has";
+        for (const lesson::ChapterOutline& chapter : program.outline().chapters) {
+            EXPECT_FALSE(chapter.topics.empty()) << program.name << " " << chapter.item;
+            for (std::size_t t = 0; t < chapter.topics.size(); ++t, ++rows)
+                EXPECT_FALSE(chapter.topics[t].about.empty())
+                    << program.name << " " << chapter.item << "-" << t + 1 << " has no line";
+        }
+    EXPECT_GT(rows, 0u);
 }
 
 // ---- The message table against the catalogue --------------------------------
