@@ -109,10 +109,13 @@ cairo_surface_t* newSurface(cairo_format_t format, int w, int h, const char* wha
     const cairo_status_t status = cairo_surface_status(s);
     if (status == CAIRO_STATUS_SUCCESS) return s;
     cairo_surface_destroy(s);
-    std::string detail = "cannot allocate " + std::string(what) + " (" + std::to_string(w) + "x" +
-                         std::to_string(h) + " pixels)";
-    if (status != CAIRO_STATUS_NO_MEMORY) detail.append(": ").append(cairo_status_to_string(status));
-    throw FatalError(outOfMemory(detail));
+    const std::string detail = "cannot allocate " + std::string(what) + " (" + std::to_string(w) + "x" +
+                               std::to_string(h) + " pixels)";
+    // Only a want of memory is the teacher's to mend by closing programs.
+    throw FatalError(
+        status == CAIRO_STATUS_NO_MEMORY
+            ? outOfMemory(detail)
+            : withDetail(say(N_("cannot draw")), detail + ": " + cairo_status_to_string(status)));
 }
 
 cairo_t* newContext(cairo_surface_t* s, const char* what) {
