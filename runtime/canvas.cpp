@@ -402,10 +402,10 @@ void loadFonts() { sharedFonts(); }
 Canvas::Canvas(int scale)
     : scale_(std::max(1, scale)),
       fonts_(&sharedFonts()),
+      surface_(newSurface(CAIRO_FORMAT_ARGB32, kWidth * scale_, kHeight * scale_, N_("the picture"))),
+      cr_(canvasContext(surface_, scale_, N_("the picture"))),
       lines_(scale_, kWidth * scale_, kHeight * scale_,
              [this](int label, long col, long row, std::uint32_t colour) { take(label, col, row, colour); }) {
-    surface_ = newSurface(CAIRO_FORMAT_ARGB32, pixelWidth(), pixelHeight(), N_("the picture"));
-    cr_ = canvasContext(surface_, scale_, N_("the picture"));
     // The mask, as a new image surface, is all 0, its pages untouched until
     // a label is drawn there.
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), N_("the label mask"));

@@ -286,9 +286,12 @@ private:
     // Throws FatalError once the context has failed.
     void checkDrawing();
     int scale_;
+    // The faces first, then the picture, then its line layer: a missing
+    // face is reported before any memory is asked for, and the picture is
+    // the first thing that memory is asked for.
+    Fonts* fonts_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
-    Fonts* fonts_;
     PixelRect damage_;
     // What set each pixel last as far as lines go, and what lay under the
     // lines. A label's own operations mark nothing as line.
