@@ -18,30 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/boxes.h"
+#include "runtime/line_layer.h"
 #include "runtime/reading_rules.h"
 #include "runtime/runtime.h"
 
 namespace rt {
 
 class Fonts;
-
-// A box of canvas pixels, [x0, x1) x [y0, y1).
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    bool operator==(const PixelRect&) const = default;
-};
-
-// A box in logical units, [x0, x1) x [y0, y1).
-struct UnitBox {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
-
-// How far a label is moved from where it was asked for, in logical units.
-struct Offset {
-    float dx = 0, dy = 0;
-};
 
 // A run of set pixels of a rasterised shape, relative to its origin pixel.
 struct PixelSpan {
@@ -100,8 +84,7 @@ public:
     static constexpr int kGroundMargin = 3;
     // What set the pixel (px, py) last, as the line layer keeps it: no line,
     // a line of either role, or a line a ground cleared there.
-    enum class LineMark { none, meaning, givesWay, clearedMeaning, clearedGivesWay };
-    LineMark lineAt(int px, int py);
+    LineState lineAt(int px, int py);
     // Whether a label whose ink has the box ink, moved by place, meets no
     // text, point, arrow head or other label on the screen (the point drawn
     // just before it, its own, aside), no point or arrow head by its minus,
@@ -175,14 +158,6 @@ public:
     PixelRect takeDamage();
 
 private:
-    // A label's ground, in canvas pixels, with the number of the label that
-    // laid it.
-    struct Ground : PixelRect {
-        int label = 0;
-        // Whether a line that only skims its edge keeps its width there (a
-        // label's own ground) or goes whole (the clearance around a minus).
-        bool skimKeeps = false;
-    };
     struct StampKey {
         void* face;
         unsigned long index;
@@ -259,40 +234,15 @@ private:
     // what is left of a line it cut across its width beside it; it becomes
     // one of the grounds.
     void clearGround(PixelRect box, bool skimKeeps = false);
-    // Clears what is left of a line that gives way, cut across its width,
-    // beside the ground (canvas pixels): a sliver would read as a stroke of
-    // the label.
-    // With changed, only the pixels within it have changed in the line
-    // layer since the layer's change count was since, and none of them has
-    // stopped being a line that gives way.
+    // The line layer's trim beside the ground (LineLayer::trim), and the
+    // damage of what it changed.
     void trimSlivers(const Ground& ground, const PixelRect* changed = nullptr, std::uint64_t since = 0);
-    // trimSlivers' marks of the pieces it follows (numbered on from call to
-    // call, so never cleared between calls) and its lists, kept for their
-    // memory.
-    std::vector<std::uint32_t> seen_;
-    std::vector<long> edgeRests_;                    // a trim's scratch: the rests along an edge
-    std::vector<std::pair<long, long>> rowCleared_;  // and the cleared columns of the rows it looks at
-    std::uint32_t seenMark_ = 0;
-    std::vector<std::pair<long, long>> piece_, todo_;
-    // Counts the changes to the line layer (whatever writes the layer must
-    // count: a trim skipped or narrowed on a stale count leaves a sliver);
-    // for each ground trimmed since the last clear, the count when its trim
-    // ended.
-    std::uint64_t layerChanges_ = 0;
-    struct Trim {
-        PixelRect ground;
-        std::uint64_t at;
-    };
-    std::vector<Trim> trims_;
+    // The picture's rows, flushed, for the line layer to read and set.
+    PictureRows picture();
     // The minuses of the label whose ground is being laid, as their ink.
     std::vector<UnitBox> minusInk_;
     // Whether a line of meaning lies within the box (logical units).
     bool meaningWithin(const UnitBox& box) const;
-    // Over the pixel rows of box (logical units) where lines lie:
-    // f(row, from, to) for the columns a line may reach; stops at the first
-    // that returns true, and says whether one did.
-    template <class F>
-    bool forLineRows(const UnitBox& box, F f) const;
 
     void setColour(int c);
     int colour_ = 15;  // the colour setColour last set
@@ -312,10 +262,16 @@ private:
     // Throws FatalError once the context has failed.
     void checkDrawing();
     int scale_;
+    // The faces first, then the picture, then its line layer: a missing
+    // face is reported before any memory is asked for, and the picture is
+    // the first thing that memory is asked for.
+    Fonts* fonts_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
-    Fonts* fonts_;
     PixelRect damage_;
+    // What set each pixel last as far as lines go, and what lay under the
+    // lines. A label's own operations mark nothing as line.
+    LineLayer lines_;
     std::unordered_map<StampKey, std::vector<PixelSpan>, StampHash> stamps_;
     // disc()'s last answer for each quarter-pixel phase (the map's entries
     // stay where they are).
@@ -323,48 +279,12 @@ private:
 
     int haloDepth_ = 0;
     std::vector<std::function<void()>> heldBack_;
-    // The line layer: an A8 surface as large as the picture, 255 where a
-    // line set the pixel last. A label's own operations mark nothing as line.
-    // It is 0 outside lineRows_, so that a clear, and an operation that is
-    // no line, touch only where lines have been.
-    cairo_surface_t* layer_ = nullptr;
-    cairo_t* layerCr_ = nullptr;  // draws 0 (no line), for offLines
-    // Under the lines, a palette number in each half of a byte (beneathOf,
-    // lowerOf), one surface for both: a run's first touch of a page costs
-    // more than the drawing it holds. Beneath: for each line pixel, the
-    // colour that the pixel had before the first line over it, which a
-    // ground shows where it clears the line; taken from the picture as the
-    // pixel becomes a line pixel, meaningless where the layer is 0, so never
-    // cleared. Lower: where a line that gives way lies over another (the
-    // layer says so), the palette number of the one under it; meaningless
-    // elsewhere.
-    cairo_surface_t* under_ = nullptr;
-    // Per pixel row, the columns [x0, x1) where the layer may be 255 (x0 >=
-    // x1: none); rows lineTop_ to lineBottom_ (exclusive) may have some.
-    // Set by what draws a line, emptied by clear().
-    struct RowSpan {
-        int x0 = 0, x1 = 0;
-    };
-    std::vector<RowSpan> lineRows_;
-    int lineTop_ = 0, lineBottom_ = 0;
     // Per pixel row, the columns where pixels may differ from the page: all
     // that was drawn, other than in the page colour, since the last clear
     // or erase that covered it; rows drawnTop_ to drawnBottom_ may have some.
     std::vector<RowSpan> drawnRows_;
     int drawnTop_ = 0, drawnBottom_ = 0;
     void drew(long x0, long y0, long x1, long y1);
-    void reachLines(long row, long x0, long x1);
-    // Widens the rows' spans [y0, y1) to hold [x0, x1), and top and bottom
-    // to hold the rows.
-    static void widen(std::vector<RowSpan>& rows, int& top, int& bottom, long x0, long y0, long x1, long y1);
-    // The box of the pixels of the box lines may have set; empty when none.
-    PixelRect linesWithin(long x0, long y0, long x1, long y1) const;
-    // A line pixel (of colour) from now on: what the picture holds there is
-    // what lies under it, unless it is a line pixel already; a line that
-    // gives way over another of another colour keeps that line's palette
-    // number in under's lower half, for a trim beside a ground to show.
-    void becomeLine(std::uint32_t* picture, std::uint8_t* layer, std::uint8_t* under, LineRole role,
-                    std::uint32_t colour);
     // Strokes the shape pathOn builds at width into the mask (with clipped,
     // off the labels' grounds, as a line is drawn), calls visit(row, from,
     // to) for each run of pixels it sets and clears the mask again.
@@ -375,8 +295,6 @@ private:
     template <class Path>
     void offLines(bool stroked, double width, Path pathOn, const PixelRect* whole = nullptr);
     bool drawingLabel_ = false;
-    // The grounds of the labels on the screen, in canvas pixels.
-    std::vector<Ground> grounds_;
     // fill()'s: the grounds that meet the region (canvas pixels), while valid.
     std::vector<Ground> nearGrounds_;
     // Finds them anew unless the pen dot spans at (ox, oy) lies within the

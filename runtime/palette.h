@@ -63,4 +63,21 @@ inline constexpr std::array<Rgb, 16> kPalette{{
 inline const Rgb& paletteColour(int c) { return kPalette[static_cast<unsigned>(c) & 15u]; }
 inline const Rgb& paletteColour(Colour c) { return kPalette[static_cast<unsigned>(paletteIndex(c))]; }
 
+// A colour as the picture's pixel: opaque, 0xAARRGGBB.
+constexpr std::uint32_t pixelOf(const Rgb& c) {
+    return 0xFF000000u | (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) |
+           c.b;
+}
+
+// The palette number of a picture pixel: every pixel is set to one of the
+// palette's colours.
+inline std::uint8_t paletteNumber(std::uint32_t pixel) {
+    const auto is = [pixel](const Rgb& c) { return ((pixel ^ pixelOf(c)) & 0xFFFFFFu) == 0; };
+    // The page first: most lines are drawn on it.
+    if (is(kPalette[15])) return 15;
+    for (std::uint8_t i = 0; i < 15; ++i)
+        if (is(kPalette[i])) return i;
+    return 15;
+}
+
 }  // namespace rt

@@ -93,7 +93,7 @@ TEST(LabelHalo, TheGridLineStopsShortOfTheMinusOf2xMinus3y) {
     EXPECT_GT(pixelsOf(c, 1, 970.5, *y + 40, 973.5, *y + 55), 0);
     // The x axis, a line of meaning, runs on where the grid line crosses it.
     const int k = c.scale();
-    EXPECT_EQ(c.lineAt(972 * k, 340 * k), rt::Canvas::LineMark::meaning);
+    EXPECT_EQ(c.lineAt(972 * k, 340 * k), rt::LineState::meaning);
     EXPECT_GT(pixelsOf(c, 0, 960, 339, 984, 341), 0) << "the x axis";
 }
 
@@ -274,7 +274,7 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
     axis.endHalo();
     const int k = axis.scale();
     EXPECT_GT(pixelsOf(axis, 1, ink.x0 - 2, 118, ink.x1 + 2, 122), 0);
-    EXPECT_EQ(axis.lineAt(static_cast<int>(ink.x1 + 2) * k, 120 * k), rt::Canvas::LineMark::meaning);
+    EXPECT_EQ(axis.lineAt(static_cast<int>(ink.x1 + 2) * k, 120 * k), rt::LineState::meaning);
 }
 
 // Whatever the lines that give way went through before a label (cleared, covered by a

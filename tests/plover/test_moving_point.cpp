@@ -221,11 +221,11 @@ TEST(MovingPointEquations, TenMinusXStandsClearOfTheDiagonal) {
     int lines = 0;
     for (int py = static_cast<int>((label.y0 - 4) * k); py < static_cast<int>((label.y1 + 4) * k); ++py)
         for (int px = static_cast<int>((label.x0 - 4) * k); px < static_cast<int>((label.x1 + 4) * k); ++px)
-            lines += c.lineAt(px, py) == rt::Canvas::LineMark::meaning;
+            lines += c.lineAt(px, py) == rt::LineState::meaning;
     EXPECT_EQ(lines, 0) << label.x0 << " " << label.y0 << " " << label.x1 << " " << label.y1;
     for (float x = 870; x < 1120; x += 25)
         EXPECT_EQ(c.lineAt(static_cast<int>(x * k), static_cast<int>(diagonalAt(x) * k)),
-                  rt::Canvas::LineMark::meaning)
+                  rt::LineState::meaning)
             << "the diagonal at " << x;
 }
 

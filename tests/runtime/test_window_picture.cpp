@@ -143,7 +143,7 @@ TEST(CanvasDamage, AClearLeavesTheNewCanvasPictureAndDamagesAllItChanged) {
         const PixelRect d = c.takeDamage();
         EXPECT_TRUE(covers(d, before, c, c.pixels())) << "screen " << screen;
         EXPECT_TRUE(std::equal(page.begin(), page.end(), c.pixels())) << "screen " << screen;
-        EXPECT_EQ(c.lineAt(700 * 2, 200 * 2), Canvas::LineMark::none);
+        EXPECT_EQ(c.lineAt(700 * 2, 200 * 2), rt::LineState::none);
     }
 }
 

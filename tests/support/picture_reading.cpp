@@ -14,7 +14,7 @@
 namespace lesson::testing {
 
 namespace rr = rt::reading;
-using Mark = rt::Canvas::LineMark;
+using Mark = rt::LineState;
 
 void PixelBox::add(int x, int y) { add(PixelBox{x, y, x + 1, y + 1}); }
 void PixelBox::add(const PixelBox& o) {
@@ -83,18 +83,10 @@ bool Picture::ink(int x, int y) const {
 
 Mark Picture::line(int x, int y) const {
     auto rank = [](Mark m) {
-        switch (m) {
-            case Mark::clearedMeaning:
-                return 4;
-            case Mark::clearedGivesWay:
-                return 3;
-            case Mark::meaning:
-                return 2;
-            case Mark::givesWay:
-                return 1;
-            default:
-                return 0;
-        }
+        if (m == Mark::clearedMeaning) return 4;
+        if (m == Mark::clearedGivesWay) return 3;
+        if (m == Mark::meaning) return 2;
+        return rt::givesWay(m) ? 1 : 0;
     };
     Mark best = Mark::none;
     for (int dy = 0; dy < scale_; ++dy)
@@ -873,7 +865,7 @@ private:
         int across = 0;
         for (int y = v.ink.y0 + 1; y < v.ink.y1 - 1; ++y)
             for (int x = v.ink.x0 + 1; x < v.ink.x1 - 1; ++x)
-                across += p_.ink(x, y) && !textInk_.has(x, y) && p_.line(x, y) == Mark::givesWay;
+                across += p_.ink(x, y) && !textInk_.has(x, y) && rt::givesWay(p_.line(x, y));
         if (across >= 3) report(5, name(t), "a line across it", across, v.ink);
     }
 
@@ -1177,7 +1169,7 @@ private:
             if (crossing(l, samples, r.from, r.to) || underAnother(l, samples, r.from, r.to)) continue;
             bool givesWay = false;
             for (std::size_t q = r.from; q < r.to && !givesWay; ++q)
-                givesWay = p_.line(samples[q].x, samples[q].y) == Mark::givesWay;
+                givesWay = rt::givesWay(p_.line(samples[q].x, samples[q].y));
             if (!givesWay) continue;
             report(3, what, "a sliver beside a label", static_cast<int>(r.to - r.from), at(r));
         }

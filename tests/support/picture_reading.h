@@ -69,7 +69,7 @@ public:
     bool ink(int x, int y) const;
     // What the line layer holds under the pixel, the strongest of its canvas
     // pixels: a cleared line before a line, meaning before giving way.
-    rt::Canvas::LineMark line(int x, int y) const;
+    rt::LineState line(int x, int y) const;
 
 private:
     rt::Canvas& canvas_;
