@@ -804,7 +804,9 @@ TEST_P(Legibility, EveryScreenReads) {
         const auto it = acceptedToday().find({w.program, w.chapter, topic, rule});
         const int accepted =
             it == acceptedToday().end() ? 0 : it->second.counts[static_cast<std::size_t>(w.block)];
-        if (n == accepted) continue;
+        // A block walked in part (fewer seeds, under a sanitizer) can only
+        // find too many.
+        if (n == accepted || (n < accepted && last - first + 1 < kSeedsPerBlock)) continue;
         std::ostringstream examples;
         if (f != found.end())
             for (std::size_t i = 0; i < std::min<std::size_t>(f->second.size(), 5); ++i)
