@@ -6,7 +6,8 @@
 // pixel not the page's white ink) against the reading rules of
 // runtime/reading_rules.h, every distance counted in the picture's pixels:
 //   R1 numbers read apart: a label or scale number that holds a number keeps
-//      10 pixels across from another text's ink on its line, 4 from one stacked;
+//      10 pixels across from another text's ink on its line, 4 from one
+//      stacked, and 10 from an axis letter at any height ("16x");
 //   R2 a minus stands alone: no ink of anything else within 4 pixels to its
 //      left, above and below, and no line along its height ending within 8
 //      pixels on its left;
@@ -24,24 +25,35 @@
 //      line's label (drawn just after its graph, in its colour) stands
 //      nearer that graph's pen than any other graph's; an arrow's value (in
 //      its colour, after it) stays on the arrow's side of the axis it runs
-//      along; a value in the row of the x axis's scale numbers stands nearer
-//      the tick of its value than any other;
-//   R8 what is drawn stays drawn: no line has a hole where no label stands.
+//      along; a scale number, and a value in the row (or column) of an
+//      axis's scale numbers, stands nearer the tick of its value than any
+//      other, on both axes;
+//   R8 what is drawn stays drawn: no line has a hole where no label stands;
+//   R9 a line of meaning is no place for a label: no label, scale number or
+//      axis letter stands on a graph, an axis, an arrow or a fraction's bar
+//      it is not (a graph is hidden under its ground, another line runs
+//      through its ink); a line's own label may meet it at the line's end.
 // The trace's boxes are read too: no label or scale number may meet another
 // text, a dot or an arrow head (reported as rule 0); a breach of it fails the
 // test unless it is one of the few accepted exceptions below.
 //
-// The picture's breaches (each once a run: its rule, what it names and
-// where) are counted per rule; a walk fails when it finds more than
-// contract/legibility_accepted.txt accepts today for its program, chapter,
-// rule and block of seeds, each group there with its reason. The walks run a
-// chapter and a block of five seeds each, side by side.
+// A topic is walked as a pupil walks it: a random topic asks for six new
+// problems and is left, another runs to its end. The picture's breaches are
+// counted per topic and rule, each once on its screen (its rule, what it
+// names and where, on a screen as drawn: a screen every seed draws alike
+// counts once); a walk fails when its count differs either way from what
+// contract/legibility_accepted.txt accepts today for the topic, rule and
+// block of seeds, each group there with its reason, so the list tightens as
+// faults are mended. The walks run a chapter and a block of five seeds each,
+// side by side.
 //
 // LEGIBILITY_SEEDS sets how many seeds each random topic runs (fewer under a
-// sanitizer); LEGIBILITY_REPORT=1 prints each walk's counts per rule, and
-// LEGIBILITY_BREACHES=FILE appends every breach found to FILE, one a line,
+// sanitizer); LEGIBILITY_REPORT=1 prints each walk's counts per rule;
+// LEGIBILITY_BREACHES=FILE appends every breach counted to FILE, one a line,
 // with its screen: program, chapter, topic, seed and the key waits before it
-// (the keys are the walk's: see topicKeys).
+// (the keys are the walk's: see topicKeys); LEGIBILITY_COUNTS=FILE appends
+// each count found, "PROGRAM CHAPTER-TOPIC RULE BLOCK COUNT", from which the
+// accepted list is written again (see its head).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -597,15 +609,15 @@ bool accepted(const std::string& program, const Finding& f) {
 
 // The seeds a walk runs: a block of them, numbered from 0.
 constexpr int kSeedsPerBlock = 5, kBlocks = 8;
-constexpr int kRules = 8;
+constexpr int kRules = 9;
 
-// What contract/legibility_accepted.txt accepts: per program, chapter and
+// What contract/legibility_accepted.txt accepts: per program, topic and
 // rule, a count per block of seeds, and the group's reason.
 struct Accepted {
     std::array<int, kBlocks> counts{};
     std::string reason;
 };
-using AcceptedKey = std::tuple<std::string, int, int>;  // program, chapter, rule
+using AcceptedKey = std::tuple<std::string, int, int, int>;  // program, chapter, topic, rule
 
 const std::map<AcceptedKey, Accepted>& acceptedToday() {
     static const std::map<AcceptedKey, Accepted> table = [] {
@@ -624,14 +636,15 @@ const std::map<AcceptedKey, Accepted>& acceptedToday() {
                 reasons[tag] = why;
                 continue;
             }
-            int chapter = 0;
+            int chapter = 0, topic = 0;
+            char dash = 0;
             std::string rule;
             Accepted a;
-            s >> chapter >> rule;
+            s >> chapter >> dash >> topic >> rule;
             for (int& n : a.counts) s >> n;
             s >> a.reason;
             a.reason = reasons.contains(a.reason) ? a.reason + ":" + reasons[a.reason] : a.reason;
-            t[{first, chapter, std::atoi(rule.c_str() + 1)}] = a;
+            t[{first, chapter, topic, std::atoi(rule.c_str() + 1)}] = a;
         }
         return t;
     }();
@@ -658,13 +671,29 @@ std::unique_ptr<RecordedRun> runOf(const RunOptions& o) {
 
 std::string spaces(int n) { return steps(n, "Space"); }
 
-// A topic walked to its end: a random topic asks for problem after problem,
-// then is left.
+// A topic walked to its end as a pupil walks it: a random topic asks for
+// problem after problem, then is left; another ends by itself, back at the
+// chapter's choice line, unless it asks for entries of its own (a value to
+// draw a graph of), which are typed as a random topic's.
 std::string topicKeys(int chapter, int item, int problems) {
     std::string keys = std::to_string(chapter) + " Enter " + std::to_string(item) + " Enter" + spaces(80);
+    if (problems == 0) return keys;
     for (int i = 0; i < problems; ++i) keys += " 2 Enter" + spaces(60);
     keys += " Enter" + spaces(60) + " 1 Enter" + spaces(60);
     return keys;
+}
+
+// Whether a run came back to its chapter's choice line: its first mark
+// ("①") drawn again where the chapter first drew it.
+bool backAtTheChoices(const RecordedRun& run) {
+    std::string first;
+    int drawn = 0;
+    for (const TraceRecord& r : run.records().records()) {
+        if (r.kind != TraceRecord::Kind::glyph || r.glyph.text != "①") continue;
+        if (first.empty()) first = r.line;
+        drawn += r.line == first;
+    }
+    return drawn >= 2;
 }
 
 int seedsToWalk() {
@@ -705,34 +734,45 @@ TEST_P(Legibility, EveryScreenReads) {
     const int first = w.block * kSeedsPerBlock + 1,
               last = std::min(seedsToWalk(), first + kSeedsPerBlock - 1);
     // Walks side by side append to the one file: a line a write.
-    int log = -1;
-    if (const char* path = std::getenv("LEGIBILITY_BREACHES"))
-        log = ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+    auto openLog = [](const char* variable) {
+        const char* path = std::getenv(variable);
+        return path ? ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644) : -1;
+    };
+    int log = openLog("LEGIBILITY_BREACHES");
+    auto write = [](int& fd, const std::string& line) {
+        if (fd >= 0 && ::write(fd, line.data(), line.size()) < 0) fd = -1;
+    };
     int runs = 0;
-    std::array<std::vector<Found>, kRules + 1> found;
+    // Each breach once on its screen, by topic and rule: a screen every seed
+    // draws alike (a topic's own explanation) counts once.
+    std::map<std::pair<int, int>, std::vector<Found>> found;  // topic, rule
+    std::set<std::string> counted;
     std::set<std::string> reported;
     for (int item = 1; item <= w.topics; ++item) {
-        const std::string keys = topicKeys(w.chapter, item, 6);
         // A topic whose first problem draws the same with another seed is not random.
         const std::string once = topicKeys(w.chapter, item, 1);
         const bool random =
             w.run({.keys = once, .seed = 1})->trace.str() != w.run({.keys = once, .seed = 2})->trace.str();
-        for (int seed = first; seed <= (random ? last : std::min(last, 1)); ++seed) {
+        if (!random && w.block > 0) continue;
+        for (int seed = first; seed <= (random ? last : first); ++seed) {
             ++runs;
-            PictureReader picture(kPictureScale);
-            RunOptions o{.keys = keys, .seed = seed, .scale = kPictureScale};
-            // The run's trace is read as it grows.
-            o.atWait = [&picture](rt::HeadlessRuntime& r) {
-                picture.atWait(r.canvas(), static_cast<std::ostringstream*>(r.trace())->view());
+            auto read = [&](const std::string& keys) {
+                auto picture = std::make_unique<PictureReader>(kPictureScale);
+                RunOptions o{.keys = keys, .seed = seed, .scale = kPictureScale};
+                // The run's trace is read as it grows.
+                o.atWait = [&picture](rt::HeadlessRuntime& r) {
+                    picture->atWait(r.canvas(), static_cast<std::ostringstream*>(r.trace())->view());
+                };
+                return std::make_pair(w.run(o), std::move(picture));
             };
-            const auto run = w.run(o);
-            for (const PictureBreach& b : picture.breaches()) {
+            auto [run, picture] = read(topicKeys(w.chapter, item, random ? 6 : 0));
+            if (!random && !backAtTheChoices(*run))
+                std::tie(run, picture) = read(topicKeys(w.chapter, item, 6));
+            for (const PictureBreach& b : picture->breaches()) {
+                if (!counted.insert(std::to_string(item) + "|" + b.onScreen()).second) continue;
                 const Found f{b, item, seed};
-                if (log >= 0) {
-                    const std::string line = told(w, f) + "\n";
-                    if (::write(log, line.data(), line.size()) < 0) log = -1;
-                }
-                found[static_cast<std::size_t>(b.rule)].push_back(f);
+                write(log, told(w, f) + "\n");
+                found[{item, b.rule}].push_back(f);
             }
             for (const boxes::Finding& f : boxes::illegible(run->records(), false)) {
                 if (boxes::accepted(w.program, f)) continue;
@@ -744,26 +784,49 @@ TEST_P(Legibility, EveryScreenReads) {
         }
     }
     if (log >= 0) ::close(log);
-    std::ostringstream counts;
-    for (int rule = 1; rule <= kRules; ++rule) {
-        const auto& all = found[static_cast<std::size_t>(rule)];
-        const int n = static_cast<int>(all.size());
-        const auto it = acceptedToday().find({w.program, w.chapter, rule});
+    // The counts against the accepted ones, both ways: a group found fewer
+    // times than accepted was mended, and the list tightens with it.
+    std::set<std::pair<int, int>> groups;
+    for (const auto& [group, all] : found) groups.insert(group);
+    for (const auto& [key, accepted] : acceptedToday())
+        if (std::get<0>(key) == w.program && std::get<1>(key) == w.chapter)
+            groups.insert({std::get<2>(key), std::get<3>(key)});
+    int counts = openLog("LEGIBILITY_COUNTS");
+    std::array<int, kRules + 1> perRule{};
+    for (const auto& [topic, rule] : groups) {
+        const auto f = found.find({topic, rule});
+        const int n = f == found.end() ? 0 : static_cast<int>(f->second.size());
+        perRule[static_cast<std::size_t>(rule)] += n;
+        if (n > 0)
+            write(counts, std::string(w.program) + " " + std::to_string(w.chapter) + "-" +
+                              std::to_string(topic) + " R" + std::to_string(rule) + " " +
+                              std::to_string(w.block) + " " + std::to_string(n) + "\n");
+        const auto it = acceptedToday().find({w.program, w.chapter, topic, rule});
         const int accepted =
             it == acceptedToday().end() ? 0 : it->second.counts[static_cast<std::size_t>(w.block)];
-        counts << " R" << rule << " " << n;
-        if (n <= accepted) continue;
+        // A block walked in part (fewer seeds, under a sanitizer) can only
+        // find too many.
+        if (n == accepted || (n < accepted && last - first + 1 < kSeedsPerBlock)) continue;
         std::ostringstream examples;
-        for (std::size_t i = 0; i < std::min<std::size_t>(all.size(), 5); ++i)
-            examples << "\n  " << told(w, all[i]);
-        ADD_FAILURE() << w.program << " chapter " << w.chapter << " seeds " << first << "-" << last << ": "
-                      << n << " breaches of R" << rule << " in the picture, " << accepted << " accepted today"
+        if (f != found.end())
+            for (std::size_t i = 0; i < std::min<std::size_t>(f->second.size(), 5); ++i)
+                examples << "\n  " << told(w, f->second[i]);
+        ADD_FAILURE() << w.program << " " << w.chapter << "-" << topic << " seeds " << first << "-" << last
+                      << ": " << n << " breaches of R" << rule << " in the picture, " << accepted
+                      << " accepted today"
                       << (it == acceptedToday().end() ? "" : " (" + it->second.reason + ")")
-                      << "; among them:" << examples.str();
+                      << (n < accepted
+                              ? "; fewer: lower the accepted count in contract/legibility_accepted.txt"
+                              : "; among them:" + examples.str());
     }
-    if (std::getenv("LEGIBILITY_REPORT"))
+    if (counts >= 0) ::close(counts);
+    if (std::getenv("LEGIBILITY_REPORT")) {
+        std::ostringstream line;
+        for (int rule = 1; rule <= kRules; ++rule)
+            line << " R" << rule << " " << perRule[static_cast<std::size_t>(rule)];
         std::cout << "legibility: " << w.program << " " << w.chapter << " seeds " << first << "-" << last
-                  << ", " << runs << " runs, breaches per rule:" << counts.str() << "\n";
+                  << ", " << runs << " runs, breaches per rule:" << line.str() << "\n";
+    }
 }
 
 // Every chapter P's main menu opens, in blocks of seeds.

@@ -67,6 +67,20 @@ public:
         runtime_.endHalo();
         runtime_.setTextStyle(rt::gothic(16, true));
     }
+    // The x axis's letter as a plane writes it, its cell at (x, y).
+    static rt::TextStyle letterStyle() {
+        return {.face = "Times New Roman", .size = 20, .bold = true, .italic = true};
+    }
+    rt::UnitBox letterInk(float x, float y) {
+        return runtime_.canvas().textInk("x", x, y, 3, 2, letterStyle());
+    }
+    void axisLetter(float x, float y) {
+        runtime_.setTextStyle(letterStyle());
+        runtime_.beginHalo(rt::Placing::fixed);
+        runtime_.symbol("x", x, y, 3, 2, Colour::black);
+        runtime_.endHalo();
+        runtime_.setTextStyle(rt::gothic(16, true));
+    }
     void erase(const std::string& s, float x) {
         runtime_.beginHalo(rt::Placing::fixed);
         runtime_.symbol(s, x, kRow, 3, 3, Colour::white);
@@ -79,6 +93,16 @@ public:
         rt::LineRoleScope scope(runtime_, rt::LineRole::givesWay);
         runtime_.setDrawWidth(3);
         runtime_.discs(dots, 1, Colour::teal);
+    }
+    // The first and one past the last picture column of ink in the rows of
+    // box, between columns x0 and x1.
+    std::pair<int, int> inkColumns(const rt::UnitBox& box, int x0, int x1) {
+        const Picture p(runtime_.canvas());
+        int first = x1, last = x0;
+        for (int x = x0; x < x1; ++x)
+            for (int y = static_cast<int>(box.y0); y < static_cast<int>(std::ceil(box.y1)); ++y)
+                if (p.ink(x, y)) first = std::min(first, x), last = std::max(last, x + 1);
+        return {first, last};
     }
     // The first and one past the last picture row of ink in the columns of
     // box, between rows y0 and y1.
@@ -243,6 +267,65 @@ int lineEndingPastAnUpright(Sketch& s, float beyond) {
     return last - first;
 }
 
+// A label "(1)" standing on a level graph, the graph's row `through` rows
+// under its ink's top, drawn just after the graph (which it names) or not,
+// `along` units right of x = 500: the columns of the graph the picture hides
+// along that row, from the graph's last ink before the label to its first
+// after it (0 when the graph runs on unbroken).
+int labelOnAGraph(Sketch& s, int through, bool names, float along = 0) {
+    const rt::UnitBox ink = s.inkOf("(1)", 500 + along);
+    const float y = std::floor(ink.y0) + static_cast<float>(through) + 0.5f;
+    s.graph(y);
+    if (!names) s.line(300, 100, 300, 120, 1);
+    s.text("(1)", 500 + along, true);
+    const Picture p(s.runtime().canvas());
+    const int row = static_cast<int>(y);
+    int left = static_cast<int>(std::floor(ink.x0)), right = static_cast<int>(std::ceil(ink.x1));
+    while (!p.ink(left - 1, row) && left > 300) --left;
+    while (!p.ink(right, row) && right < 800) ++right;
+    if (left <= 300 || right >= 800) return right - left;
+    // Ink of the label in the row: the hidden run starts at the graph's ink.
+    const auto [first, last] = s.inkColumns({ink.x0, y - 0.5f, ink.x1, y + 0.5f}, left, right);
+    return first == left && last == right ? 0 : right - left;
+}
+
+// The y axis numbered at 5, -5 and -10 (a value 30 units) left of it, the
+// "-5" slid `slide` units up along the axis: how far from its own tick the
+// picture shows its ink's middle.
+int scaleNumberSlid(Sketch& s, float slide) {
+    axes(s);
+    constexpr float kPerValue = 30, kColumn = kAxisX - 40;
+    auto top = [&](const std::string& n, float v) {
+        const rt::UnitBox ink = s.runtime().canvas().textInk(n, 0, 0, 2, 1, rt::gothic(26));
+        return kAxisY - v * kPerValue - (ink.y1 - ink.y0) / 2;
+    };
+    s.scaleNumber("5", kColumn, top("5", 5));
+    s.scaleNumber("-10", kColumn, top("-10", -10));
+    s.scaleNumber("-5", kColumn, top("-5", -5) - slide);
+    const auto [first, last] = s.inkRows({kColumn - 30, 0, kColumn + 30, 0}, static_cast<int>(kAxisY) + 60,
+                                         static_cast<int>(kAxisY) + 200);
+    return static_cast<int>(std::lround(kAxisY + 5 * kPerValue - static_cast<float>(first + last) / 2));
+}
+
+// The x axis's letter, and a label "16" above-left of it, its ink's foot 3
+// rows into the letter's, ending `gap` columns before the letter's ink: the
+// blank columns the picture shows between them.
+int numberBesideTheAxisLetter(Sketch& s, int gap) {
+    constexpr float kLetterX = 700, kLetterY = 200;
+    const rt::UnitBox letter = s.letterInk(kLetterX, kLetterY);
+    s.axisLetter(kLetterX, kLetterY);
+    const rt::UnitBox sixteen = s.inkOf("16", 0);
+    const float x = std::floor(letter.x0) - static_cast<float>(gap) - sixteen.x1,
+                dy = std::floor(letter.y0) + 3 - sixteen.y1;
+    s.text("16", x, true, dy);
+    const rt::UnitBox at = s.inkOf("16", x, dy);
+    const auto [first16, last16] =
+        s.inkColumns(at, static_cast<int>(at.x0) - 2, static_cast<int>(std::ceil(at.x1)) + 2);
+    const auto [firstX, lastX] =
+        s.inkColumns(letter, static_cast<int>(letter.x0) - 2, static_cast<int>(std::ceil(letter.x1)) + 2);
+    return firstX - last16;
+}
+
 const Calibration kCalibrations[] = {
     {"LabelSixAfterARowsText",
      6,
@@ -366,6 +449,25 @@ const Calibration kCalibrations[] = {
          return s.inkRows(ink, top - 7, bottom).first - (top - 10);
      },
      {}},
+    // A label on a graph hides it under its ground; beside it, clear of
+    // the ground, it hides nothing.
+    {"LabelOnAGraph", 64, [](Sketch& s) { return labelOnAGraph(s, 20, false); }, {{9, "on a graph"}}},
+    {"LabelClearOfAGraph", 0, [](Sketch& s) { return labelOnAGraph(s, -8, false); }, {}},
+    // A graph's own label may meet it at its end, not along it.
+    {"NameOnItsGraphsEnd", 62, [](Sketch& s) { return labelOnAGraph(s, 20, true, 290); }, {}},
+    {"NameOnItsGraphsMiddle", 64, [](Sketch& s) { return labelOnAGraph(s, 20, true); }, {{9, "on a graph"}}},
+    // A scale number slid along its axis onto the next grid line reads as it.
+    {"ScaleNumberSlidToTheNextLine",
+     30,
+     [](Sketch& s) { return scaleNumberSlid(s, 30); },
+     {{7, "another tick"}}},
+    {"ScaleNumberByItsTick", 10, [](Sketch& s) { return scaleNumberSlid(s, 10); }, {}},
+    // "16" 5 columns before the axis letter reads "16x", though it stands higher.
+    {"NumberBesideTheAxisLetter",
+     5,
+     [](Sketch& s) { return numberBesideTheAxisLetter(s, 5); },
+     {{1, "axis letter"}}},
+    {"NumberApartFromTheAxisLetter", 12, [](Sketch& s) { return numberBesideTheAxisLetter(s, 12); }, {}},
 };
 
 class PictureCalibration : public ::testing::TestWithParam<Calibration> {};

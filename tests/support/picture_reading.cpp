@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -178,6 +180,7 @@ std::string PictureBreach::key() const {
     s << rule << "|" << subject << "|" << other << "|" << at.x0 << "," << at.y0;
     return s.str();
 }
+std::string PictureBreach::onScreen() const { return key() + "|" + std::to_string(screen); }
 
 // ---- What the screen holds, from the trace ------------------------------------------------
 
@@ -284,6 +287,14 @@ struct PictureReader::Screen {
     bool halo = false;
     std::vector<TraceRecord> held;
     bool drewSinceWait = false;
+    // The screens cleared so far, and what the present one drew (FNV-1a).
+    int screens = 0;
+    std::uint64_t drawn = kFnvBasis;
+    static constexpr std::uint64_t kFnvBasis = 14695981039346656037ull;
+    void fingerprint(std::string_view line) {
+        for (const char c : line) drawn = (drawn ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        drawn = (drawn ^ '\n') * 1099511628211ull;
+    }
     // Glyphs erased one after another, side by side: one label taken off.
     PixelBox glyphErases;
     // A graph's chain of pen dots, numbered; the one just drawn, and the one
@@ -354,6 +365,12 @@ struct PictureReader::Screen {
             return;
         // The status line's prompt, redrawn at every wait, changes no screen this reads.
         drewSinceWait = drewSinceWait || r.kind == TraceRecord::Kind::cls || !inStatusBand(r);
+        if (r.kind == TraceRecord::Kind::cls) {
+            ++screens;
+            drawn = kFnvBasis;
+        } else if (!inStatusBand(r)) {
+            fingerprint(r.line);
+        }
         if (halo) {
             held.push_back(r);
             return;
@@ -741,7 +758,14 @@ public:
             if (t.kind == Text::Kind::label) highlight(i, seen);
             if (t.kind == Text::Kind::axisLetter || t.kind == Text::Kind::unit) crossed(t, seen[i]);
         }
-        origin(seen);
+        if (const auto a = axes()) {
+            origin(seen, *a);
+            for (std::size_t i = 0; i < s_.texts.size(); ++i)
+                if (!seen[i].ink.empty()) offTheLines(s_.texts[i], seen[i].ink, &*a);
+        } else {
+            for (std::size_t i = 0; i < s_.texts.size(); ++i)
+                if (!seen[i].ink.empty()) offTheLines(s_.texts[i], seen[i].ink, nullptr);
+        }
         for (std::size_t i = 0; i < s_.texts.size(); ++i)
             if (s_.texts[i].names >= 0 && !seen[i].ink.empty()) byItsGraph(s_.texts[i], seen[i].ink);
         band(seen);
@@ -775,7 +799,7 @@ private:
     }
 
     // R1: numbers read apart, counted in blank columns across and blank
-    // rows down between the two inks.
+    // rows down between the two inks; an axis letter is a text like any.
     void apart(std::size_t i, const std::vector<Seen>& seen) {
         const Text& s = s_.texts[i];
         const PixelBox a = seen[i].ink;
@@ -788,7 +812,12 @@ private:
             const int overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
             const int across = std::max(b.x0 - a.x1, a.x0 - b.x1);
             const int tall = std::min(a.y1 - a.y0, b.y1 - b.y0);
-            if (static_cast<float>(overlap) > rr::kSameLineOverlap * static_cast<float>(tall)) {
+            if (o.kind == Text::Kind::axisLetter) {
+                // An axis letter is read with a number beside it at any
+                // height ("16x"): the number keeps kApart from it all round.
+                const int gap = std::max(across, std::max(b.y0 - a.y1, a.y0 - b.y1));
+                if (static_cast<float>(gap) < rr::kApart) report(1, name(s), name(o), std::max(0, gap), a);
+            } else if (static_cast<float>(overlap) > rr::kSameLineOverlap * static_cast<float>(tall)) {
                 if (static_cast<float>(across) < rr::kApart)
                     report(1, name(s), name(o), std::max(0, across), a);
             } else if (across < 0) {
@@ -883,28 +912,46 @@ private:
         }
     }
 
-    // R5: the origin's "0" stands below-left of where the axes cross, or
-    // above-left when a line of meaning runs through below-left or a dot
-    // stands there; never right of the y axis, never under a dot. R7: no label straddles an axis.
-    void origin(const std::vector<Seen>& seen) {
-        // The axes: the longest upright and level lines of meaning that cross.
+    // The plane's axes: the boldest of the longest upright and level lines
+    // in the text's or the headings' ink that cross (a grid line spans the
+    // plane as far, thinner; a graph x = c is bolder, in its own colour).
+    struct Axes {
         const Line *upright = nullptr, *level = nullptr;
+        float ax = 0, ay = 0;                      // where they cross
+        float ux0 = 0, ux1 = 0, vy0 = 0, vy1 = 0;  // their reach
+    };
+    std::optional<Axes> axes() const {
+        Axes a;
         auto length = [](const Line& l) {
             return l.points.size() == 2 ? distance(l.points[0].x, l.points[0].y, l.points[1].x, l.points[1].y)
                                         : 0.0f;
         };
+        auto bolder = [&](const Line& l, const Line* o) {
+            return !o || l.half > o->half || (l.half == o->half && length(l) > length(*o));
+        };
         for (const Line& l : s_.lines) {
-            if (l.points.size() != 2 || l.dots || length(l) < 150) continue;
-            if (l.points[0].x == l.points[1].x && (!upright || length(l) > length(*upright))) upright = &l;
-            if (l.points[0].y == l.points[1].y && (!level || length(l) > length(*level))) level = &l;
+            if (l.points.size() != 2 || l.dots || (l.colour != ink::text && l.colour != ink::heading) ||
+                length(l) < 150)
+                continue;
+            if (l.points[0].x == l.points[1].x && bolder(l, a.upright)) a.upright = &l;
+            if (l.points[0].y == l.points[1].y && bolder(l, a.level)) a.level = &l;
         }
-        if (!upright || !level) return;
-        const float ax = upright->points[0].x, ay = level->points[0].y;
-        const float ux0 = std::min(level->points[0].x, level->points[1].x),
-                    ux1 = std::max(level->points[0].x, level->points[1].x);
-        const float vy0 = std::min(upright->points[0].y, upright->points[1].y),
-                    vy1 = std::max(upright->points[0].y, upright->points[1].y);
-        if (ax < ux0 || ax > ux1 || ay < vy0 || ay > vy1) return;
+        if (!a.upright || !a.level) return std::nullopt;
+        a.ax = a.upright->points[0].x, a.ay = a.level->points[0].y;
+        a.ux0 = std::min(a.level->points[0].x, a.level->points[1].x);
+        a.ux1 = std::max(a.level->points[0].x, a.level->points[1].x);
+        a.vy0 = std::min(a.upright->points[0].y, a.upright->points[1].y);
+        a.vy1 = std::max(a.upright->points[0].y, a.upright->points[1].y);
+        if (a.ax < a.ux0 || a.ax > a.ux1 || a.ay < a.vy0 || a.ay > a.vy1) return std::nullopt;
+        return a;
+    }
+
+    // R5: the origin's "0" stands below-left of where the axes cross, or
+    // above-left when a line of meaning runs through below-left or a dot
+    // stands there; never right of the y axis, never under a dot. R7: no label straddles an axis.
+    void origin(const std::vector<Seen>& seen, const Axes& axes) {
+        const float ax = axes.ax, ay = axes.ay, ux0 = axes.ux0, ux1 = axes.ux1, vy0 = axes.vy0,
+                    vy1 = axes.vy1;
         const int yAxis = static_cast<int>(std::floor(ax)), xAxis = static_cast<int>(std::floor(ay));
         for (std::size_t i = 0; i < s_.texts.size(); ++i) {
             const Text& t = s_.texts[i];
@@ -942,7 +989,8 @@ private:
             }
             if (t.arrow >= 0) byItsArrow(t, b, ax, ay, {ux0, vy0, ux1, vy1});
         }
-        ticks(seen, ax, ay, ux0, ux1);
+        ticks(seen, axes, true);
+        ticks(seen, axes, false);
     }
 
     // R7: an arrow's value stays on its arrow's side of the axis the arrow
@@ -966,55 +1014,176 @@ private:
         }
     }
 
-    // R7: a value standing in the row of the x axis's scale numbers reads as
-    // the x at the tick nearest it, so it stands nearer its own tick than any
-    // other. The ticks are found from the scale numbers (every fifth step is
-    // numbered): where each value lies, and a step's width.
-    void ticks(const std::vector<Seen>& seen, float ax, float ay, float ux0, float ux1) {
+    // R7: a number by an axis reads as the value of the tick nearest it: a
+    // scale number, and a value standing in the row (or column) of the
+    // scale numbers, stands nearer its own tick than any other, along its
+    // axis. A step's width is the grid's where the plane has one, else the
+    // scale numbers' (every fifth step is numbered); a number's own tick lies
+    // where its value is, counted from the axes' crossing.
+    void ticks(const std::vector<Seen>& seen, const Axes& axes, bool xAxis) {
         auto valueOf = [](const std::string& text, float& v) {
             if (text.empty() || text.find_first_not_of("-.0123456789") != std::string::npos) return false;
             char* end = nullptr;
             v = std::strtof(text.c_str(), &end);
             return end && *end == '\0' && text.find_first_of("0123456789") != std::string::npos;
         };
-        std::vector<std::pair<float, float>> numbered;  // value, middle across
+        // Along the axis and across it, from the crossing.
+        auto along = [&](const PixelBox& b) {
+            return xAxis ? static_cast<float>(b.x0 + b.x1) / 2 - axes.ax
+                         : axes.ay - static_cast<float>(b.y0 + b.y1) / 2;
+        };
+        auto across = [&](const PixelBox& b) {
+            return xAxis ? static_cast<float>(b.y0 + b.y1) / 2 - axes.ay
+                         : static_cast<float>(b.x0 + b.x1) / 2 - axes.ax;
+        };
+        const float from = xAxis ? axes.ux0 - axes.ax : axes.ay - axes.vy1,
+                    to = xAxis ? axes.ux1 - axes.ax : axes.ay - axes.vy0;
+        // The axis's scale numbers: nearer it than the other axis, beside it.
+        struct Number {
+            float value, along;
+            std::size_t text;
+        };
+        std::vector<Number> numbered;
         PixelBox row;
         for (std::size_t i = 0; i < s_.texts.size(); ++i) {
             const Text& t = s_.texts[i];
             const PixelBox b = seen[i].ink;
             float v = 0;
             if (t.kind != Text::Kind::scale || b.empty() || !valueOf(t.text, v) || v == 0) continue;
-            const float cx = static_cast<float>(b.x0 + b.x1) / 2;
-            if (static_cast<float>(b.y0) < ay || static_cast<float>(b.y0) > ay + 30 || cx < ux0 || cx > ux1)
-                continue;
-            numbered.emplace_back(v, cx);
+            const float a = along(b), c = across(b);
+            if (std::fabs(c) > 60 || std::fabs(c) >= std::fabs(a) || a < from - 20 || a > to + 20) continue;
+            numbered.push_back({v, a, i});
             row.add(b);
         }
         if (numbered.size() < 2) return;
-        std::sort(numbered.begin(), numbered.end());
+        // The least step between numbers, the crossing's 0 among them.
         float apart = 0;
-        for (std::size_t k = 1; k < numbered.size(); ++k)
-            if (float d = numbered[k].first - numbered[k - 1].first; d > 0 && (apart == 0 || d < apart))
-                apart = d;
-        const auto& [v0, x0] = numbered.front();
-        const auto& [v1, x1] = numbered.back();
-        if (apart == 0 || v1 == v0) return;
-        const float perValue = (x1 - x0) / (v1 - v0), perStep = apart / 5,
-                    stepWidth = std::fabs(perValue) * perStep;
+        for (const Number& m : numbered)
+            for (const float other : numbered | std::views::transform(&Number::value))
+                for (const float d : {std::fabs(m.value - other), std::fabs(m.value)})
+                    if (d > 0 && (apart == 0 || d < apart)) apart = d;
+        if (apart == 0) return;
+        const float perStep = apart / 5;
+        float stepWidth = gridStep(axes, xAxis);
+        if (stepWidth == 0) {
+            // The numbers' own: the middle of what each says a value is.
+            std::vector<float> perValue;
+            for (const Number& n : numbered) perValue.push_back(n.along / n.value);
+            std::nth_element(perValue.begin(), perValue.begin() + perValue.size() / 2, perValue.end());
+            stepWidth = std::fabs(perValue[perValue.size() / 2]) * perStep;
+        }
+        const float perValue = stepWidth / perStep;
+        auto check = [&](const Text& t, const PixelBox& b, float v) {
+            const float own = perValue * v, off = std::fabs(along(b) - own);
+            if (own < from || own > to) return;
+            if (off >= stepWidth / 2)
+                report(7, name(t), "nearer another tick than its own", static_cast<int>(std::lround(off)), b);
+        };
+        for (const Number& n : numbered) check(s_.texts[n.text], seen[n.text].ink, n.value);
+        // The labels standing in the numbers' row: most of their height (or
+        // width, by the y axis) within it.
         for (std::size_t i = 0; i < s_.texts.size(); ++i) {
             const Text& t = s_.texts[i];
             const PixelBox b = seen[i].ink;
             float v = 0;
             if (t.kind != Text::Kind::label || b.empty() || !valueOf(t.text, v)) continue;
-            const int overlap = std::min(b.y1, row.y1) - std::max(b.y0, row.y0);
-            if (overlap * 2 < b.y1 - b.y0) continue;
+            const int overlap = xAxis ? std::min(b.y1, row.y1) - std::max(b.y0, row.y0)
+                                      : std::min(b.x1, row.x1) - std::max(b.x0, row.x0);
+            if (overlap * 2 < (xAxis ? b.y1 - b.y0 : b.x1 - b.x0)) continue;
             const float steps = v / perStep;
             if (std::fabs(steps - std::round(steps)) > 1e-3f) continue;
-            const float own = ax + perValue * v, cx = static_cast<float>(b.x0 + b.x1) / 2;
-            if (own < ux0 || own > ux1) continue;
-            const float off = std::fabs(cx - own);
-            if (off >= stepWidth / 2)
-                report(7, name(t), "nearer another tick than its own", static_cast<int>(std::lround(off)), b);
+            check(t, b, v);
+        }
+    }
+
+    // The width of the plane's grid step along an axis: the commonest gap
+    // between its thin grid lines across that axis; 0 without a grid.
+    float gridStep(const Axes& axes, bool xAxis) const {
+        std::vector<float> at;
+        for (const Line& l : s_.lines) {
+            if (l.dots || l.points.size() != 2 || l.half > 0.5f) continue;
+            const rt::Point p = l.points[0], q = l.points[1];
+            if (xAxis && p.x == q.x && p.x >= axes.ux0 && p.x <= axes.ux1) at.push_back(p.x);
+            if (!xAxis && p.y == q.y && p.y >= axes.vy0 && p.y <= axes.vy1) at.push_back(p.y);
+        }
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        if (at.size() < 3) return 0;
+        std::vector<float> gaps;
+        for (std::size_t k = 1; k < at.size(); ++k) gaps.push_back(at[k] - at[k - 1]);
+        std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+        return gaps[gaps.size() / 2];
+    }
+
+    // R9: a label stands off the lines of meaning it is not: a graph, an
+    // axis, an arrow or a fraction's bar. A graph gives way to the label's
+    // ground, so it is hidden where it runs through the ground; a line that
+    // does not give way runs on through the label's ink. A line's own label
+    // (a graph's name, an arrow's value, an axis's letter) may meet it at
+    // the line's end. The distance is the length of the line hidden.
+    void offTheLines(const Text& t, const PixelBox& ink, const Axes* axes) {
+        if (!t.placed() && t.kind != Text::Kind::axisLetter) return;
+        // The ground reaches kGroundMargin beyond the ink's own box, which
+        // the box filter has already widened by about a pixel.
+        const PixelBox ground = ink.grown(rt::Canvas::kGroundMargin - 1);
+        auto on = [&](const std::vector<rt::Point>& path, float half, int drawn, bool givesWay, bool own,
+                      const std::string& what) {
+            const PixelBox zone = givesWay ? ground : ink.grown(static_cast<int>(std::ceil(half)));
+            if (path.empty()) return;
+            // A cheap look first: most lines pass far from most labels.
+            PixelBox reach;
+            for (const rt::Point& q : path)
+                reach.add(static_cast<int>(std::floor(q.x)), static_cast<int>(std::floor(q.y)));
+            if (reach.x1 < zone.x0 || zone.x1 < reach.x0 || reach.y1 < zone.y0 || zone.y1 < reach.y0) return;
+            // The samples along the path, and the first and last the label hides.
+            int hidden = 0, lastPx = INT_MIN, lastPy = INT_MIN, total = 0, firstHidden = -1, lastHidden = -1;
+            auto visit = [&](float x, float y) {
+                const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+                if (px == lastPx && py == lastPy) return;
+                lastPx = px, lastPy = py;
+                ++total;
+                if (!zone.holds(px, py)) return;
+                if (px >= 0 && py >= 0 && px < Picture::kWidth && py < Picture::kHeight &&
+                    s_.erasedAt[static_cast<std::size_t>(py) * Picture::kWidth + px] > drawn)
+                    return;
+                ++hidden;
+                if (firstHidden < 0) firstHidden = total - 1;
+                lastHidden = total - 1;
+            };
+            visit(path[0].x, path[0].y);
+            for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+                const rt::Point a = path[i], b = path[i + 1];
+                const int k = std::max(1, static_cast<int>(std::ceil(distance(a.x, a.y, b.x, b.y) * 2)));
+                for (int j = 1; j <= k; ++j) {
+                    const float f = static_cast<float>(j) / static_cast<float>(k);
+                    visit(a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f);
+                }
+            }
+            if (hidden < (givesWay ? 3 : 2)) return;
+            // Its own label by its end: what it hides reaches within kEnd of it.
+            constexpr int kEnd = 30;
+            if (own && (firstHidden <= kEnd || total - 1 - lastHidden <= kEnd)) return;
+            report(9, name(t), "on " + what, hidden, ink);
+        };
+        for (const Line& l : s_.lines) {
+            if (l.dots && l.points.size() >= 2) {
+                on(l.points, l.half, l.drawn, true, l.graph == t.names, "a graph");
+            } else if (!l.dots && l.half == 2.5f && l.points.size() == 2 && l.colour != ink::text) {
+                // A line x = c drawn as a graph.
+                on(l.points, l.half, l.drawn, true, false, "a graph");
+            }
+        }
+        if (axes)
+            for (const Line* l : {axes->upright, axes->level})
+                on(l->points, l->half, l->drawn, false, t.kind == Text::Kind::axisLetter, "an axis");
+        for (std::size_t k = 0; k < s_.arrows.size(); ++k) {
+            const auto& a = s_.arrows[k];
+            on({a.from, a.to}, 1, a.drawn, false, t.arrow == static_cast<int>(k), "an arrow");
+        }
+        for (const PixelBox& b : s_.bars) {
+            const float y = static_cast<float>(b.y0 + b.y1) / 2;
+            on({{static_cast<float>(b.x0), y}, {static_cast<float>(b.x1), y}},
+               static_cast<float>(b.y1 - b.y0) / 2, INT_MAX, false, false, "a fraction's bar");
         }
     }
 
@@ -1264,8 +1433,11 @@ void PictureReader::atWait(rt::Canvas& canvas, std::string_view trace) {
     std::vector<PictureBreach> found;
     const Picture picture(canvas);
     Measure(*screen_, picture, waits_, found).all();
-    for (PictureBreach& b : found)
-        if (seen_.emplace(b.key(), true).second) breaches_.push_back(std::move(b));
+    for (PictureBreach& b : found) {
+        if (!seen_.emplace(b.key() + "#" + std::to_string(screen_->screens), true).second) continue;
+        b.screen = screen_->drawn;
+        breaches_.push_back(std::move(b));
+    }
 }
 
 }  // namespace lesson::testing

@@ -81,16 +81,24 @@ private:
 // pixels: what a text of the screen owns.
 PixelSet inkOf(const TraceRecord& r, int scale);
 
-// A breach of a reading rule: the rule (1 to 8), what breaks it, against
-// what, the distance in the picture's pixels and where.
+// A breach of a reading rule: the rule (1 to 8, and 9: a label stands off
+// the lines of meaning it is not), what breaks it, against what, the
+// distance in the picture's pixels and where.
 struct PictureBreach {
     int rule = 0;
     std::string subject, other;
     int distance = 0;
     PixelBox at;
     int waits = 0;  // keys read before the screen
-    // The same breach on a later screen is reported once.
+    // The screen it stands on: what was drawn since the screen was cleared,
+    // up to the wait where it was first seen. The same screen drawn in
+    // another run (a topic's fixed screens, seed after seed) has the same.
+    std::uint64_t screen = 0;
+    // The breach, whichever screen: on a screen that grows (a step shown
+    // after another) it is reported once.
     std::string key() const;
+    // The breach on its screen: what a walk counts once.
+    std::string onScreen() const;
 };
 
 // The picture's reading of one run: fed the trace as it grows, and the
