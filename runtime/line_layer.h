@@ -379,7 +379,7 @@ private:
 
     LineLayer& layer_;
     PictureRows picture_;
-    const Ground& ground_;
+    const Ground ground_;  // a copy: a trim may outlive the ground it was asked about
     long width_, height_, scale_, sliver_, piece_;
     PixelRect cleared_, givenBack_;
 };
