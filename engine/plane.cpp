@@ -109,9 +109,10 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
 
     Rt().setTextStyle({.face = "Times New Roman", .size = whole(0.8f * size), .bold = true, .italic = true});
     // The axis letters stand on grounds of their own where the plane puts
-    // them: no grid line or graph runs through them.
+    // them: no grid line or graph runs through them, and no label stands
+    // near enough to be read with one ("16x").
     {
-        rt::HaloScope ground(Rt());
+        rt::HaloScope ground(Rt(), rt::Placing::letter);
         Rt().symbol("x", f.right - 0.8f * size, o.y - 1.5f * size, 3, 2, ink::text);
     }
     Rt().setTextStyle(rt::gothic(whole(size), true));
@@ -124,7 +125,7 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
         Rt().symbol("0", o.x - size - kScaleGap, o.y + kScaleGap, 2, 1, ink::text);
     }
     {
-        rt::HaloScope ground(Rt());
+        rt::HaloScope ground(Rt(), rt::Placing::letter);
         Rt().symbol("y", o.x, f.top - size / 2, 2, 1, ink::text);
     }
     return f;
@@ -136,7 +137,9 @@ void Engine::LabelAxisScales(const PlaneFrame& plane) {
     rt::StyleScope style(Rt());
     Rt().setTextStyle(rt::gothic(whole(size)));
     // The value with at most one decimal, truncated; the point is drawn on
-    // its own between the whole part and the tenths digit.
+    // its own, on the digits' line in a room of its own between the whole
+    // part and the tenths digit: under the join, "0.5" reads "05".
+    constexpr Num kPointRoom = 8;
     auto write = [&](Num v, bool onX, Num k) {
         const bool negative = v < 0;
         const Num a = std::fabs(v);
@@ -161,8 +164,16 @@ void Engine::LabelAxisScales(const PlaneFrame& plane) {
         rt::HaloScope ground(
             Rt(), rt::Placing::yielding,
             OnPlane(tick.x, tick.y, {.kind = rt::Anchor::Kind::tick, .at = tick, .across = onX}));
-        Rt().symbol(digits, x, y, 2, 1, ink::text);
-        if (tenth != 0) Rt().symbol(".", x + size * rt::klen(intText) - 6, y + 4, 2, 1, ink::text);
+        if (tenth == 0) {
+            Rt().symbol(digits, x, y, 2, 1, ink::text);
+            return;
+        }
+        // Its room widens the number about its tick, or, by the y axis, leftwards.
+        const Num left = x - (onX ? kPointRoom / 2 : kPointRoom), tenths = left + size * rt::klen(intText);
+        Rt().symbol(intText, left, y, 2, 1, ink::text);
+        // The point's ink starts 7 units into its cell: it stands mid-room.
+        Rt().symbol(".", tenths + kPointRoom / 2 - 7, y, 2, 1, ink::text);
+        Rt().symbol(bareNumber(tenth), tenths + kPointRoom, y, 2, 1, ink::text);
     };
     const GridRange& r = plane.steps;
     countedLoop(r.xFrom, r.xTo, 1, [&](Num k) {

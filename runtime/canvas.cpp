@@ -532,6 +532,7 @@ bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset p
             if (marks_[i].text && marks_[i].label == 0 && std::any_of(parts.begin(), parts.end(), same))
                 continue;
             if (marks_[i].text && !readApart(at, o)) return false;
+            if (marks_[i].letter && !clearOfLetter(at, o)) return false;
             // Nor does anything stand on its ground, a text corner to corner either.
             if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) return false;
         }
@@ -621,6 +622,22 @@ bool Canvas::readApart(const UnitBox& a, const UnitBox& b) {
     if (overlap > reading::kSameLineOverlap * std::min(t.y1 - t.y0, u.y1 - u.y0))
         return across >= reading::kApart;
     return across >= 0 || std::max(u.y0 - t.y1, t.y0 - u.y1) >= reading::kStacked;
+}
+
+bool Canvas::clearOfLetter(const UnitBox& text, const UnitBox& letter) {
+    const UnitBox t = wholeUnits(text), l = wholeUnits(letter);
+    const float across = std::max(l.x0 - t.x1, t.x0 - l.x1), down = std::max(l.y0 - t.y1, t.y0 - l.y1);
+    return std::max(across, down) >= reading::kApart;
+}
+
+void Canvas::letterLaid(int label) {
+    for (Mark& m : marks_)
+        if (m.label == label) m.letter = true;
+}
+
+bool Canvas::byLetter(const UnitBox& ink) const {
+    return std::any_of(marks_.begin(), marks_.end(),
+                       [&](const Mark& m) { return m.letter && !clearOfLetter(ink, m.box); });
 }
 
 bool Canvas::meaningWithin(const UnitBox& box) const {
@@ -739,8 +756,10 @@ void Canvas::filledBox(float x1, float y1, float x2, float y2, int colour, int f
     const double x = std::min(x1, x2), y = std::min(y1, y2);
     const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
     auto path = [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); };
-    // A filled box covers what lies under it, a label among them.
-    uncover(x, y, x + w, y + h);
+    // A filled box covers what lies under it, a label among them; a bar no
+    // wider than its pen is a line drawn so (an arrow's shaft from a point),
+    // and the points and labels it runs by still show.
+    if ((w > 0 && h > 0) || fill == 15) uncover(x, y, x + w, y + h);
     if (!intoMask_) ownDot_ = -1;
     PixelRect pixels;
     const bool whole = wholePixels(x, y, w, h, scale_, pixelWidth(), pixelHeight(), pixels);

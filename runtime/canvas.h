@@ -107,6 +107,15 @@ public:
     // them (a pixel a unit, any pixel ink touches inked): across on one
     // line, less when stacked.
     static bool readApart(const UnitBox& a, const UnitBox& b);
+    // Whether a text's ink keeps reading::kApart from a letter's all round,
+    // measured as readApart measures: a number over or under an axis letter
+    // reads with it as one beside it does.
+    static bool clearOfLetter(const UnitBox& text, const UnitBox& letter);
+    // The label laid as `label` is such a letter: labels placed from now on
+    // keep clear of it so.
+    void letterLaid(int label);
+    // Whether a text's ink stands too near such a letter on the screen.
+    bool byLetter(const UnitBox& ink) const;
     // What of the lines that give way the label's ground, its ink moved by
     // place, would clear: how much (square units), and of which colours
     // (the first few).
@@ -334,9 +343,10 @@ private:
     struct Mark {
         UnitBox box;
         bool text = false;
-        bool kept = false;  // kept clear for a point to come, which takes its place
-        int label = 0;      // a label's number (from 1), which knows it again, not its box
-        bool line = false;  // a line of meaning to come
+        bool kept = false;    // kept clear for a point to come, which takes its place
+        int label = 0;        // a label's number (from 1), which knows it again, not its box
+        bool line = false;    // a line of meaning to come
+        bool letter = false;  // a letter labels keep clear of all round (letterLaid)
     };
     int labels_ = 0;  // labels laid since the canvas was made
     std::vector<Mark> marks_;

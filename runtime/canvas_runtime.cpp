@@ -407,6 +407,19 @@ void CanvasRuntime::endHalo() {
             return;
         }
     }
+    if (placing_ == Placing::letter && !ink.empty()) {
+        // The letter stays where the lesson puts it: the labels standing too
+        // near it step to their next places.
+        auto near = [&](const UnitBox& l, Offset o) {
+            return !Canvas::clearOfLetter({l.x0 + o.dx, l.y0 + o.dy, l.x1 + o.dx, l.y1 + o.dy}, ink);
+        };
+        stepAside(near, [&] { canvas_.letterLaid(drawLabel(ops, at)); });
+        return;
+    }
+    // A scale number written after the axis letters (a plane numbered
+    // later) steps off them as it would have for a letter written after it.
+    if (placing_ == Placing::yielding && !ink.empty() && canvas_.byLetter(ink))
+        at = place(anchor_, ink, ops, false);
     const int label = drawLabel(ops, at);
     if (placing_ == Placing::yielding && !ink.empty()) yielding_.push_back({ops, at, ink, anchor_, label});
     if (placing_ == Placing::reference && !ink.empty()) placed_.push_back({ops, at, label, ink, anchor_});

@@ -49,8 +49,11 @@ struct FatalError : std::runtime_error {
 // Where a label goes: where it is asked to; to the first place around its
 // anchor where it meets nothing already there; where asked, stepping aside
 // for a point; or where asked, stepping aside by what it names for a line of
-// meaning drawn through it later (the origin's "0" under a slope arrow).
-enum class Placing { fixed, movable, yielding, reference };
+// meaning drawn through it later (the origin's "0" under a slope arrow); or
+// where asked, a letter every other label keeps reading::kApart from at any
+// height, since a number above, below or beside it reads with it ("16x"):
+// an axis letter.
+enum class Placing { fixed, movable, yielding, reference, letter };
 
 // What a label names, so that it is placed among the places around that
 // (runtime/label_places.h), never at whatever place is free. A label with

@@ -2,6 +2,7 @@
 // The coordinate plane: axes, scale numbers, points and graphs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -33,6 +34,21 @@ std::vector<std::string> placedAll(const Headless& h, const std::string& text) {
     std::vector<std::string> out;
     for (const auto& g : h.records().glyphs({.text = text}))
         out.push_back(rt::traceNumber(g.x) + " " + rt::traceNumber(g.y) + " " + std::to_string(g.size));
+    return out;
+}
+
+// The same of the texts standing at the end: one drawn again in the page's
+// colour (a label lifted to stand elsewhere) is gone.
+std::vector<std::string> standing(const Headless& h, const std::string& text) {
+    std::vector<std::string> out;
+    for (const auto& g : h.records().glyphs({.text = text})) {
+        const std::string at =
+            rt::traceNumber(g.x) + " " + rt::traceNumber(g.y) + " " + std::to_string(g.size);
+        if (g.colour != ink::page)
+            out.push_back(at);
+        else if (const auto it = std::find(out.begin(), out.end(), at); it != out.end())
+            out.erase(it);
+    }
     return out;
 }
 
@@ -81,7 +97,11 @@ TEST(DrawAxes, BoilingWaterPlane) {
         trace.segments(Stroke{.from = At(880, 580), .to = At(1220, 580), .colour = ink::text, .width = 4})
             .empty());
     EXPECT_EQ(placedAll(h, "5"), (std::vector<std::string>{"967 584 26", "850 463 26"}));
-    EXPECT_EQ(placedAll(h, "15"), (std::vector<std::string>{"1154 584 26", "824 263 26"}));
+    // The last x number, under the letter "x" once it is written, steps 2
+    // down: 10 from it, as numbers keep from an axis letter at any height.
+    EXPECT_EQ(placedAll(h, "15"),
+              (std::vector<std::string>{"1154 584 26", "824 263 26", "1154 584 26", "1154 586 26"}));
+    EXPECT_EQ(standing(h, "15"), (std::vector<std::string>{"824 263 26", "1154 586 26"}));
     // The top number, on the line of the axis letter "y", keeps as far from it as numbers keep apart.
     EXPECT_EQ(placedAll(h, "25"), std::vector<std::string>{"818 63 26"});
     auto x = h.records().glyphs({.text = "x"});
@@ -113,7 +133,10 @@ TEST(DrawAxes, DefaultCornerAndScaledSteps) {
     EXPECT_EQ(f.yPerStep, 2);
     EXPECT_EQ(f.origin, (Point{880, 240}));
     // Numbered in values: grid counts -10, -5, 5, 10 are -5, -2.5, 2.5, 5.
-    for (const char* n : {"-5", "-25", "25", "5"}) EXPECT_EQ(placedAll(h, n).size(), 1u) << n;
+    // Each whole part once, the tenths "5" of -2.5 and 2.5 beside their points.
+    for (const char* n : {"-5", "-2", "2"}) EXPECT_EQ(standing(h, n).size(), 1u) << n;
+    EXPECT_EQ(standing(h, "5").size(), 3u);
+    EXPECT_EQ(standing(h, ".").size(), 2u);
     EXPECT_EQ(placedAll(h, "10").size(), 0u);
     // Grid counts -10, -5, 0, 5, 10 are bold.
     int bold = 0;
@@ -156,7 +179,7 @@ TEST(DrawAxes, SwitchesAndFontSize) {
         lesson::Plane p = plane(100, 100, -6, 6, -6, 6, c.naka, c.gridOn);
         p.scaleNumbers = c.scaleNumbers;
         EXPECT_EQ(e.DrawAxes(p).scaleSize, c.size);
-        EXPECT_EQ(placedAll(h, "5").size(), c.numbers ? 2u : 0u);
+        EXPECT_EQ(standing(h, "5").size(), c.numbers ? 2u : 0u);
         EXPECT_EQ(h.records().segments().size(), c.grid ? 13u * 2 + 3 * 2 + 2 : 2u);
         ASSERT_EQ(placedAll(h, "0").size(), 1u);
         EXPECT_TRUE(placedAll(h, "0")[0].ends_with(std::to_string(c.size)));
@@ -177,11 +200,13 @@ TEST(LabelAxisScales, ValuesWithOneDecimal) {
     // Origin (100, 540); scale numbers 26 high.
     EXPECT_EQ(placedAll(h, "50"), std::vector<std::string>{"174 544 26"});
     EXPECT_EQ(placedAll(h, "100"), std::vector<std::string>{"261 544 26"});
-    EXPECT_EQ(placedAll(h, "25"), std::vector<std::string>{"44 427 26"});
-    EXPECT_EQ(placedAll(h, "5"), std::vector<std::string>{"70 327 26"});
-    EXPECT_EQ(placedAll(h, "75"), std::vector<std::string>{"44 227 26"});
+    // 2.5 and 7.5: the whole part, the point on the digits' line in a room
+    // of its own, the tenths digit where a whole number's last digit stands.
+    EXPECT_EQ(placedAll(h, "2"), std::vector<std::string>{"36 427 26"});
+    EXPECT_EQ(placedAll(h, "5"), (std::vector<std::string>{"70 427 26", "70 327 26", "70 227 26"}));
+    EXPECT_EQ(placedAll(h, "7"), std::vector<std::string>{"36 227 26"});
     EXPECT_EQ(placedAll(h, "10"), std::vector<std::string>{"44 127 26"});
-    EXPECT_EQ(placedAll(h, "."), (std::vector<std::string>{"64 431 26", "64 231 26"}));
+    EXPECT_EQ(placedAll(h, "."), (std::vector<std::string>{"59 427 26", "59 227 26"}));
 }
 
 TEST(LabelAxisScales, AGridOfOtherValuesAStepNumbersItselfInThem) {
@@ -197,7 +222,7 @@ TEST(LabelAxisScales, AGridOfOtherValuesAStepNumbersItselfInThem) {
     labelled.start();
     p.scaleNumbers = false;
     labelled.e().LabelAxisScales(labelled.e().DrawAxes(p));
-    for (const char* text : {"50", "100", "25", "5", "75", "10", "."})
+    for (const char* text : {"50", "100", "2", "5", "7", "10", "."})
         EXPECT_EQ(placedAll(own, text), placedAll(labelled, text)) << text;
     EXPECT_EQ(placedAll(own, "100"), std::vector<std::string>{"261 544 26"});
 }
@@ -205,13 +230,12 @@ TEST(LabelAxisScales, AGridOfOtherValuesAStepNumbersItselfInThem) {
 TEST(LabelAxisScales, TruncatesAndSigns) {
     struct Case {
         float step;
-        std::string digits;
-        bool point;
+        std::string whole, tenths;  // no tenths: no point
     } cases[] = {
-        {0.25f, "12", true},   // 1.25 is written 1.2
-        {-0.5f, "-25", true},  // count -5: -2.5
-        {-0.01f, "0", false},  // -0.05 has no tenths: never "-0"
-        {-1, "-5", false},    {0.1f, "05", true},
+        {0.25f, "1", "2"},   // 1.25 is written 1.2
+        {-0.5f, "-2", "5"},  // count -5: -2.5
+        {-0.01f, "0", ""},   // -0.05 has no tenths: never "-0"
+        {-1, "-5", ""},     {0.1f, "0", "5"},
     };
     for (const Case& c : cases) {
         Headless h;
@@ -225,9 +249,11 @@ TEST(LabelAxisScales, TruncatesAndSigns) {
         f.xPerStep = c.step;
         h.clear();
         e.LabelAxisScales(f);
-        auto found = placedAll(h, c.digits);
-        EXPECT_EQ(found.size(), 1u) << c.step << " " << h.text();
-        EXPECT_EQ(placedAll(h, ".").size(), c.point ? 1u : 0u) << c.step;
+        EXPECT_EQ(placedAll(h, c.whole).size(), 1u) << c.step << " " << h.text();
+        if (!c.tenths.empty()) {
+            EXPECT_EQ(placedAll(h, c.tenths).size(), 1u) << c.step << " " << h.text();
+        }
+        EXPECT_EQ(placedAll(h, ".").size(), c.tenths.empty() ? 0u : 1u) << c.step;
         EXPECT_EQ(placedAll(h, "-0").size(), 0u);
     }
 }
@@ -302,11 +328,11 @@ TEST_F(GraphTest, StraightLineClipsAtTopAndBottomOnly) {
     EXPECT_EQ(end->y, d.back().y);
     auto label = h.records().glyphs({.text = "y"});
     ASSERT_FALSE(label.empty());
-    // 8 right of where it was asked, off the y axis, which it may not clear,
-    // and off the line's last piece, which it would cut into a stub; 12
-    // lower, off the y axis's letter.
-    EXPECT_NEAR(label[0].x, d.back().x - 27 + 8, 0.01f);
-    EXPECT_NEAR(label[0].y, d.back().y + 4 + 12, 0.01f);
+    // 20 right of where it was asked and 20 lower: off the y axis, which it
+    // may not clear, off the line's last piece, which it would cut into a
+    // stub, and 10 off the y axis's letter, which it would read with.
+    EXPECT_NEAR(label[0].x, d.back().x - 27 + 20, 0.01f);
+    EXPECT_NEAR(label[0].y, d.back().y + 4 + 20, 0.01f);
     EXPECT_EQ(label[0].colour, ink::answer);
 }
 

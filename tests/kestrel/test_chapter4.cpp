@@ -481,8 +481,9 @@ TEST(InterceptTopic, BoxesPlaneThenParallelLineThenAssignment) {
     EXPECT_EQ(entry.place("<切片>"), "76 220 5");
     EXPECT_EQ(entry.place("②y軸と交わる点(0,b)のy座標"), "76 370 0");
     EXPECT_EQ(entry.place("(0,b)"), "851 285 5");
+    // The line's label, 4 lower than asked: 10 from the plane's letter "y".
     EXPECT_FALSE(entry.records()
-                     .glyphs({.text = "y", .colour = ink::emphasis, .near = Near{1005, 80, 1.5f, 1.5f}})
+                     .glyphs({.text = "y", .colour = ink::emphasis, .near = Near{1005, 84, 1.5f, 1.5f}})
                      .empty());
     EXPECT_EQ(entry.count("平行"), 0);
 

@@ -190,16 +190,17 @@ TEST(SlopeOnGraph, LinesClippedToThePlane) {
     EXPECT_NEAR(graphEnds(screen3, ink::text).y2, 540 - 7 * 40, 1);
     EXPECT_NEAR(graphEnds(screen3, ink::emphasis).x2, 918 + 4.5f * 40, 1);
     EXPECT_NEAR(graphEnds(screen3, ink::heading).x2, 918 + 3 * 40, 1);
-    // Labels moved from the last dot: y=2x+3 104 left and 58 up from the
+    // Labels moved from the last dot: y=2x+3 96 left and 58 up from the
     // top edge, y=-2x+5 135 left and 4 below the bottom edge (both off the
     // edge, which they would cut into stubs), the family's first 54 left
     // and 75 down; the second and third, whose ends stand close at the top
-    // edge, above their own ends, where no other line runs under them.
-    EXPECT_FALSE(screen1.glyphs({.text = "y", .near = Near{1098 - 104, 100 - 58, 1, 1}}).empty());
+    // edge, above their own ends, where no other line runs under them (the
+    // third 68 up: 10 from the plane's letter "y", as the first is).
+    EXPECT_FALSE(screen1.glyphs({.text = "y", .near = Near{1098 - 96, 100 - 58, 1, 1}}).empty());
     EXPECT_FALSE(screen2.glyphs({.text = "y", .near = Near{1078 - 135, 540 + 4, 1, 1}}).empty());
     EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1118 - 54, 260 + 75, 1, 1}}).empty());
     EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1098 - 18, 100 - 64, 1, 1}}).empty());
-    EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1038 - 172, 100 - 64, 1, 1}}).empty());
+    EXPECT_FALSE(screen3.glyphs({.text = "y", .near = Near{1038 - 172, 100 - 68, 1, 1}}).empty());
 }
 
 // ---- Topic 2: the rule and the two lines -----------------------------------------------

@@ -106,7 +106,9 @@ TEST(LabelHalo, AScaleNumberStandsOnItsOwnGround) {
     // Plane at (532, 100), step 40, x -6..6, y -6..6: origin (772, 340).
     const auto five = split.inside.glyphs({.text = "5", .near = Near{972 - 15, 344, 0.5f, 0.5f}});
     ASSERT_EQ(five.size(), 1u);
-    EXPECT_TRUE(split.outside.glyphs({.text = "5", .size = 30}).empty());
+    // Drawn only inside halos; one lifted off the letter "y" is erased
+    // outside, in the page's colour.
+    EXPECT_TRUE(split.outside.glyphs({.text = "5", .colour = ink::text, .size = 30}).empty());
     EXPECT_FALSE(split.inside.glyphs({.text = "0", .size = 30}).empty());
     // The two labels' x and the axis letter, which stands on a ground of its own.
     EXPECT_EQ(split.inside.glyphs({.text = "x"}).size(), 3u);

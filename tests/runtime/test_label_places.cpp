@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -629,4 +630,125 @@ TEST(LabelPlaces, AMarksValueTakesTheLessonsFirstFreePlace) {
     ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text "), "text %f %f", &x, &y), 2) << t;
     EXPECT_EQ(x, 430);
     EXPECT_EQ(y, 370);
+}
+
+// The ink of the text the trace last drew at or after `from`, and where.
+struct Drawn {
+    UnitBox ink;
+    float x = 0, y = 0;
+};
+Drawn lastTextAfter(rt::HeadlessRuntime& r, const std::string& t, std::size_t from, const char* text, int h,
+                    int v) {
+    Drawn d;
+    for (auto at = t.find("text ", from); at != std::string::npos; at = t.find("text ", at + 1)) {
+        float x = 0, y = 0;
+        if (std::sscanf(t.c_str() + at, "text %f %f", &x, &y) != 2) continue;
+        const auto end = t.find('\n', at);
+        if (t.compare(end - std::strlen(text) - 1, std::strlen(text) + 1, std::string(" ") + text) != 0)
+            continue;
+        d = {r.canvas().textInk(text, x, y, h, v, r.textStyle()), x, y};
+    }
+    return d;
+}
+
+// A letter read with a number at any height ("16x", "15" under the "x")
+// keeps reading::kApart from it all round, measured in whole pixels.
+TEST(LabelPlaces, ALetterIsClearOnlyTenAwayAllRound) {
+    const UnitBox x{100, 100, 120, 120};
+    const struct {
+        const char* what;
+        UnitBox text;
+        bool clear;
+    } cases[] = {
+        {"beside, 9 off", {129, 100, 150, 120}, false},
+        {"beside, 10 off", {130, 100, 150, 120}, true},
+        {"under, 4 off, as stacked texts may stand", {100, 124, 120, 140}, false},
+        {"under, 10 off", {100, 130, 120, 150}, true},
+        {"above, 9.5 off: 9 whole pixels", {100, 80, 120, 90.5f}, false},
+        {"diagonally, 10 across and 2 down", {130, 122, 150, 140}, true},
+        {"diagonally, 6 across and 6 down", {126, 126, 150, 140}, false},
+    };
+    for (const auto& k : cases) EXPECT_EQ(rt::Canvas::clearOfLetter(k.text, x), k.clear) << k.what;
+}
+
+// An axis letter stays where it is written; a label asked for by it stands
+// 10 off it, whether it comes after the letter or stood there before it (a
+// scale number under the letter "x", a value before it), and a scale number
+// written after the letters steps off them too.
+TEST(LabelPlaces, LabelsStandTenOffAnAxisLetter) {
+    struct Case {
+        const char* what;
+        rt::Placing placing;
+        Anchor anchor;
+        rt::Point at;  // where the label is asked for
+        bool before;   // written before the letter
+    };
+    const rt::Point letterAt{500, 260};
+    const Case cases[] = {
+        {"a value before it, on its line",
+         rt::Placing::movable,
+         onPlane({.kind = Anchor::Kind::point, .at = {470, 250}, .radius = 6}),
+         {468, 260},
+         false},
+        {"a point's label over it",
+         rt::Placing::movable,
+         onPlane({.kind = Anchor::Kind::point, .at = {510, 230}, .radius = 6}),
+         {500, 236},
+         false},
+        {"a scale number under it, written before it",
+         rt::Placing::yielding,
+         onPlane({.kind = Anchor::Kind::tick, .at = {512, 262}}),
+         {500, 264},
+         true},
+        {"a scale number under it, written after it",
+         rt::Placing::yielding,
+         onPlane({.kind = Anchor::Kind::tick, .at = {512, 262}}),
+         {500, 264},
+         false},
+    };
+    for (const Case& k : cases) {
+        Traced screen(26);
+        rt::HeadlessRuntime& r = screen.runtime;
+        auto label = [&] {
+            rt::HaloScope halo(r, k.placing, k.anchor);
+            r.symbol("16", k.at.x, k.at.y, 2, 1, rt::Colour::black);
+        };
+        if (k.before) label();
+        {
+            rt::HaloScope letter(r, rt::Placing::letter);
+            r.symbol("x", letterAt.x, letterAt.y - 20, 1, 1, rt::Colour::black);
+        }
+        if (!k.before) label();
+        const std::string t = screen.trace.str();
+        const Drawn x = lastTextAfter(r, t, 0, "x", 1, 1);
+        EXPECT_EQ(x.x, letterAt.x) << k.what << ": the letter where it is written";
+        EXPECT_EQ(x.y, letterAt.y - 20) << k.what;
+        const Drawn n = lastTextAfter(r, t, 0, "16", 2, 1);
+        const UnitBox asked = r.canvas().textInk("16", k.at.x, k.at.y, 2, 1, r.textStyle());
+        ASSERT_FALSE(rt::Canvas::clearOfLetter(asked, x.ink)) << k.what << ": asked for by the letter";
+        EXPECT_TRUE(rt::Canvas::clearOfLetter(n.ink, x.ink)) << k.what << ": at " << n.x << "," << n.y << "\n"
+                                                             << t;
+        EXPECT_LE(std::hypot(n.x - k.at.x, n.y - k.at.y), rt::reading::kReferenceReach)
+            << k.what << ": still by what it names";
+    }
+}
+
+// A point's outline is ink: a bar drawn from it (a value's drop line) leaves
+// it a point, which a label placed after the bar keeps off.
+TEST(LabelPlaces, ABarFromAPointLeavesItAPoint) {
+    Traced screen(26);
+    rt::HeadlessRuntime& r = screen.runtime;
+    r.setDrawWidth(5);
+    r.disc(432, 280, 6, rt::Colour::magenta);
+    r.filledBox(432, 200, 432, 280, rt::Colour::magenta);
+    {
+        rt::HaloScope label(r, rt::Placing::movable, {.kind = Anchor::Kind::asked});
+        r.symbol("-5", 404, 283, 2, 1, rt::Colour::black);
+    }
+    const Drawn n = lastTextAfter(r, screen.trace.str(), 0, "-5", 2, 1);
+    const UnitBox dot{432 - 8.5f, 280 - 8.5f, 432 + 8.5f, 280 + 8.5f};
+    const float m = rt::Canvas::kGroundMargin;
+    const bool meets =
+        n.ink.x0 - m < dot.x1 && dot.x0 < n.ink.x1 + m && n.ink.y0 - m < dot.y1 && dot.y0 < n.ink.y1 + m;
+    EXPECT_FALSE(meets) << "at " << n.x << "," << n.y << "\n" << screen.trace.str();
 }

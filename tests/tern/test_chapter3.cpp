@@ -384,11 +384,11 @@ TEST(IntersectionIntro, PlaneTwoLinesThePointAndTheColumns) {
     EXPECT_FALSE(
         trace.glyphs({.text = "(", .colour = ink::answer, .in = Box{1048.5f, 1051.5f, 234.5f, 237.5f}})
             .empty());
-    // x-2y=4 ends at the right edge (5, 0.5): its label 108 left, 64 up
-    // (its "2" two characters on), off the axis letter x below it; x+y=1 at
-    // the lower right corner (5,-4).
-    EXPECT_FALSE(trace.glyphs({.text = "2", .colour = ink::text, .in = Box{1104.5f, 1107.5f, 104.5f, 107.5f}})
-                     .empty());
+    // x-2y=4 ends at the right edge (5, 0.5): its label 108 left, 74 up
+    // (its "2" two characters on), 10 off the axis letter x below it; x+y=1
+    // at the lower right corner (5,-4).
+    EXPECT_FALSE(
+        trace.glyphs({.text = "2", .colour = ink::text, .in = Box{1104.5f, 1107.5f, 92.5f, 95.5f}}).empty());
     EXPECT_FALSE(trace.glyphs({.text = "y", .colour = ink::text, .in = Box{1104.5f, 1107.5f, 358.5f, 361.5f}})
                      .empty());
     // The columns: ")" after the operator at (40, 496), the lower row at 490

@@ -253,8 +253,8 @@ TEST(VerticalLineAnswers, LinesSpanThePlaneWithLabelsAtTheTop) {
         trace.segments(Stroke{.from = At(1120, 610), .to = At(1120, 50), .colour = ink::emphasis, .width = 5})
             .empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "(", .colour = ink::emphasis, .near = Near{880, 58, 0.5f, 0.5f}}).empty())
-        << "between the line and the y axis, lower than the axis's letter";
+        trace.glyphs({.text = "(", .colour = ink::emphasis, .near = Near{876, 58, 0.5f, 0.5f}}).empty())
+        << "between the line and the y axis, lower than the axis's letter and 10 from it";
     EXPECT_FALSE(
         trace.glyphs({.text = "(", .colour = ink::emphasis, .near = Near{1136, 50, 0.5f, 0.5f}}).empty());
     EXPECT_EQ(trace.dots({.keys = 4}).size(), 1u);
