@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/label_layer.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -52,9 +53,9 @@ public:
     void cls() override;
     void beginHalo(Placing placing = Placing::fixed, const Anchor& anchor = {}) override;
     void endHalo() override;
-    void keepClear(float x0, float y0, float x1, float y1) override { canvas_.keepClear({x0, y0, x1, y1}); }
+    void keepClear(float x0, float y0, float x1, float y1) override { labels_.keepClear({x0, y0, x1, y1}); }
     void keepClearOfLine(float x0, float y0, float x1, float y1) override {
-        canvas_.keepClearOfLine({x0, y0, x1, y1});
+        labels_.keepClearOfLine({x0, y0, x1, y1});
     }
 
     void randomize(int seed) override { rng_.seed(static_cast<std::uint32_t>(seed)); }
@@ -65,6 +66,7 @@ public:
     std::ostream* trace() { return trace_; }
 
     Canvas& canvas() { return canvas_; }
+    LabelLayer& labelLayer() { return labels_; }
     const TextStyle& font() const { return font_; }
 
 protected:
@@ -91,6 +93,8 @@ private:
     void perform(const UnitBox& box, Op&& op, std::string text = {});
 
     Canvas canvas_;
+    // Above the canvas, listening to it.
+    LabelLayer labels_{canvas_};
     TextStyle font_;
     int width_ = 1;
     std::mt19937 rng_{0};
@@ -114,7 +118,7 @@ private:
         Offset at;
         UnitBox ink;  // where they were asked for
         Anchor anchor;
-        int label = 0;  // the canvas's number for it
+        int label = 0;  // the label layer's number for it
     };
     std::vector<Yielding> yielding_;
     // The movable and reference labels on the screen, by the boxes they were
@@ -124,7 +128,7 @@ private:
     struct Placed {
         std::vector<Held> ops;
         Offset at;
-        int label = 0;  // the canvas's number for it
+        int label = 0;  // the label layer's number for it
         UnitBox ink;    // where it was asked for
         Anchor anchor;
     };
@@ -150,7 +154,7 @@ private:
     template <class Free>
     Offset firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;
     // Draws a label's operations at an offset, on its ground; returns the
-    // canvas's number for it.
+    // label layer's number for it.
     int drawLabel(const std::vector<Held>& ops, Offset at);
     // Erases a label that is to stand elsewhere, and gives back the lines its
     // ground cleared.
