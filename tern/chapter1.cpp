@@ -166,8 +166,10 @@ void Tern::EquationGraphIntro() {
     NewRow(50, ink::text, "切片は ");
     StepReveal();
     Next(ink::emphasis, "-2 ");
-    const Point intercept = plane.PointAt(0, -2, {.radius = 8, .colour = ink::answer});
-    Label(intercept.x - 162, intercept.y - 40, ink::answer, "(0,-2)");
+    // The point's own label: where its dotted line, the origin's "O" and the
+    // y axis crowd the place asked for, it stands elsewhere around the point.
+    const Point intercept =
+        plane.PointAt(0, -2, {.radius = 8, .colour = ink::answer, .label = "(0,-2)", .labelDx = -142});
     StepReveal();
     Next(ink::text, "傾きは ");
     StepReveal();

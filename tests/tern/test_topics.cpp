@@ -152,7 +152,11 @@ TEST(EquationGraphIntro, TableValuesThenPointsOneAKeyThenDenserSets) {
     EXPECT_EQ(run.place("直線になる。"), "468 250 3");
     EXPECT_EQ(run.place("②この直線の切片と傾きを求めよう。"), "40 304 0");
     EXPECT_EQ(run.place("-2 "), "205 354 3");
-    EXPECT_EQ(run.place("(0,-2)"), "798 340 5");
+    // The intercept's own label, asked for up-left (798, 340), where its
+    // dotted line, the origin's "O" and the y axis crowd it: it stands
+    // below-right of its dot, inside the plane.
+    EXPECT_FALSE(run.drawn("(0,-2)").empty());
+    EXPECT_FALSE(trace.glyphs({.text = "(", .colour = ink::answer, .near = Near{967.5f, 393, 1, 1}}).empty());
     EXPECT_EQ(run.place("傾きは "), "286 354 0");
     EXPECT_EQ(run.place("ﾀ1/2ﾀ"), "415 354 3");
     EXPECT_EQ(run.place("③x-2y=4 をyについて解こう。"), "38 414 0");
