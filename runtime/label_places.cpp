@@ -81,6 +81,41 @@ void fartherOff(Places& places) {
     places.list.insert(places.list.end(), steps.begin(), steps.end());
 }
 
+// A value marked on an axis, asked for beside its mark: a little along its
+// own side; under the x axis, clear of the origin's "0" (right of it the
+// value's own side is clear already); then farther along, a row down, the
+// other side, and the rows below. Beside the y axis: over its guide line,
+// under it, then on the axis's other side, and rows farther down.
+void besideMark(Places& places, const Anchor& a) {
+    const float w = a.width;
+    const Point o = a.origin;
+    if (!a.across) {
+        const float left = o.x - 9 - w, right = o.x + 9, y = a.at.y;
+        const Point asked{left, y - 54};
+        for (const Point& p :
+             {Point{left, y + 12}, Point{right, y - 54}, Point{right, y + 12}, Point{left, y + 37},
+              Point{right, y + 37}, Point{left, y + 62}, Point{right, y + 62}})
+            places.offset(p.x - asked.x, p.y - asked.y);
+        return;
+    }
+    const float m = a.at.x;
+    const bool onYAxis = m == o.x;
+    const float left = onYAxis ? o.x - 9 - w : m - 4 - w;
+    const float right = onYAxis ? o.x + 9 : m + 4;
+    const float own = a.before ? left : right, other = a.before ? right : left;
+    const float toOwn = a.before ? -1.0f : 1.0f;
+    // Left of the origin's "0", a number's gap and more beyond it.
+    const float offZero = m < o.x ? std::min(left, o.x - a.scaleSize - 4 - 11 - w) : left;
+    const float under = o.y + 5, lower = o.y + 30, lowest = o.y + 55;
+    const Point asked{own, under};
+    for (const Point& p : {Point{own + toOwn * 4, under},  // off a guide line down from its mark
+                           Point{offZero, under}, Point{offZero - 12, under}, Point{offZero - 24, under},
+                           Point{own + toOwn * 14, under}, Point{own, lower}, Point{other, under},
+                           Point{other - toOwn * 14, under}, Point{other, lower}, Point{m - w / 2, lower},
+                           Point{own, lowest}, Point{other, lowest}, Point{m - w / 2, lowest}})
+        places.offset(p.x - asked.x, p.y - asked.y);
+}
+
 Point unit(Point from, Point to) {
     const float dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
     return len > 0 ? Point{dx / len, dy / len} : Point{0, 0};
@@ -174,9 +209,7 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
                 }
             break;
         case Anchor::Kind::mark:
-            // The lesson knows what crowds its marks (lines drawn later, the
-            // origin's "0"): its places, in its order.
-            for (const Point& o : a.offered) places.offset(o.x, o.y);
+            besideMark(places, a);
             break;
         case Anchor::Kind::asked:
             nudged(places);
