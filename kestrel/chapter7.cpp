@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Chapter 7: the range of y from a domain of x, worked on y=5x+20 and then as
 // random practice solved on the graph.
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "kestrel/kestrel_program.h"
