@@ -143,6 +143,9 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         cairo_save(cr_);
         clipOutGrounds(cr_);
     }
+    // With no ground on the screen nothing reads the picture between the
+    // layer and the picture: both are set run by run.
+    const bool alone = line && !intoMask_ && lines_.grounds().empty();
     if (!intoMask_) {
         lines_.changed();
         const std::uint32_t lineColour = pixelOf(paletteColour(colour_));
@@ -153,7 +156,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
             shapePixels(width, clipped, pathOn, [&](long row, long from, long to) {
                 strokeRuns_.push_back({row, from, to});
             });
-            drawn = lineRuns(role, lineColour);
+            drawn = lineRuns(role, lineColour, alone);
         } else {
             offLines(true, width, pathOn);
         }
@@ -176,14 +179,14 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         cairo_stroke_extents(cr_, &x0, &y0, &x1, &y1);
         damageUnits(x0, y0, x1, y1, colour_ != 15);
         cairo_new_path(cr_);
-        setRuns(pixelOf(paletteColour(colour_)));
+        if (!alone) setRuns(pixelOf(paletteColour(colour_)));
     } else {
         strokeDamaged();
     }
     if (clipped) cairo_restore(cr_);
 }
 
-PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour) {
+PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture) {
     cairo_surface_flush(surface_);
     auto* data = cairo_image_surface_get_data(surface_);
     const long st = stride();
@@ -202,18 +205,20 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour) {
         }
         const auto [row, from, to] = strokeRuns_[i];
         const LineRow kinds = lines_.row(row);
+        auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
         if (role == LineRole::meaning) {
             kinds.fill(from, to, LineState::meaning);
         } else {
-            auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
             std::uint8_t* under = lines_.underRow(row);
             for (long col = from; col < to; ++col)
                 LineLayer::becomeLine(picture + col, kinds.bytes() + col, under + col, role, lineColour);
         }
+        if (setPicture) std::fill(picture + from, picture + to, lineColour);
         lines_.reach(row, from, to);
         drawn = {std::min(drawn.x0, static_cast<int>(from)), std::min(drawn.y0, static_cast<int>(row)),
                  std::max(drawn.x1, static_cast<int>(to)), std::max(drawn.y1, static_cast<int>(row) + 1)};
     }
+    if (setPicture) cairo_surface_mark_dirty(surface_);
     return drawn;
 }
 

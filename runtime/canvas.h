@@ -279,8 +279,9 @@ private:
     };
     std::vector<StrokeRun> strokeRuns_;
     // The line layer under the runs of a line (of role, in lineColour, the
-    // picture still as under it), and the box of the runs.
-    PixelRect lineRuns(LineRole role, std::uint32_t lineColour);
+    // picture still as under it), with setPicture the picture too, and the
+    // box of the runs.
+    PixelRect lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture);
     // The pixels [from, to) of the row within the grounds, where a line
     // that gives way stopped, as if the ground had cleared them.
     void stoppedAt(long row, long from, long to, std::uint32_t lineColour);
