@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Chapter 7: the range of y from a domain of x, worked on y=5x+20 and then as
 // random practice solved on the graph.
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "kestrel/kestrel_program.h"
@@ -159,51 +157,29 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
     KeepClear({origin.x - 2 - rt::reading::kApart - 6, plane.top - zeroSize},
               {origin.x + zeroSize, plane.top + 6});
     auto width = [](const std::string& text) { return 27 * static_cast<Num>(rt::klen(text)); };
-    auto label = [&](const std::string& text, Point mark, std::initializer_list<Point> places) {
-        const Point asked = *places.begin();
-        rt::Anchor anchor{.kind = rt::Anchor::Kind::mark, .at = mark};
-        for (auto p = places.begin() + 1; p != places.end(); ++p)
-            anchor.offered.push_back({p->x - asked.x, p->y - asked.y});
-        Label(asked.x, asked.y, ink::emphasis, text, anchor);
+    // The label layer makes the rest of a value's places from its mark,
+    // its width and the side it is asked for.
+    auto label = [&](const std::string& text, Point mark, bool onXAxis, bool before, Point asked) {
+        Label(asked.x, asked.y, ink::emphasis, text,
+              {.kind = rt::Anchor::Kind::mark,
+               .at = mark,
+               .across = onXAxis,
+               .width = width(text),
+               .before = before,
+               .scaleSize = zeroSize});
     };
     // Under the axis beside its mark, the lower end to the left and the upper
-    // to the right; else clear of the "0", further down or on the other side.
+    // to the right.
     auto xValue = [&](Num markX, const std::string& text, bool leftFirst) {
         const Num w = width(text);
         const bool onYAxis = markX == origin.x;
         const Num left = onYAxis ? origin.x - 9 - w : markX - 4 - w;
         const Num right = onYAxis ? origin.x + 9 : markX + 4;
-        const Num ownSide = leftFirst ? left : right, otherSide = leftFirst ? right : left;
-        const Num offZero = markX < origin.x ? std::min(left, origin.x - zeroSize - 4 - 11 - w) : left;
-        const Num under = origin.y + 5, lower = origin.y + 30, lowest = origin.y + 55;
-        label(text, {markX, origin.y},
-              {{ownSide, under},
-               {ownSide + (leftFirst ? -4 : 4), under},  // off a guide line down from its mark
-               {offZero, under},
-               {offZero - 12, under},
-               {offZero - 24, under},
-               {ownSide + (leftFirst ? -14 : 14), under},
-               {ownSide, lower},
-               {otherSide, under},
-               {otherSide + (leftFirst ? 14 : -14), under},
-               {otherSide, lower},
-               {markX - w / 2, lower},
-               {ownSide, lowest},
-               {otherSide, lowest},
-               {markX - w / 2, lowest}});
+        label(text, {markX, origin.y}, true, leftFirst, {leftFirst ? left : right, origin.y + 5});
     };
-    // Left of the y axis over its guide line; else under it, or right of the axis.
+    // Left of the y axis over its guide line.
     auto yValue = [&](Num guideY, const std::string& text) {
-        const Num left = origin.x - 9 - width(text), right = origin.x + 9;
-        label(text, {origin.x, guideY},
-              {{left, guideY - 54},
-               {left, guideY + 12},
-               {right, guideY - 54},
-               {right, guideY + 12},
-               {left, guideY + 37},
-               {right, guideY + 37},
-               {left, guideY + 62},
-               {right, guideY + 62}});
+        label(text, {origin.x, guideY}, false, true, {origin.x - 9 - width(text), guideY - 54});
     };
 
     // The domain's ends: where x is marked on the axis, and its texts.

@@ -26,6 +26,31 @@ constexpr double kTwoPi = 6.283185307179586;
 // The font size at which formulas set their magnified italic letters.
 constexpr int kFormulaSize = 8;
 
+// The bits of the chunks [first, last) in a row's word w of chunk bits.
+std::uint64_t chunkBits(long w, long first, long last) {
+    const long lo = std::max(first - w * 64, 0L), hi = std::min(last - w * 64, 64L);
+    return (hi >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << hi) - 1) & (~std::uint64_t{0} << lo);
+}
+
+// Sets or clears the chunks [first, last) among a row's words of chunk bits.
+void markChunks(std::uint64_t* words, long first, long last, bool set) {
+    for (long w = first / 64; w * 64 < last; ++w)
+        words[w] = set ? words[w] | chunkBits(w, first, last) : words[w] & ~chunkBits(w, first, last);
+}
+
+// Fills [a, b) of the row's pixels in pixel: a chunk at a time where the
+// chunks lie whole, since most runs are a chunk or two long, for which a
+// call to memset costs more than the stores.
+void fillPage(std::uint32_t* target, long a, long b, std::uint32_t pixel) {
+    constexpr long k = Canvas::kChunk;
+    const long body = std::min(b, (a + k - 1) / k * k), end = std::max(body, b / k * k);
+    std::fill(target + a, target + body, pixel);
+    std::array<std::uint32_t, k> line;
+    line.fill(pixel);
+    for (long x = body; x < end; x += k) std::memcpy(target + x, line.data(), sizeof line);
+    std::fill(target + end, target + b, pixel);
+}
+
 }  // namespace
 
 Canvas::Canvas(int scale)
@@ -42,6 +67,8 @@ Canvas::Canvas(int scale)
     dotCover_.resize(static_cast<std::size_t>(pixelHeight()));
     dotTop_ = pixelHeight();
     drawnRows_.resize(static_cast<std::size_t>(pixelHeight()));
+    chunkWords_ = (pixelWidth() + kChunk * 64 - 1) / (kChunk * 64);
+    drawnChunks_.resize(static_cast<std::size_t>(pixelHeight() * chunkWords_));
     // A new surface is transparent black: the first clear paints it whole.
     drew(0, 0, pixelWidth(), pixelHeight());
     clear();
@@ -69,16 +96,16 @@ void Canvas::clear() {
     // rows are filled directly, at memory speed, where Cairo's paint is not.
     PixelRect cleared{pixelWidth(), pixelHeight(), 0, 0};
     if (drawnBottom_ > drawnTop_) {
-        const Rgb& page = paletteColour(15);
-        const std::uint32_t pixel = pixelOf(page);
         cairo_surface_flush(surface_);
         std::uint8_t* data = cairo_image_surface_get_data(surface_);
         const long st = stride();
         for (int row = drawnTop_; row < drawnBottom_; ++row) {
             RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
-            if (span.x1 <= span.x0) continue;
-            auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
-            std::fill(target + span.x0, target + span.x1, pixel);
+            if (span.x1 <= span.x0) {
+                std::fill_n(chunksOf(row), chunkWords_, 0);
+                continue;
+            }
+            pageOver(reinterpret_cast<std::uint32_t*>(data + row * st), row, span.x0, span.x1);
             cleared = {std::min(cleared.x0, span.x0), std::min(cleared.y0, row),
                        std::max(cleared.x1, span.x1), row + 1};
             span = {};
@@ -102,77 +129,32 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         cairo_save(cr_);
         clipOutGrounds(cr_);
     }
+    // With no ground on the screen nothing reads the picture between the
+    // layer and the picture: both are set run by run.
+    const bool alone = line && !intoMask_ && lines_.grounds().empty();
     if (!intoMask_) {
         lines_.changed();
-        // The layer first, while the picture still shows what lies under the line.
-        cairo_surface_flush(surface_);
-        auto* data = cairo_image_surface_get_data(surface_);
-        const long st = stride();
-        PixelRect drawn{static_cast<int>(pixelWidth()), static_cast<int>(pixelHeight()), 0, 0};
+        const std::uint32_t lineColour = pixelOf(paletteColour(colour_));
         strokeRuns_.clear();
-        const Rgb& rgb = paletteColour(colour_);
-        const std::uint32_t lineColour = pixelOf(rgb);
+        PixelRect drawn{pixelWidth(), pixelHeight(), 0, 0};
+        // The layer first, while the picture still shows what lies under the line.
         if (line) {
             shapePixels(width, clipped, pathOn, [&](long row, long from, long to) {
                 strokeRuns_.push_back({row, from, to});
             });
-            // A thin line's rows are a few pixels each, on cache lines of
-            // their own in the picture (read here, set below) and the layers,
-            // most of them out of the cache: those of a run some rows on are
-            // asked for while this one is done, not one after another.
-            constexpr std::size_t kAhead = 8;
-            for (std::size_t i = 0; i < strokeRuns_.size(); ++i) {
-                if (i + kAhead < strokeRuns_.size()) {
-                    const StrokeRun& next = strokeRuns_[i + kAhead];
-                    __builtin_prefetch(data + next.row * st + next.from * 4);
-                    __builtin_prefetch(lines_.row(next.row).bytes() + next.from, 1);
-                    if (role != LineRole::meaning)
-                        __builtin_prefetch(lines_.underRow(next.row) + next.from, 1);
-                }
-                const auto [row, from, to] = strokeRuns_[i];
-                const LineRow kinds = lines_.row(row);
-                if (role == LineRole::meaning) {
-                    kinds.fill(from, to, LineState::meaning);
-                } else {
-                    auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
-                    std::uint8_t* under = lines_.underRow(row);
-                    for (long col = from; col < to; ++col)
-                        LineLayer::becomeLine(picture + col, kinds.bytes() + col, under + col, role,
-                                              lineColour);
-                }
-                lines_.reach(row, from, to);
-                drawn = {std::min(drawn.x0, static_cast<int>(from)),
-                         std::min(drawn.y0, static_cast<int>(row)), std::max(drawn.x1, static_cast<int>(to)),
-                         std::max(drawn.y1, static_cast<int>(row) + 1)};
-            }
+            drawn = lineRuns(role, lineColour, alone);
+        } else {
+            offLines(true, width, pathOn);
         }
-        if (!line) offLines(true, width, pathOn);
         if (clipped)
             // Where the grounds stopped it, the line is as if cleared: what
             // is left beside them is measured as a cleared line's rest.
-            shapePixels(width, false, pathOn, [&](long row, long from, long to) {
-                for (const Ground& g : lines_.grounds()) {
-                    if (row < g.y0 || row >= g.y1) continue;
-                    const long a = std::max<long>(from, g.x0), b = std::min<long>(to, g.x1);
-                    const LineRow kinds = lines_.row(row);
-                    for (long col = a; col < b; ++col)
-                        if (kinds[col] == LineState::none) {
-                            kinds.set(col, LineState::clearedGivesWay);
-                            take(g.label, col, row, lineColour);
-                        }
-                    if (a < b) lines_.reach(row, a, b);
-                }
-            });
+            shapePixels(width, false, pathOn,
+                        [&](long row, long from, long to) { stoppedAt(row, from, to, lineColour); });
         // A line drawn beside a ground (one of meaning across what a ground
         // left of a line that gives way, or one that gives way, stopped by
         // it) can leave a sliver of a line that gives way: that goes too.
-        if ((clipped || (line && role == LineRole::meaning)) && !drawn.empty()) {
-            const int near = static_cast<int>(reading::kPiece) * scale_;
-            for (const Ground& g : std::vector<Ground>(lines_.grounds()))
-                if (g.x0 - near < drawn.x1 && drawn.x0 < g.x1 + near && g.y0 - near < drawn.y1 &&
-                    drawn.y0 < g.y1 + near)
-                    trimSlivers(g);
-        }
+        if ((clipped || (line && role == LineRole::meaning)) && !drawn.empty()) trimBeside(drawn);
     }
     cairo_new_path(cr_);
     pathOn(cr_);
@@ -183,19 +165,79 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         cairo_stroke_extents(cr_, &x0, &y0, &x1, &y1);
         damageUnits(x0, y0, x1, y1, colour_ != 15);
         cairo_new_path(cr_);
-        const Rgb& rgb = paletteColour(colour_);
-        const std::uint32_t pixel = pixelOf(rgb);
-        cairo_surface_flush(surface_);
-        std::uint8_t* data = cairo_image_surface_get_data(surface_);
-        for (const StrokeRun& run : strokeRuns_) {
-            auto* target = reinterpret_cast<std::uint32_t*>(data + run.row * stride());
-            std::fill(target + run.from, target + run.to, pixel);
-        }
-        cairo_surface_mark_dirty(surface_);
+        if (!alone) setRuns(pixelOf(paletteColour(colour_)));
     } else {
         strokeDamaged();
     }
     if (clipped) cairo_restore(cr_);
+}
+
+PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture) {
+    cairo_surface_flush(surface_);
+    auto* data = cairo_image_surface_get_data(surface_);
+    const long st = stride();
+    PixelRect drawn{pixelWidth(), pixelHeight(), 0, 0};
+    // A thin line's rows are a few pixels each, on cache lines of their own
+    // in the picture (read here, set by setRuns) and the layers, most of
+    // them out of the cache: those of a run some rows on are asked for
+    // while this one is done, not one after another.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < strokeRuns_.size(); ++i) {
+        if (i + kAhead < strokeRuns_.size()) {
+            const StrokeRun& next = strokeRuns_[i + kAhead];
+            __builtin_prefetch(data + next.row * st + next.from * 4);
+            __builtin_prefetch(lines_.row(next.row).bytes() + next.from, 1);
+            if (role != LineRole::meaning) __builtin_prefetch(lines_.underRow(next.row) + next.from, 1);
+        }
+        const auto [row, from, to] = strokeRuns_[i];
+        const LineRow kinds = lines_.row(row);
+        auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
+        if (role == LineRole::meaning) {
+            kinds.fill(from, to, LineState::meaning);
+        } else {
+            std::uint8_t* under = lines_.underRow(row);
+            for (long col = from; col < to; ++col)
+                LineLayer::becomeLine(picture + col, kinds.bytes() + col, under + col, role, lineColour);
+        }
+        if (setPicture) std::fill(picture + from, picture + to, lineColour);
+        lines_.reach(row, from, to);
+        drawn = {std::min(drawn.x0, static_cast<int>(from)), std::min(drawn.y0, static_cast<int>(row)),
+                 std::max(drawn.x1, static_cast<int>(to)), std::max(drawn.y1, static_cast<int>(row) + 1)};
+    }
+    if (setPicture) cairo_surface_mark_dirty(surface_);
+    return drawn;
+}
+
+void Canvas::stoppedAt(long row, long from, long to, std::uint32_t lineColour) {
+    for (const Ground& g : lines_.grounds()) {
+        if (row < g.y0 || row >= g.y1) continue;
+        const long a = std::max<long>(from, g.x0), b = std::min<long>(to, g.x1);
+        const LineRow kinds = lines_.row(row);
+        for (long col = a; col < b; ++col)
+            if (kinds[col] == LineState::none) {
+                kinds.set(col, LineState::clearedGivesWay);
+                take(g.label, col, row, lineColour);
+            }
+        if (a < b) lines_.reach(row, a, b);
+    }
+}
+
+void Canvas::trimBeside(const PixelRect& box) {
+    const int near = static_cast<int>(reading::kPiece) * scale_;
+    for (const Ground& g : std::vector<Ground>(lines_.grounds()))
+        if (g.x0 - near < box.x1 && box.x0 < g.x1 + near && g.y0 - near < box.y1 && box.y0 < g.y1 + near)
+            trimSlivers(g);
+}
+
+void Canvas::setRuns(std::uint32_t pixel) {
+    cairo_surface_flush(surface_);
+    std::uint8_t* data = cairo_image_surface_get_data(surface_);
+    const long st = stride();
+    for (const StrokeRun& run : strokeRuns_) {
+        auto* target = reinterpret_cast<std::uint32_t*>(data + run.row * st);
+        std::fill(target + run.from, target + run.to, pixel);
+    }
+    cairo_surface_mark_dirty(surface_);
 }
 
 namespace {
@@ -271,15 +313,67 @@ void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
     cairo_new_path(c);
     pathOn(c);
     cairo_set_line_join(c, cairo_get_line_join(cr_));
-    const PixelRect box = shapeBox(c, true, width, scale_, pixelWidth(), pixelHeight());
-    if (box.empty()) {
-        cairo_new_path(c);
-        cairo_restore(c);
-        return;
+    cairo_set_line_width(c, width);
+    // Off the grounds, the same path and pen set the same pixels every time.
+    ShapeKey key;
+    if (!clipped) {
+        key = shapeKey(c, width);
+        if (const auto kept = shapes_.find(key); kept != shapes_.end()) {
+            cairo_new_path(c);
+            cairo_restore(c);
+            for (const ShapeRun& run : kept->second) visit(run.row, run.from, run.to);
+            return;
+        }
     }
-    cairo_set_source_rgba(c, 0, 0, 0, 1);
-    cairo_stroke(c);
+    const PixelRect box = shapeBox(c, true, width, scale_, pixelWidth(), pixelHeight());
+    std::vector<ShapeRun> runs;
+    if (!box.empty()) {
+        cairo_set_source_rgba(c, 0, 0, 0, 1);
+        cairo_stroke(c);
+    }
+    cairo_new_path(c);
     cairo_restore(c);
+    if (!box.empty()) runs = maskRuns(box);
+    for (const ShapeRun& run : runs) visit(run.row, run.from, run.to);
+    if (!clipped) keepShape(std::move(key), std::move(runs));
+}
+
+Canvas::ShapeKey Canvas::shapeKey(cairo_t* c, double width) const {
+    ShapeKey key{width, static_cast<int>(cairo_get_line_join(c)), {}};
+    cairo_path_t* path = cairo_copy_path(c);
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* d = &path->data[i];
+        key.path.push_back(d->header.type);
+        for (int k = 1; k < d->header.length; ++k) {
+            key.path.push_back(d[k].point.x);
+            key.path.push_back(d[k].point.y);
+        }
+    }
+    cairo_path_destroy(path);
+    return key;
+}
+
+std::size_t Canvas::ShapeHash::operator()(const ShapeKey& k) const {
+    std::size_t h = std::hash<double>()(k.width) ^ static_cast<std::size_t>(k.join);
+    for (double v : k.path) h = h * 1000003u ^ std::hash<double>()(v);
+    return h;
+}
+
+void Canvas::keepShape(ShapeKey key, std::vector<ShapeRun> runs) {
+    // A bound on what is kept: shapes drawn once each (a random problem's
+    // boxes) would otherwise pile up.
+    constexpr std::size_t kMostRuns = std::size_t{1} << 17;
+    if (runs.size() > kMostRuns) return;
+    if (shapeRuns_ + runs.size() > kMostRuns) {
+        shapes_.clear();
+        shapeRuns_ = 0;
+    }
+    shapeRuns_ += runs.size();
+    shapes_.emplace(std::move(key), std::move(runs));
+}
+
+std::vector<Canvas::ShapeRun> Canvas::maskRuns(const PixelRect& box) {
+    std::vector<ShapeRun> runs;
     cairo_surface_flush(mask_);
     std::uint8_t* mask = cairo_image_surface_get_data(mask_);
     const long maskSt = cairo_image_surface_get_stride(mask_);
@@ -293,12 +387,14 @@ void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
             if (to == at)
                 ++to;  // a stray value under 128: no pixel of the shape
             else
-                visit(row, at - m, to - m);
+                runs.push_back({static_cast<std::int32_t>(row), static_cast<std::int32_t>(at - m),
+                                static_cast<std::int32_t>(to - m)});
             std::fill(m + (at - m), m + (to - m), std::uint8_t{0});
             at = to;
         }
     }
     cairo_surface_mark_dirty(mask_);
+    return runs;
 }
 
 template <class Path>
@@ -341,12 +437,7 @@ void Canvas::offLines(bool stroked, double width, Path pathOn, const PixelRect* 
     cairo_restore(c);
     lines_.flush();
     // What it covered may cut a line beside a ground off from the rest of it.
-    if (!box.empty()) {
-        const int near = static_cast<int>(reading::kPiece) * scale_;
-        for (const Ground& g : std::vector<Ground>(lines_.grounds()))
-            if (g.x0 - near < box.x1 && box.x0 < g.x1 + near && g.y0 - near < box.y1 && box.y0 < g.y1 + near)
-                trimSlivers(g);
-    }
+    if (!box.empty()) trimBeside(box);
 }
 
 void Canvas::clipOutGrounds(cairo_t* c) {
@@ -486,6 +577,39 @@ void Canvas::damagePixels(long x0, long y0, long x1, long y1, bool ink) {
 
 void Canvas::drew(long x0, long y0, long x1, long y1) {
     rt::widen(drawnRows_, drawnTop_, drawnBottom_, x0, y0, x1, y1);
+    // The words the columns' chunks lie in, once for all the rows.
+    const long first = x0 / kChunk, last = (x1 - 1) / kChunk + 1, w0 = first / 64,
+               n = (last - 1) / 64 - w0 + 1;
+    std::array<std::uint64_t, 4> bits{};
+    if (n > static_cast<long>(bits.size())) {
+        for (long row = y0; row < y1; ++row) markChunks(chunksOf(row), first, last, true);
+        return;
+    }
+    for (long w = 0; w < n; ++w) bits[static_cast<std::size_t>(w)] = chunkBits(w0 + w, first, last);
+    for (long row = y0; row < y1; ++row) {
+        std::uint64_t* words = chunksOf(row) + w0;
+        for (long w = 0; w < n; ++w) words[w] |= bits[static_cast<std::size_t>(w)];
+    }
+}
+
+void Canvas::pageOver(std::uint32_t* target, long row, long from, long to) {
+    const std::uint32_t pixel = pixelOf(paletteColour(15));
+    std::uint64_t* words = chunksOf(row);
+    for (long w = from / (kChunk * 64); w < chunkWords_ && w * kChunk * 64 < to; ++w)
+        for (std::uint64_t left = words[w]; left != 0;) {
+            const long first = std::countr_zero(left);
+            const long last = first + std::countr_one(left >> first);
+            left = last < 64 ? left & (~std::uint64_t{0} << last) : 0;
+            const long a = std::max(from, (w * 64 + first) * kChunk),
+                       b = std::min(to, (w * 64 + last) * kChunk);
+            if (a < b) fillPage(target, a, b, pixel);
+        }
+    // A chunk is the page again where what was drawn of it lies within
+    // [from, to): a chunk at an end of what was drawn, wherever it starts or ends.
+    const RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+    const long firstClear = from <= span.x0 ? 0 : (from + kChunk - 1) / kChunk;
+    const long lastClear = to >= span.x1 ? chunkWords_ * 64 : to / kChunk;
+    if (firstClear < lastClear) markChunks(words, firstClear, lastClear, false);
 }
 
 PixelRect Canvas::takeDamage() {
@@ -585,8 +709,6 @@ void Canvas::erase(double x, double y, double w, double h, const PixelRect* whol
     if (whole) {
         // Its pixels known, its rows are filled directly, as a clear does, and
         // what they covered of what was drawn is the page again.
-        const Rgb& page = paletteColour(15);
-        const std::uint32_t pixel = pixelOf(page);
         cairo_surface_flush(surface_);
         std::uint8_t* data = cairo_image_surface_get_data(surface_);
         const long st = stride();
@@ -595,8 +717,7 @@ void Canvas::erase(double x, double y, double w, double h, const PixelRect* whol
             RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
             const int from = std::max(whole->x0, span.x0), to = std::min(whole->x1, span.x1);
             if (from >= to) continue;
-            auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
-            std::fill(target + from, target + to, pixel);
+            pageOver(reinterpret_cast<std::uint32_t*>(data + row * st), row, from, to);
             if (from == span.x0) span.x0 = to;
             if (to == span.x1) span.x1 = from;
         }
@@ -626,7 +747,10 @@ void Canvas::erase(double x, double y, double w, double h, const PixelRect* whol
              end = std::min(drawnBottom_, static_cast<int>(std::floor((y + h) * k)) - 1);
          row < end; ++row) {
         RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
-        if (x * k + 1 <= span.x0 && span.x1 <= (x + w) * k - 1) span = {};
+        if (x * k + 1 <= span.x0 && span.x1 <= (x + w) * k - 1) {
+            span = {};
+            std::fill_n(chunksOf(row), chunkWords_, 0);
+        }
     }
 }
 
@@ -969,41 +1093,59 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     if (lastFill_ == now) return;
     lastFill_ = now;
     if (intoMask_) {
-        cairo_surface_flush(mask_);
-        std::uint8_t* data = cairo_image_surface_get_data(mask_);
-        const long st = cairo_image_surface_get_stride(mask_), pw = pixelWidth(), ph = pixelHeight();
-        for (const PixelSpan& sp : spans) {
-            const long row = oy + sp.dy;
-            if (row < 0 || row >= ph) continue;
-            const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
-            if (from >= to) continue;
-            std::fill(data + row * st + from, data + row * st + to, std::uint8_t{255});
-            damagePixels(from, row, to, row + 1);
-        }
-        cairo_surface_mark_dirty(mask_);
+        fillMask(spans, ox, oy);
         return;
     }
-    const Rgb& rgb = paletteColour(colour);
-    const std::uint32_t pixel = pixelOf(rgb);
     const std::uint64_t before = lines_.changes();
-    // Whether a pixel of a line that gives way is one no more: that may cut
-    // a piece off it anywhere, where a trim must look for it.
-    bool cut = false;
     const bool line = lineStroke && !drawingLabel_;
-    const bool givesWay = line && role == LineRole::givesWay;
-    cairo_surface_flush(surface_);
-    std::uint8_t* data = cairo_image_surface_get_data(surface_);
-    const long st = stride(), pw = pixelWidth(), ph = pixelHeight();
-    long bx0 = pw, by0 = ph, bx1 = 0, by1 = 0;
     // The grounds a line's pen dot may meet: seldom any, and a graph is
     // thousands of dots, so the grounds near a region around a dot are kept
     // for the next dots while they stay within it and the grounds stay as
     // they are. A ground there that a dot does not reach changes nothing.
     std::span<const Ground> near;
-    if (givesWay && !lines_.grounds().empty() && !spans.empty()) {
+    if (line && role == LineRole::givesWay && !lines_.grounds().empty() && !spans.empty()) {
         findNearGrounds(spans, ox, oy);
         near = nearGrounds_;
     }
+    const FillSet set = fillSpans(spans, ox, oy, pixelOf(paletteColour(colour)), line, role, near);
+    const PixelRect& dot = set.box;
+    damagePixels(dot.x0, dot.y0, dot.x1, dot.y1, colour != 15);
+    // A pen dot the grounds cut leaves no sliver beside them; one that ends
+    // farther off than a sliver reaches cannot leave one.
+    const long reach = kSliver * scale_;
+    const std::uint64_t drawn = lines_.changes();
+    // A trim leaves the grounds as they are: no copy of them for each dot.
+    for (const Ground& g : nearGrounds_)
+        if (g.x0 - reach < dot.x1 && dot.x0 < g.x1 + reach && g.y0 - reach < dot.y1 && dot.y0 < g.y1 + reach)
+            trimSlivers(g, lines_.changes() == drawn && !set.cut ? &dot : nullptr, before);
+}
+
+void Canvas::fillMask(const std::vector<PixelSpan>& spans, long ox, long oy) {
+    cairo_surface_flush(mask_);
+    std::uint8_t* data = cairo_image_surface_get_data(mask_);
+    const long st = cairo_image_surface_get_stride(mask_), pw = pixelWidth(), ph = pixelHeight();
+    for (const PixelSpan& sp : spans) {
+        const long row = oy + sp.dy;
+        if (row < 0 || row >= ph) continue;
+        const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
+        if (from >= to) continue;
+        std::fill(data + row * st + from, data + row * st + to, std::uint8_t{255});
+        damagePixels(from, row, to, row + 1);
+    }
+    cairo_surface_mark_dirty(mask_);
+}
+
+Canvas::FillSet Canvas::fillSpans(const std::vector<PixelSpan>& spans, long ox, long oy, std::uint32_t pixel,
+                                  bool line, LineRole role, std::span<const Ground> near) {
+    const bool givesWay = line && role == LineRole::givesWay;
+    cairo_surface_flush(surface_);
+    std::uint8_t* data = cairo_image_surface_get_data(surface_);
+    const long st = stride(), pw = pixelWidth(), ph = pixelHeight();
+    FillSet set{{static_cast<int>(pw), static_cast<int>(ph), 0, 0}};
+    auto grow = [](PixelRect& box, long from, long to, long row) {
+        box = {std::min(box.x0, static_cast<int>(from)), std::min(box.y0, static_cast<int>(row)),
+               std::max(box.x1, static_cast<int>(to)), std::max(box.y1, static_cast<int>(row) + 1)};
+    };
     for (const PixelSpan& sp : spans) {
         const long row = oy + sp.dy;
         if (row < 0 || row >= ph) continue;
@@ -1011,42 +1153,33 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
         if (from >= to) continue;
         auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
         const LineRow kinds = lines_.row(row);
-        if (line && !givesWay) {
+        grow(set.box, from, to, row);
+        if (givesWay) {
+            lines_.givingWayDot(target, row, from, to, pixel, near);
+            continue;
+        }
+        if (line) {
             // A line of meaning crosses the grounds: no label is cleared for it.
-            cut = cut || kinds.nextGivingWay(from, to) < to;
+            set.cut = set.cut || kinds.nextGivingWay(from, to) < to;
             kinds.fill(from, to, LineState::meaning);
             std::fill(target + from, target + to, pixel);
             lines_.reach(row, from, to);
             lines_.changed();
-        } else if (line) {
-            lines_.givingWayDot(target, row, from, to, pixel, near);
-        } else {
-            std::fill(target + from, target + to, pixel);
-            const RowSpan& lines = lines_.span(row);
-            if (lines.x0 < to && from < lines.x1) {
-                const long a = std::max<long>(from, lines.x0), b = std::min<long>(to, lines.x1);
-                cut = cut || kinds.nextGivingWay(a, b) < b;
-                kinds.fill(a, b, LineState::none);
-                lines_.changed();
-            }
+            continue;
         }
-        bx0 = std::min(bx0, from);
-        bx1 = std::max(bx1, to);
-        by0 = std::min(by0, row);
-        by1 = std::max(by1, row + 1);
+        std::fill(target + from, target + to, pixel);
+        const RowSpan& lines = lines_.span(row);
+        if (lines.x0 < to && from < lines.x1) {
+            // Whether a pixel of a line that gives way is one no more: that
+            // may cut a piece off it anywhere, where a trim must look for it.
+            const long a = std::max<long>(from, lines.x0), b = std::min<long>(to, lines.x1);
+            set.cut = set.cut || kinds.nextGivingWay(a, b) < b;
+            kinds.fill(a, b, LineState::none);
+            lines_.changed();
+        }
     }
     cairo_surface_mark_dirty(surface_);
-    damagePixels(bx0, by0, bx1, by1, colour != 15);
-    // A pen dot the grounds cut leaves no sliver beside them; one that ends
-    // farther off than a sliver reaches cannot leave one.
-    const long reach = kSliver * scale_;
-    const std::uint64_t drawn = lines_.changes();
-    const PixelRect dot{static_cast<int>(bx0), static_cast<int>(by0), static_cast<int>(bx1),
-                        static_cast<int>(by1)};
-    // A trim leaves the grounds as they are: no copy of them for each dot.
-    for (const Ground& g : nearGrounds_)
-        if (g.x0 - reach < bx1 && bx0 < g.x1 + reach && g.y0 - reach < by1 && by0 < g.y1 + reach)
-            trimSlivers(g, lines_.changes() == drawn && !cut ? &dot : nullptr, before);
+    return set;
 }
 
 void Canvas::discs(std::span<const Point> centres, float r, int colour, int width, LineRole role) {
@@ -1061,22 +1194,8 @@ void Canvas::discs(std::span<const Point> centres, float r, int colour, int widt
     if (centres.empty()) return;
     drewNoMark();
     const std::uint32_t pixel = pixelOf(paletteColour(colour));
-    const long pw = pixelWidth(), ph = pixelHeight(), reach = kSliver * scale_;
+    const long reach = kSliver * scale_;
     cairo_surface_flush(surface_);
-    const std::uint8_t* data = cairo_image_surface_get_data(surface_);
-    const long st = stride();
-    // Whether a dot changes a pixel of [from, to) that no dot of the run
-    // has set yet: one no line of this colour covers. fill() counts such a
-    // row as changed, and the row's lines reach across it.
-    auto changes = [&](long row, long from, long to) {
-        const auto* target = reinterpret_cast<const std::uint32_t*>(data + row * st);
-        const LineRow kinds = lines_.row(row);
-        for (long col = from; col < to; ++col)
-            if (!givesWay(kinds[col]) ||
-                (kinds[col] == LineState::givesWay && ((target[col] ^ pixel) & 0xFFFFFFu) != 0))
-                return true;
-        return false;
-    };
     for (const Point& c : centres) {
         const long qx = std::lround(c.x * scale_ * 4), qy = std::lround(c.y * scale_ * 4);
         const std::vector<PixelSpan>& spans =
@@ -1084,77 +1203,134 @@ void Canvas::discs(std::span<const Point> centres, float r, int colour, int widt
         const long ox = qx >> 2, oy = qy >> 2;
         const LastFill now{&spans, ox, oy, colour, true, role, false, false};
         if (lastFill_ == now || spans.empty()) continue;
-        // The box of the pixels it sets, as fill() finds it.
-        const SpanBox& whole = boxOf(spans);
-        long bx0 = whole.x0 + ox, by0 = whole.y0 + oy, bx1 = whole.x1 + ox, by1 = whole.y1 + oy;
-        if (bx0 < 0 || by0 < 0 || bx1 > pw || by1 > ph) {
-            bx0 = pw, by0 = ph, bx1 = 0, by1 = 0;
-            for (const PixelSpan& sp : spans) {
-                const long row = oy + sp.dy;
-                const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
-                if (row < 0 || row >= ph || from >= to) continue;
-                bx0 = std::min(bx0, from), bx1 = std::max(bx1, to);
-                by0 = std::min(by0, row), by1 = std::max(by1, row + 1);
-            }
-        }
+        const PixelRect box = dotBox(spans, ox, oy);
         // A dot fill() would trim beside a ground is drawn alone, after
         // every dot before it; the grounds near it are found as fill()
         // finds them, which decides which it trims.
         if (!lines_.grounds().empty()) findNearGrounds(spans, ox, oy);
         if (std::any_of(nearGrounds_.begin(), nearGrounds_.end(), [&](const Ground& g) {
-                return g.x0 - reach < bx1 && bx0 < g.x1 + reach && g.y0 - reach < by1 && by0 < g.y1 + reach;
+                return g.x0 - reach < box.x1 && box.x0 < g.x1 + reach && g.y0 - reach < box.y1 &&
+                       box.y0 < g.y1 + reach;
             })) {
             setDots(pixel);
             fill(spans, ox, oy, colour, true, role);
             continue;
         }
         lastFill_ = now;
+        gatherDot(spans, ox, oy, pixel);
+        // What it draws is drawn when the dots are set, row by row.
+        damagePixels(box.x0, box.y0, box.x1, box.y1, false);
+    }
+    setDots(pixel);
+}
+
+PixelRect Canvas::dotBox(const std::vector<PixelSpan>& spans, long ox, long oy) {
+    const long pw = pixelWidth(), ph = pixelHeight();
+    const SpanBox& whole = boxOf(spans);
+    long bx0 = whole.x0 + ox, by0 = whole.y0 + oy, bx1 = whole.x1 + ox, by1 = whole.y1 + oy;
+    if (bx0 < 0 || by0 < 0 || bx1 > pw || by1 > ph) {
+        bx0 = pw, by0 = ph, bx1 = 0, by1 = 0;
         for (const PixelSpan& sp : spans) {
             const long row = oy + sp.dy;
             const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
             if (row < 0 || row >= ph || from >= to) continue;
-            std::vector<std::pair<long, long>>& cover = dotCover_[static_cast<std::size_t>(row)];
-            bool fresh;
-            if (cover.empty()) {
-                fresh = changes(row, from, to);
-                cover.push_back({from, to});
-                dotTop_ = std::min(dotTop_, row), dotBottom_ = std::max(dotBottom_, row + 1);
-            } else if (cover.size() == 1 && from <= cover[0].second && cover[0].first <= to) {
-                // Most often: the dot before covers most of the row.
-                auto& [a, b] = cover[0];
-                fresh = (from < a && changes(row, from, a)) || (b < to && changes(row, b, to));
-                a = std::min(a, from), b = std::max(b, to);
-            } else {
-                fresh = false;
-                long at = from;
-                for (const auto& [a, b] : cover) {
-                    if (b <= at) continue;
-                    if (a >= to) break;
-                    if (a > at && !fresh) fresh = changes(row, at, a);
-                    at = b;
-                    if (at >= to) break;
-                }
-                if (!fresh && at < to) fresh = changes(row, at, to);
-                // The covered columns stay sorted and apart.
-                auto first =
-                    std::find_if(cover.begin(), cover.end(), [&](const auto& c) { return c.second >= from; });
-                auto last = std::find_if(first, cover.end(), [&](const auto& c) { return c.first > to; });
-                if (first == last) {
-                    cover.insert(first, {from, to});
-                } else {
-                    first->first = std::min(first->first, from);
-                    first->second = std::max((last - 1)->second, to);
-                    cover.erase(first + 1, last);
-                }
-            }
-            if (fresh) {
-                lines_.reach(row, from, to);
-                dotsChanged_ = true;
-            }
+            bx0 = std::min(bx0, from), bx1 = std::max(bx1, to);
+            by0 = std::min(by0, row), by1 = std::max(by1, row + 1);
         }
-        damagePixels(bx0, by0, bx1, by1, true);
     }
-    setDots(pixel);
+    return {static_cast<int>(bx0), static_cast<int>(by0), static_cast<int>(bx1), static_cast<int>(by1)};
+}
+
+void Canvas::gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy, std::uint32_t pixel) {
+    const std::uint8_t* data = cairo_image_surface_get_data(surface_);
+    const long pw = pixelWidth(), ph = pixelHeight(), st = stride();
+    // Only what the dot before did not cover can be new: a graph's next dot
+    // lies nearly all over the one before.
+    const PrevDot prev = prevDot_;
+    prevDot_ = {&spans, ox, oy};
+    const std::vector<PixelSpan>& fresh =
+        prev.spans && std::abs(ox - prev.ox) <= 2 && std::abs(oy - prev.oy) <= 2
+            ? dotBeyond(*prev.spans, spans, ox - prev.ox, oy - prev.oy)
+            : spans;
+    for (const PixelSpan& sp : fresh) {
+        const long row = oy + sp.dy;
+        const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
+        if (row < 0 || row >= ph || from >= to) continue;
+        const DotRow at{reinterpret_cast<const std::uint32_t*>(data + row * st), lines_.row(row), pixel};
+        std::vector<std::pair<long, long>>& cover = dotCover_[static_cast<std::size_t>(row)];
+        bool changes;
+        if (cover.empty()) {
+            changes = at.changes(from, to);
+            cover.push_back({from, to});
+            dotTop_ = std::min(dotTop_, row), dotBottom_ = std::max(dotBottom_, row + 1);
+        } else if (cover.size() == 1 && from <= cover[0].second && cover[0].first <= to) {
+            // Most often: the dot before covers much of the row.
+            auto& [a, b] = cover[0];
+            changes = (from < a && at.changes(from, a)) || (b < to && at.changes(b, to));
+            a = std::min(a, from), b = std::max(b, to);
+        } else {
+            changes = coverApart(cover, at, from, to);
+        }
+        if (changes) {
+            lines_.reach(row, from, to);
+            dotsChanged_ = true;
+        }
+    }
+}
+
+const std::vector<PixelSpan>& Canvas::dotBeyond(const std::vector<PixelSpan>& before,
+                                                const std::vector<PixelSpan>& spans, long dx, long dy) {
+    const BeyondKey key{&before, &spans, dx, dy};
+    if (const auto kept = beyond_.find(key); kept != beyond_.end()) return kept->second;
+    std::vector<PixelSpan> out;
+    for (const PixelSpan& sp : spans) {
+        // The dot before's pixels of the row, from this dot's origin; a row
+        // of it in more than one run is taken as not covered.
+        const PixelSpan* other = nullptr;
+        int count = 0;
+        for (const PixelSpan& b : before)
+            if (b.dy - dy == sp.dy) other = &b, ++count;
+        const long from = sp.dx, to = sp.dx + sp.len;
+        if (count != 1) {
+            out.push_back(sp);
+            continue;
+        }
+        const long a = other->dx - dx, b = other->dx - dx + other->len;
+        auto piece = [&](long f, long t) {
+            if (f < t) out.push_back({sp.dy, static_cast<std::int16_t>(f), static_cast<std::int16_t>(t - f)});
+        };
+        if (b <= from || to <= a) {
+            piece(from, to);
+        } else {
+            piece(from, std::min(to, a));
+            piece(std::max(from, b), to);
+        }
+    }
+    return beyond_.emplace(key, std::move(out)).first->second;
+}
+
+bool Canvas::coverApart(std::vector<std::pair<long, long>>& cover, const DotRow& at, long from, long to) {
+    bool fresh = false;
+    long next = from;
+    for (const auto& [a, b] : cover) {
+        if (b <= next) continue;
+        if (a >= to) break;
+        if (a > next && !fresh) fresh = at.changes(next, a);
+        next = b;
+        if (next >= to) break;
+    }
+    if (!fresh && next < to) fresh = at.changes(next, to);
+    // The covered columns stay sorted and apart.
+    auto first = std::find_if(cover.begin(), cover.end(), [&](const auto& c) { return c.second >= from; });
+    auto last = std::find_if(first, cover.end(), [&](const auto& c) { return c.first > to; });
+    if (first == last) {
+        cover.insert(first, {from, to});
+    } else {
+        first->first = std::min(first->first, from);
+        first->second = std::max((last - 1)->second, to);
+        cover.erase(first + 1, last);
+    }
+    return fresh;
 }
 
 void Canvas::setDots(std::uint32_t pixel) {
@@ -1173,12 +1349,14 @@ void Canvas::setDots(std::uint32_t pixel) {
                 LineLayer::becomeLine(target + col, kinds + col, under + col, LineRole::givesWay, pixel);
                 target[col] = pixel;
             }
+        if (!cover.empty()) drew(cover.front().first, row, cover.back().second, row + 1);
         cover.clear();
     }
     cairo_surface_mark_dirty(surface_);
     if (dotsChanged_) lines_.changed();
     dotsChanged_ = false;
     dotTop_ = pixelHeight(), dotBottom_ = 0;
+    prevDot_ = {};
 }
 
 void Canvas::connect(int colour, std::span<const Point> points, int width, LineRole role) {

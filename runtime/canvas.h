@@ -70,6 +70,8 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     int scale() const { return scale_; }
+    // The columns an erase keeps track of together: a cache line of the picture.
+    static constexpr long kChunk = 16;
 
     // role says whether a line stroke (a segment, a box's outline, a
     // polyline, a pen dot, a large circle or an arc) may give way to a
@@ -168,6 +170,17 @@ private:
     // line pixels; anything else as kept, and as what lies under later lines.
     void fill(const std::vector<PixelSpan>& spans, long ox, long oy, int colour, bool lineStroke = false,
               LineRole role = LineRole::meaning);
+    // fill() into the label mask.
+    void fillMask(const std::vector<PixelSpan>& spans, long ox, long oy);
+    // What fillSpans set: the box of the pixels it set, and whether it cut
+    // a line that gives way, where a trim must look anywhere.
+    struct FillSet {
+        PixelRect box;
+        bool cut = false;
+    };
+    // Sets the spans' pixels in the picture and the line layer as fill() does.
+    FillSet fillSpans(const std::vector<PixelSpan>& spans, long ox, long oy, std::uint32_t pixel, bool line,
+                      LineRole role, std::span<const Ground> near);
     // The last fill, while nothing else has drawn since (set by fill, emptied
     // by every other operation that changes the picture, its layers, the
     // grounds or the damage): the same fill again changes nothing.
@@ -190,6 +203,52 @@ private:
     // Sets the pixels the dots cover as fill() would, a dot at a time (each
     // pixel is changed by the first dot that covers it), and forgets them.
     void setDots(std::uint32_t pixel);
+    // The box of the pixels the dot spans at (ox, oy) set, as fill() finds it.
+    PixelRect dotBox(const std::vector<PixelSpan>& spans, long ox, long oy);
+    // Adds a dot in pixel to those not yet set.
+    void gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy, std::uint32_t pixel);
+    // The dot gathered last, while its pixels are among those not yet set
+    // (set by gatherDot, emptied by setDots).
+    struct PrevDot {
+        const std::vector<PixelSpan>* spans = nullptr;
+        long ox = 0, oy = 0;
+    };
+    PrevDot prevDot_;
+    // The runs of spans that the runs before, their origin (dx, dy) pixels
+    // before spans' own, do not cover; kept, as the discs are.
+    const std::vector<PixelSpan>& dotBeyond(const std::vector<PixelSpan>& before,
+                                            const std::vector<PixelSpan>& spans, long dx, long dy);
+    struct BeyondKey {
+        const std::vector<PixelSpan>*before, *spans;
+        long dx, dy;
+        bool operator==(const BeyondKey&) const = default;
+    };
+    struct BeyondHash {
+        std::size_t operator()(const BeyondKey& k) const {
+            return std::hash<const void*>()(k.before) * 31 ^ std::hash<const void*>()(k.spans) * 7 ^
+                   static_cast<std::size_t>((k.dx + 2) * 5 + (k.dy + 2));
+        }
+    };
+    std::unordered_map<BeyondKey, std::vector<PixelSpan>, BeyondHash> beyond_;
+    // A pixel row as a dot in pixel meets it: its picture pixels and line layer.
+    struct DotRow {
+        const std::uint32_t* target;
+        LineRow kinds;
+        std::uint32_t pixel;
+        // Whether the dot changes a pixel of [from, to) that no dot of the
+        // run has set yet: one no line of its colour covers. fill() counts
+        // such a row as changed, and the row's lines reach across it.
+        bool changes(long from, long to) const {
+            for (long col = from; col < to; ++col)
+                if (!givesWay(kinds[col]) ||
+                    (kinds[col] == LineState::givesWay && ((target[col] ^ pixel) & 0xFFFFFFu) != 0))
+                    return true;
+            return false;
+        }
+    };
+    // The row's cover widened by [from, to), apart from the columns it
+    // covers: whether the dot changes a pixel where it did not.
+    bool coverApart(std::vector<std::pair<long, long>>& cover, const DotRow& at, long from, long to);
 
     // What each pixel was last set by, kept beside the picture: line pixels
     // are what a label's ground clears. pathOn builds the shape on a context.
@@ -202,6 +261,18 @@ private:
         long row, from, to;
     };
     std::vector<StrokeRun> strokeRuns_;
+    // The line layer under the runs of a line (of role, in lineColour, the
+    // picture still as under it), with setPicture the picture too, and the
+    // box of the runs.
+    PixelRect lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture);
+    // The pixels [from, to) of the row within the grounds, where a line
+    // that gives way stopped, as if the ground had cleared them.
+    void stoppedAt(long row, long from, long to, std::uint32_t lineColour);
+    // Trims beside the grounds within reach of a piece of the box (canvas
+    // pixels) drawn or covered.
+    void trimBeside(const PixelRect& box);
+    // The runs' pixels in the picture, in pixel.
+    void setRuns(std::uint32_t pixel);
     void clipOutGrounds(cairo_t* c);
     // Drops the grounds of the labels an erase or a fill over the box (in
     // logical units) covers: lines may cross where they stood.
@@ -265,12 +336,43 @@ private:
     // or erase that covered it; rows drawnTop_ to drawnBottom_ may have some.
     std::vector<RowSpan> drawnRows_;
     int drawnTop_ = 0, drawnBottom_ = 0;
+    // Within them, per pixel row, a bit for each kChunk columns (a cache
+    // line of the picture) where something was drawn, in chunkWords_ words:
+    // between a plane's grid lines and beside a screen's text lies the page,
+    // which an erase need not fill.
+    long chunkWords_ = 1;
+    std::vector<std::uint64_t> drawnChunks_;
+    std::uint64_t* chunksOf(long row) { return drawnChunks_.data() + row * chunkWords_; }
     void drew(long x0, long y0, long x1, long y1);
+    // Fills [from, to) of the row's pixels target in the page colour where
+    // something was drawn, and forgets the chunks it leaves all page.
+    void pageOver(std::uint32_t* target, long row, long from, long to);
     // Strokes the shape pathOn builds at width into the mask (with clipped,
     // off the labels' grounds, as a line is drawn), calls visit(row, from,
     // to) for each run of pixels it sets and clears the mask again.
     template <class Path, class Visit>
     void shapePixels(double width, bool clipped, Path pathOn, Visit visit);
+    // The runs of pixels a stroke sets, kept by its path and pen (shapePixels
+    // sets and reads them; a clear keeps them: they depend on nothing drawn).
+    struct ShapeRun {
+        std::int32_t row, from, to;
+    };
+    struct ShapeKey {
+        double width = 0;
+        int join = 0;
+        std::vector<double> path;  // each element's type and points, as Cairo holds it
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ShapeHash {
+        std::size_t operator()(const ShapeKey& k) const;
+    };
+    std::unordered_map<ShapeKey, std::vector<ShapeRun>, ShapeHash> shapes_;
+    std::size_t shapeRuns_ = 0;  // how many runs shapes_ keeps
+    // The path on c, stroked at width with c's join, as a key.
+    ShapeKey shapeKey(cairo_t* c, double width) const;
+    void keepShape(ShapeKey key, std::vector<ShapeRun> runs);
+    // The runs of the pixels set in the mask within box, which is cleared.
+    std::vector<ShapeRun> maskRuns(const PixelRect& box);
     // No line any more where the shape pathOn builds (stroked at width, or
     // filled) sets pixels: drawn into the layer, where lines may be.
     template <class Path>

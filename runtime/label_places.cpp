@@ -81,6 +81,58 @@ void fartherOff(Places& places) {
     places.list.insert(places.list.end(), steps.begin(), steps.end());
 }
 
+// A value marked on an axis, asked for beside its mark: a little along its
+// own side; under the x axis, clear of the origin's "0" (right of it the
+// value's own side is clear already); then farther along, a row down, the
+// other side, and the rows below. Beside the y axis: over its guide line,
+// under it, then on the axis's other side, and rows farther down.
+void besideMark(Places& places, const Anchor& a) {
+    // A value's gap to its mark, or to the y axis past the axis's pen; a
+    // line of values as the lessons set them, and a row of them below the
+    // axis; a step along it.
+    constexpr float kGap = 4, kAxisGap = 9, kLine = 54, kRow = 25, kStep = 4;
+    const float w = a.width;
+    const Point o = a.origin;
+    std::vector<Point> at;  // the lesson's place first
+    if (!a.across) {
+        const float left = o.x - kAxisGap - w, right = o.x + kAxisGap;
+        const float over = a.at.y - kLine, under = a.at.y + 12;
+        at = {{left, over},
+              {left, under},
+              {right, over},
+              {right, under},
+              {left, under + kRow},
+              {right, under + kRow},
+              {left, under + 2 * kRow},
+              {right, under + 2 * kRow}};
+    } else {
+        const float m = a.at.x;
+        const bool onYAxis = m == o.x;
+        const float left = onYAxis ? o.x - kAxisGap - w : m - kGap - w;
+        const float right = onYAxis ? o.x + kAxisGap : m + kGap;
+        const float own = a.before ? left : right, other = a.before ? right : left;
+        const float toOwn = a.before ? -1.0f : 1.0f;
+        // Left of the origin's "0", a number's gap and more beyond it.
+        const float offZero = m < o.x ? std::min(left, o.x - a.scaleSize - 4 - 11 - w) : left;
+        const float under = o.y + 5, lower = under + kRow, lowest = under + 2 * kRow;
+        at = {{own, under},
+              {own + toOwn * kStep, under},  // off a guide line down from its mark
+              {offZero, under},
+              {offZero - 3 * kStep, under},
+              {offZero - 6 * kStep, under},
+              {own + toOwn * 14, under},
+              {own, lower},
+              {other, under},
+              {other - toOwn * 14, under},
+              {other, lower},
+              {m - w / 2, lower},
+              {own, lowest},
+              {other, lowest},
+              {m - w / 2, lowest}};
+    }
+    for (auto p = at.begin() + 1; p != at.end(); ++p) places.offset(p->x - at[0].x, p->y - at[0].y);
+}
+
 Point unit(Point from, Point to) {
     const float dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
     return len > 0 ? Point{dx / len, dy / len} : Point{0, 0};
@@ -174,9 +226,7 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
                 }
             break;
         case Anchor::Kind::mark:
-            // The lesson knows what crowds its marks (lines drawn later, the
-            // origin's "0"): its places, in its order.
-            for (const Point& o : a.offered) places.offset(o.x, o.y);
+            besideMark(places, a);
             break;
         case Anchor::Kind::asked:
             nudged(places);

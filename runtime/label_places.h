@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a label may stand: a short list of places around what it names, the
-// lesson's own place first, and the sides of the axes it keeps. The canvas
-// says which of them is free; this says which are worth asking about, so
-// that a label is read with its anchor and never across an axis from it.
+// lesson's own place first, and the sides of the axes it keeps. The labels'
+// room (label_layer.h) says which of them is free; this says which are worth
+// asking about, so that a label is read with its anchor and never across an
+// axis from it.
 #pragma once
 
 #include <cmath>

@@ -64,9 +64,8 @@ void LineLayer::givingWayDot(std::uint32_t* target, long r, long from, long to, 
     const bool crossesGround = std::any_of(near.begin(), near.end(), [&](const PixelRect& g) {
         return r >= g.y0 && r < g.y1 && from < g.x1 && g.x0 < to;
     });
-    if (crossesGround)
-        dotBesideGrounds(target, r, from, to, pixel, near);
-    else if (!dotOverLine(target, r, from, to, pixel))
+    if (crossesGround ? !dotBesideGrounds(target, r, from, to, pixel, near)
+                      : !dotOverLine(target, r, from, to, pixel))
         return;
     // Pixels that are lines already lie within the rows' reach.
     reach(r, from, to);
@@ -119,10 +118,11 @@ bool LineLayer::dotOverLine(std::uint32_t* target, long r, long from, long to, s
     return fresh;
 }
 
-void LineLayer::dotBesideGrounds(std::uint32_t* target, long r, long from, long to, std::uint32_t pixel,
+bool LineLayer::dotBesideGrounds(std::uint32_t* target, long r, long from, long to, std::uint32_t pixel,
                                  std::span<const Ground> near) {
     const LineRow kinds = row(r);
     std::uint8_t* under = underRow(r);
+    bool changed = false;
     for (long col = from; col < to; ++col) {
         // A line's pen dot leaves the labels' grounds alone.
         const auto ground = std::find_if(near.begin(), near.end(), [&](const Ground& g) {
@@ -132,12 +132,15 @@ void LineLayer::dotBesideGrounds(std::uint32_t* target, long r, long from, long 
             if (kinds[col] == LineState::none) {
                 kinds.set(col, LineState::clearedGivesWay);
                 take_(ground->label, col, r, pixel);
+                changed = true;
             }
             continue;
         }
+        changed = changed || !givesWay(kinds[col]) || ((target[col] ^ pixel) & 0xFFFFFFu) != 0;
         becomeLine(target + col, kinds.bytes() + col, under + col, LineRole::givesWay, pixel);
         target[col] = pixel;
     }
+    return changed;
 }
 
 std::pair<PixelRect, PixelRect> LineLayer::layGround(PictureRows picture, PixelRect box, int label,

@@ -264,7 +264,8 @@ public:
 private:
     // givingWayDot away from the grounds: whether a pixel changed in the layer.
     bool dotOverLine(std::uint32_t* target, long r, long from, long to, std::uint32_t pixel);
-    void dotBesideGrounds(std::uint32_t* target, long r, long from, long to, std::uint32_t pixel,
+    // ... and across them: whether a pixel changed in the layer or the picture.
+    bool dotBesideGrounds(std::uint32_t* target, long r, long from, long to, std::uint32_t pixel,
                           std::span<const Ground> near);
 
     int scale_, width_, height_;

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/messages.h"
 #include "runtime/palette.h"
@@ -66,15 +65,19 @@ struct Anchor {
         arrow,    // an arrow from `from` to `at`: beside its middle, on the side asked
         tick,     // a tick at `at` on an axis, across (`across`) or upright
         origin,   // a plane's origin at `at`: below-left of it, else above-left
-        mark,     // a mark at `at` (a value on an axis): the lesson's places for it
+        mark,  // a value marked at `at` on an axis (`across`: the x axis, under it; else the y axis, left of
+               // it)
     };
     Kind kind = Kind::asked;
     Point at{}, from{};
     float radius = 0;
     bool across = true;
-    // Of a mark: the places the lesson offers after the one it asked for,
-    // in its order of preference, each as a move from that one.
-    std::vector<Point> offered;
+    // Of a mark's value: its width as the lesson sets it, whether the lesson
+    // asked for it before its mark (left of it) or after, and the size of
+    // the plane's scale numbers, which says how far the origin's "0" reaches.
+    float width = 0;
+    bool before = true;
+    float scaleSize = 0;
     // The plane the label stands in: it keeps its anchor's side of both axes.
     bool onPlane = false;
     Point origin{};

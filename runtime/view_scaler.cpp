@@ -292,6 +292,32 @@ AVX2_FMA void finishRow(const std::uint32_t* const* sums, const std::uint16_t* w
     }
 }
 
+// finishRow for the number of taps, unrolled for the common few.
+AVX2_FMA __attribute__((always_inline)) inline void finishRowOf(std::size_t taps,
+                                                                const std::uint32_t* const* sums,
+                                                                const std::uint16_t* weights,
+                                                                const std::uint32_t* total2,
+                                                                const float* recip2, std::uint32_t rowTotal,
+                                                                float rowRecip, int n, std::uint32_t* out) {
+    switch (taps) {
+        case 1:
+            finishRow<1>(sums, weights, taps, total2, recip2, rowTotal, rowRecip, n, out);
+            break;
+        case 2:
+            finishRow<2>(sums, weights, taps, total2, recip2, rowTotal, rowRecip, n, out);
+            break;
+        case 3:
+            finishRow<3>(sums, weights, taps, total2, recip2, rowTotal, rowRecip, n, out);
+            break;
+        case 4:
+            finishRow<4>(sums, weights, taps, total2, recip2, rowTotal, rowRecip, n, out);
+            break;
+        default:
+            finishRow<0>(sums, weights, taps, total2, recip2, rowTotal, rowRecip, n, out);
+            break;
+    }
+}
+
 // Eight pixels' bits that differ from a colour's.
 AVX2_FMA __attribute__((always_inline)) inline __m256i differs(const std::uint8_t* px, __m256i colour) {
     return _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(px)), colour);
@@ -365,6 +391,32 @@ void ViewScaler::sumTiles(Scratch& s, std::size_t slot, const std::uint8_t* canv
     }
 }
 
+AVX2_FMA void ViewScaler::tileColours(Scratch& s, const std::uint8_t* canvas, int canvasStride, int wy,
+                                      int lastRow) const {
+    const Taps& ty = rows_[static_cast<std::size_t>(wy - picture_.y0)];
+    const int k = static_cast<int>(ty.weights.size());
+    // Most of a lesson's screen is one colour: the average of equal pixels
+    // is their colour, found by comparing rather than summing.
+    const std::uint8_t* top = canvas + static_cast<std::ptrdiff_t>(ty.first) * canvasStride;
+    // The canvas rows the next window row adds are fetched meanwhile:
+    // reading runs at memory speed only when it overlaps the work.
+    const std::uint8_t* ahead = top + static_cast<std::ptrdiff_t>(k) * canvasStride;
+    int aheadRows = 0;
+    if (wy + 1 < lastRow) {
+        const Taps& ny = rows_[static_cast<std::size_t>(wy + 1 - picture_.y0)];
+        aheadRows = ny.first + static_cast<int>(ny.weights.size()) - ty.first - k;
+    }
+    for (std::size_t tile = 0; tile < s.tileColour.size(); ++tile) {
+        const int x0 = s.tileSpan[2 * tile], x1 = s.tileSpan[2 * tile + 1];
+        for (int j = 0; j < aheadRows; ++j)
+            for (int x = x0 & ~15; x < x1; x += 16)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + j * std::ptrdiff_t(canvasStride) +
+                                                           std::ptrdiff_t(x) * 4),
+                             _MM_HINT_T0);
+        s.tileColour[tile] = colourOf(top, canvasStride, k, x0, x1);
+    }
+}
+
 AVX2_FMA void ViewScaler::renderAvx2(Scratch& s, const std::uint8_t* canvas, int canvasStride,
                                      const WindowRect& r, std::uint32_t* dst, int dstStride) const {
     const int c0 = r.x0 - picture_.x0, c1 = r.x1 - picture_.x0, n = c1 - c0;
@@ -385,27 +437,7 @@ AVX2_FMA void ViewScaler::renderAvx2(Scratch& s, const std::uint8_t* canvas, int
         const Taps& ty = rows_[static_cast<std::size_t>(wy - picture_.y0)];
         const std::size_t k = ty.weights.size();
         for (std::size_t j = 0; j < k; ++j) slot[j] = (static_cast<std::size_t>(ty.first) + j) % slots;
-        // Most of a lesson's screen is one colour: the average of equal pixels
-        // is their colour, found by comparing rather than summing.
-        const std::uint8_t* top = canvas + static_cast<std::ptrdiff_t>(ty.first) * canvasStride;
-        // The canvas rows the next window row adds are fetched meanwhile:
-        // reading runs at memory speed only when it overlaps the work.
-        const std::uint8_t* ahead = top + static_cast<std::ptrdiff_t>(k) * canvasStride;
-        int aheadRows = 0;
-        if (wy + 1 < r.y1) {
-            const Taps& ny = rows_[static_cast<std::size_t>(wy + 1 - picture_.y0)];
-            aheadRows = ny.first + static_cast<int>(ny.weights.size()) - ty.first - static_cast<int>(k);
-        }
-        for (int tile = 0; tile < tiles; ++tile) {
-            const int x0 = s.tileSpan[2 * tile], x1 = s.tileSpan[2 * tile + 1];
-            for (int j = 0; j < aheadRows; ++j)
-                for (int x = x0 & ~15; x < x1; x += 16)
-                    _mm_prefetch(reinterpret_cast<const char*>(ahead + j * std::ptrdiff_t(canvasStride) +
-                                                               std::ptrdiff_t(x) * 4),
-                                 _MM_HINT_T0);
-            s.tileColour[static_cast<std::size_t>(tile)] =
-                colourOf(top, canvasStride, static_cast<int>(k), x0, x1);
-        }
+        tileColours(s, canvas, canvasStride, wy, r.y1);
         auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(dst) +
                                                      static_cast<std::ptrdiff_t>(wy - r.y0) * dstStride);
         const float ry = 1.0f / static_cast<float>(ty.total);
@@ -428,23 +460,7 @@ AVX2_FMA void ViewScaler::renderAvx2(Scratch& s, const std::uint8_t* canvas, int
             const std::uint32_t* total2 = colTotal2_.data() + 2 * (c0 + a);
             const float* recip2 = colRecip2_.data() + 2 * (c0 + a);
             std::uint32_t* o = out + a;
-            switch (k) {
-                case 1:
-                    finishRow<1>(sums, w, k, total2, recip2, ty.total, ry, m, o);
-                    break;
-                case 2:
-                    finishRow<2>(sums, w, k, total2, recip2, ty.total, ry, m, o);
-                    break;
-                case 3:
-                    finishRow<3>(sums, w, k, total2, recip2, ty.total, ry, m, o);
-                    break;
-                case 4:
-                    finishRow<4>(sums, w, k, total2, recip2, ty.total, ry, m, o);
-                    break;
-                default:
-                    finishRow<0>(sums, w, k, total2, recip2, ty.total, ry, m, o);
-                    break;
-            }
+            finishRowOf(k, sums, w, total2, recip2, ty.total, ry, m, o);
             // The last few columns one at a time.
             for (int c = m / 4 * 4; c < m; ++c)
                 o[c] =

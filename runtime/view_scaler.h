@@ -87,6 +87,10 @@ private:
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     void renderAvx2(Scratch& s, const std::uint8_t* canvas, int canvasStride, const WindowRect& r,
                     std::uint32_t* dst, int dstStride) const;
+    // Each tile's colour in window row wy, or none where its pixels differ;
+    // the canvas rows window row wy + 1 adds (if before lastRow) are fetched
+    // meanwhile.
+    void tileColours(Scratch& s, const std::uint8_t* canvas, int canvasStride, int wy, int lastRow) const;
 #endif
     // The column sums of a canvas row, from the render's slots: reduced once
     // and kept while the next window rows need it.

@@ -150,6 +150,148 @@ std::string unwritable(const std::string& path) {
     return "";
 }
 
+// What the command line asks for. Its fields are set by readArguments and
+// read by the run.
+struct Arguments {
+    std::string program, text, keys, pngDir, tracePath, topicsPath, clock = "00:00:00";
+    bool haveText = false, prompt = false, haveSeed = false;
+    int seed = 0;
+    rt::Colour colour = rt::Colour::black;
+    float atX = 100, atY = 100;
+};
+
+// The arguments after --help and --version, each checked on its own: a
+// mistake ends the run as a usage error.
+Arguments readArguments(const std::vector<std::string>& args) {
+    Arguments to;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) usage(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--seed") {
+            const std::optional<int> n = wholeNumber(value(), INT_MIN, INT_MAX);
+            if (!n) usage("--seed takes a whole number, not " + lesson::QuotedArgument(args[i]));
+            to.seed = *n;
+            to.haveSeed = true;
+        } else if (a == "--clock") {
+            to.clock = value();
+            if (!isClock(to.clock))
+                usage("--clock takes a time of day HH:MM:SS, not " + lesson::QuotedArgument(to.clock));
+        } else if (a == "--keys") {
+            to.keys += " " + value();
+        } else if (a == "--keys-file") {
+            to.keys += " " + keysFile(value());
+        } else if (a == "--png") {
+            to.pngDir = value();
+        } else if (a == "--trace") {
+            to.tracePath = value();
+        } else if (a == "--topics") {
+            to.topicsPath = value();
+        } else if (a == "--text" || a == "--prompt") {
+            to.text = value();
+            to.haveText = true;
+            to.prompt = a == "--prompt";
+        } else if (a == "--at") {
+            int used = 0;
+            const std::string& at = value();
+            if (std::sscanf(at.c_str(), "%f,%f%n", &to.atX, &to.atY, &used) != 2 ||
+                static_cast<std::size_t>(used) != at.size())
+                usage("--at takes X,Y, not " + lesson::QuotedArgument(at));
+        } else if (a == "--colour") {
+            const std::optional<int> n = wholeNumber(value(), 0, 15);
+            if (!n)
+                usage("--colour takes a palette number from 0 to 15, not " + lesson::QuotedArgument(args[i]));
+            to.colour = rt::paletteEntry(*n);
+        } else if (a == "-h" || a == "--help" || a == "--version") {
+            usage(a + " takes no other argument");
+        } else if (!a.empty() && a[0] != '-' && to.program.empty()) {
+            to.program = a;
+        } else {
+            usage("unknown argument " + lesson::QuotedArgument(a));
+        }
+    }
+    return to;
+}
+
+// The arguments checked together, before anything is written: a mistake
+// leaves the files and folders named as they were. The program asked for
+// (nullptr for a text) and the keys, as the runtime takes them.
+std::pair<const lesson::ProgramInfo*, std::vector<std::string>> checked(const Arguments& a) {
+    if (a.haveText == !a.program.empty()) usage("name a program or give --text/--prompt");
+    const lesson::ProgramInfo* info = nullptr;
+    if (!a.haveText && !(info = lesson::FindProgram(a.program)))
+        usage("unknown program " + lesson::QuotedArgument(a.program));
+    std::vector<std::string> keys = rt::HeadlessRuntime::splitKeys(a.keys);
+    for (const std::string& token : keys)
+        if (!rt::HeadlessRuntime::isKey(token))
+            usage("unknown key " + lesson::QuotedArgument(token) + " (the key names: replay --help)");
+    std::error_code ec;
+    if (!a.pngDir.empty() && fs::exists(a.pngDir, ec) && !fs::is_directory(a.pngDir, ec))
+        usage("--png takes a folder, not the file " + lesson::QuotedArgument(a.pngDir));
+    for (const auto& [option, path] :
+         {std::pair{"--trace", &a.tracePath}, std::pair{"--topics", &a.topicsPath}}) {
+        if (path->empty()) continue;
+        if (fs::is_directory(*path, ec))
+            usage(std::string(option) + " takes a file, not the folder " + lesson::QuotedArgument(*path));
+        if (const std::string why = unwritable(*path); !why.empty())
+            usage(std::string("cannot write the ") + (option + 2) + " file " + lesson::QuotedArgument(*path) +
+                  ": " + why);
+    }
+    return {info, std::move(keys)};
+}
+
+// The files a run writes besides its pictures, open from before the run to
+// after it: the topics and the trace, each only when asked for.
+struct Outputs {
+    std::ofstream topics, trace;
+    // Opens those asked for; one that cannot be is a usage error.
+    void open(const Arguments& a) {
+        for (const auto& [what, path, out] :
+             {std::tuple{"topics", &a.topicsPath, &topics}, std::tuple{"trace", &a.tracePath, &trace}}) {
+            if (path->empty()) continue;
+            errno = 0;
+            out->open(*path);
+            if (!*out)
+                usage(std::string("cannot write the ") + what + " file " + lesson::QuotedArgument(*path) +
+                      ": " + std::strerror(errno));
+        }
+    }
+    // Closes them; whether all they were given was written (a full disk, a
+    // folder made read-only meanwhile), saying why not.
+    bool close(const Arguments& a) {
+        bool written = true;
+        for (const auto& [what, path, out] :
+             {std::tuple{"topics", &a.topicsPath, &topics}, std::tuple{"trace", &a.tracePath, &trace}}) {
+            if (path->empty()) continue;
+            errno = 0;
+            out->close();
+            if (!*out) {
+                std::cerr << "replay: cannot write the " << what << " file " << lesson::QuotedArgument(*path)
+                          << (errno ? std::string(": ") + std::strerror(errno) : "") << "\n";
+                written = false;
+            }
+        }
+        return written;
+    }
+};
+
+// Runs the program, or draws the text, on the runtime; its exit status.
+int runOn(rt::HeadlessRuntime& runtime, const Arguments& a, const lesson::ProgramInfo* info,
+          std::ofstream& topics) {
+    if (a.haveText) {
+        OneText one(runtime, a.text, a.prompt, a.atX, a.atY, a.colour);
+        if (a.haveSeed) one.OverrideSeed(a.seed);
+        return one.Run();
+    }
+    // What the tools leave a program by, so that none restates it.
+    if (topics.is_open()) topics << "menu " << info->outline().items.size() << '\n';
+    const std::unique_ptr<lesson::Lesson> lessons = info->make(runtime);
+    if (a.haveSeed) lessons->OverrideSeed(a.seed);
+    return lessons->Run();
+}
+
 int run(const std::vector<std::string>& args) {
     // --help and --version answer alone, as the programs' do.
     if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
@@ -160,130 +302,25 @@ int run(const std::vector<std::string>& args) {
         std::cout << "replay " << lesson::kVersion << "\n";
         return 0;
     }
-    std::string program, text, keys, pngDir, tracePath, topicsPath, clock = "00:00:00";
-    bool haveText = false, prompt = false, haveSeed = false;
-    int seed = 0;
-    rt::Colour colour = rt::Colour::black;
-    float atX = 100, atY = 100;
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) usage(a + " needs a value");
-            return args[++i];
-        };
-        if (a == "--seed") {
-            const std::optional<int> n = wholeNumber(value(), INT_MIN, INT_MAX);
-            if (!n) usage("--seed takes a whole number, not " + lesson::QuotedArgument(args[i]));
-            seed = *n;
-            haveSeed = true;
-        } else if (a == "--clock") {
-            clock = value();
-            if (!isClock(clock))
-                usage("--clock takes a time of day HH:MM:SS, not " + lesson::QuotedArgument(clock));
-        } else if (a == "--keys") {
-            keys += " " + value();
-        } else if (a == "--keys-file") {
-            keys += " " + keysFile(value());
-        } else if (a == "--png") {
-            pngDir = value();
-        } else if (a == "--trace") {
-            tracePath = value();
-        } else if (a == "--topics") {
-            topicsPath = value();
-        } else if (a == "--text" || a == "--prompt") {
-            text = value();
-            haveText = true;
-            prompt = a == "--prompt";
-        } else if (a == "--at") {
-            int used = 0;
-            const std::string& at = value();
-            if (std::sscanf(at.c_str(), "%f,%f%n", &atX, &atY, &used) != 2 ||
-                static_cast<std::size_t>(used) != at.size())
-                usage("--at takes X,Y, not " + lesson::QuotedArgument(at));
-        } else if (a == "--colour") {
-            const std::optional<int> n = wholeNumber(value(), 0, 15);
-            if (!n)
-                usage("--colour takes a palette number from 0 to 15, not " + lesson::QuotedArgument(args[i]));
-            colour = rt::paletteEntry(*n);
-        } else if (a == "-h" || a == "--help" || a == "--version") {
-            usage(a + " takes no other argument");
-        } else if (!a.empty() && a[0] != '-' && program.empty()) {
-            program = a;
-        } else {
-            usage("unknown argument " + lesson::QuotedArgument(a));
-        }
-    }
-    if (haveText == !program.empty()) usage("name a program or give --text/--prompt");
-    // Every argument is checked before anything is written: a mistake leaves
-    // the files and folders named as they were.
-    const lesson::ProgramInfo* info = nullptr;
-    if (!haveText && !(info = lesson::FindProgram(program)))
-        usage("unknown program " + lesson::QuotedArgument(program));
-    rt::HeadlessRuntime::Options options;
-    options.keys = rt::HeadlessRuntime::splitKeys(keys);
-    for (const std::string& token : options.keys)
-        if (!rt::HeadlessRuntime::isKey(token))
-            usage("unknown key " + lesson::QuotedArgument(token) + " (the key names: replay --help)");
-    std::error_code ec;
-    if (!pngDir.empty() && fs::exists(pngDir, ec) && !fs::is_directory(pngDir, ec))
-        usage("--png takes a folder, not the file " + lesson::QuotedArgument(pngDir));
-    for (const auto& [option, path] :
-         {std::pair{"--trace", &tracePath}, std::pair{"--topics", &topicsPath}}) {
-        if (path->empty()) continue;
-        if (fs::is_directory(*path, ec))
-            usage(std::string(option) + " takes a file, not the folder " + lesson::QuotedArgument(*path));
-        if (const std::string why = unwritable(*path); !why.empty())
-            usage(std::string("cannot write the ") + (option + 2) + " file " + lesson::QuotedArgument(*path) +
-                  ": " + why);
-    }
-
+    const Arguments a = readArguments(args);
+    auto [info, keys] = checked(a);
     // The pictures' folder is there before the run, not found wanting at its first picture.
-    if (!pngDir.empty() && (fs::create_directories(pngDir, ec), ec))
-        usage("cannot make the folder " + lesson::QuotedArgument(pngDir) + ": " + ec.message());
-    options.clock = clock;
-    options.pngDir = pngDir;
-    std::ofstream topics, trace;
-    for (const auto& [what, path, out] :
-         {std::tuple{"topics", &topicsPath, &topics}, std::tuple{"trace", &tracePath, &trace}}) {
-        if (path->empty()) continue;
-        errno = 0;
-        out->open(*path);
-        if (!*out)
-            usage(std::string("cannot write the ") + what + " file " + lesson::QuotedArgument(*path) + ": " +
-                  std::strerror(errno));
-    }
-    if (!topicsPath.empty()) options.topics = &topics;
+    std::error_code ec;
+    if (!a.pngDir.empty() && (fs::create_directories(a.pngDir, ec), ec))
+        usage("cannot make the folder " + lesson::QuotedArgument(a.pngDir) + ": " + ec.message());
+    rt::HeadlessRuntime::Options options;
+    options.keys = std::move(keys);
+    options.clock = a.clock;
+    options.pngDir = a.pngDir;
+    Outputs outputs;
+    outputs.open(a);
+    if (!a.topicsPath.empty()) options.topics = &outputs.topics;
     rt::HeadlessRuntime runtime(options);
-    if (!tracePath.empty()) runtime.setTrace(&trace);
-
-    int status = 0;
-    if (haveText) {
-        OneText one(runtime, text, prompt, atX, atY, colour);
-        if (haveSeed) one.OverrideSeed(seed);
-        status = one.Run();
-    } else {
-        // What the tools leave a program by, so that none restates it.
-        if (topics.is_open()) topics << "menu " << info->outline().items.size() << '\n';
-        const std::unique_ptr<lesson::Lesson> lessons = info->make(runtime);
-        if (haveSeed) lessons->OverrideSeed(seed);
-        status = lessons->Run();
-    }
+    if (!a.tracePath.empty()) runtime.setTrace(&outputs.trace);
+    const int status = runOn(runtime, a, info, outputs.topics);
     runtime.finish();
-    // A write that failed (a full disk, a folder made read-only meanwhile)
-    // fails the run: its pictures or lines are not all there.
-    bool written = true;
-    for (const auto& [what, path, out] :
-         {std::tuple{"topics", &topicsPath, &topics}, std::tuple{"trace", &tracePath, &trace}}) {
-        if (path->empty()) continue;
-        errno = 0;
-        out->close();
-        if (!*out) {
-            std::cerr << "replay: cannot write the " << what << " file " << lesson::QuotedArgument(*path)
-                      << (errno ? std::string(": ") + std::strerror(errno) : "") << "\n";
-            written = false;
-        }
-    }
+    // A write that failed fails the run: its pictures or lines are not all there.
+    bool written = outputs.close(a);
     if (!runtime.unwrittenPicture().empty()) {
         std::cerr << "replay: cannot write the picture " << lesson::QuotedArgument(runtime.unwrittenPicture())
                   << "\n";

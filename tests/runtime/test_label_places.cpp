@@ -600,36 +600,80 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
     }
 }
 
-// A mark's value takes the first of the lesson's places that is free, in the
-// lesson's order, and stands off a line of meaning drawn only later.
-TEST(LabelPlaces, AMarksValueTakesTheLessonsFirstFreePlace) {
-    const Anchor mark =
-        onPlane({.kind = Anchor::Kind::mark, .at = {460, 300}, .offered = {{30, 0}, {0, 25}, {-10, 0}}});
-    const UnitBox ink{420, 304, 450, 330};
-    const auto places = rt::placesAround(mark, ink);
-    ASSERT_EQ(places.size(), 4u);
-    EXPECT_EQ(places[1].dx, 30);
-    EXPECT_EQ(places[2].dy, 25);
-    EXPECT_EQ(places[3].dx, -10);
+// A value marked on an axis has its places from its mark, its width and the
+// side the lesson asked for: along its own side, clear of the origin's "0",
+// a row down, the other side; beside the y axis, over its guide line and
+// under it, then across the axis.
+TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
+    const struct {
+        const char* what;
+        Anchor anchor;
+        std::size_t count;
+        std::vector<std::pair<std::size_t, Offset>> some;
+    } cases[] = {
+        {"x 460, left of its mark",
+         onPlane(
+             {.kind = Anchor::Kind::mark, .at = {460, 300}, .width = 30, .before = true, .scaleSize = 26}),
+         14,
+         {{1, {-4, 0}},
+          {2, {0, 0}},
+          {3, {-12, 0}},
+          {5, {-14, 0}},
+          {6, {0, 25}},
+          {7, {38, 0}},
+          {8, {52, 0}},
+          {10, {19, 25}},
+          {13, {19, 50}}}},
+        {"x 380, its other side clear of the origin's 0",
+         onPlane(
+             {.kind = Anchor::Kind::mark, .at = {380, 300}, .width = 30, .before = false, .scaleSize = 26}),
+         14,
+         {{1, {4, 0}}, {2, {-55, 0}}, {4, {-79, 0}}, {5, {14, 0}}, {7, {-38, 0}}, {8, {-52, 0}}}},
+        {"x 0, beside the y axis",
+         onPlane(
+             {.kind = Anchor::Kind::mark, .at = {400, 300}, .width = 30, .before = true, .scaleSize = 26}),
+         14,
+         {{7, {48, 0}}, {12, {48, 50}}}},
+        {"y 200, left of the y axis",
+         onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30}),
+         8,
+         {{1, {0, 66}}, {2, {48, 0}}, {3, {48, 66}}, {4, {0, 91}}, {7, {48, 116}}}},
+    };
+    for (const auto& k : cases) {
+        const auto places = rt::placesAround(k.anchor, {420, 304, 450, 330});
+        ASSERT_EQ(places.size(), k.count) << k.what;
+        for (const auto& [i, o] : k.some) {
+            EXPECT_EQ(places[i].dx, o.dx) << k.what << ", place " << i;
+            EXPECT_EQ(places[i].dy, o.dy) << k.what << ", place " << i;
+        }
+    }
+}
 
+// A marked value takes the first of its places that is free, in their
+// order, and stands off a line of meaning drawn only later.
+TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
     Traced screen(16);
     rt::HeadlessRuntime& r = screen.runtime;
     std::ostringstream& trace = screen.trace;
-    // The guide line to come runs down from the mark through the value's
-    // own place and the next: the value goes to the first place off it.
-    const UnitBox seven = r.canvas().textInk("7", 430, 310, 3, 3, r.textStyle());
-    r.keepClearOfLine(seven.x0 + 2, 300, seven.x0 + 6, 340);
+    // "7" (24 units across) asked for left of its mark at x 460; the guide
+    // line to come runs down through its own place and the next two: it
+    // goes to the first place off it, clear of the origin's "0" before the
+    // farther step along its own side.
+    r.keepClearOfLine(446, 300, 450, 340);
     {
-        rt::HaloScope label(
-            r, rt::Placing::movable,
-            onPlane({.kind = Anchor::Kind::mark, .at = {seven.x0 + 4, 300}, .offered = {{8, 0}, {0, 60}}}));
-        r.symbol("7", 430, 310, 3, 3, rt::Colour::teal);
+        rt::HaloScope label(r, rt::Placing::movable,
+                            onPlane({.kind = Anchor::Kind::mark,
+                                     .at = {460, 300},
+                                     .width = 24,
+                                     .before = true,
+                                     .scaleSize = 26}));
+        r.symbol("7", 432, 305, 3, 3, rt::Colour::teal);
     }
     const std::string t = trace.str();
     float x = 0, y = 0;
     ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text "), "text %f %f", &x, &y), 2) << t;
-    EXPECT_EQ(x, 430);
-    EXPECT_EQ(y, 370);
+    EXPECT_EQ(x, 408);
+    EXPECT_EQ(y, 305);
 }
 
 // The ink of the text the trace last drew at or after `from`, and where.

@@ -147,49 +147,120 @@ TEST(CanvasDamage, AClearLeavesTheNewCanvasPictureAndDamagesAllItChanged) {
     }
 }
 
-// A box filled in the page colour over ink sets the pixels Cairo would, on
-// whole pixels or between them: drawn on a plain Cairo surface alike.
-TEST(CanvasErase, AnEraseSetsThePixelsCairoWould) {
+// A stroke's pixels are kept by its path and pen: drawn again on the next
+// screen, with another pen or at another place, each sets what it sets on a
+// new canvas.
+TEST(CanvasStroke, AStrokeDrawnAgainSetsThePixelsOfANewCanvas) {
+    struct Stroke {
+        float x1, y1, x2, y2;
+        int width;
+    };
+    const Stroke strokes[] = {{100.3f, 200, 900.7f, 611.2f, 2},
+                              {100.3f, 200, 900.7f, 611.2f, 6},
+                              {100.3f, 200.25f, 900.7f, 611.2f, 2},
+                              {700, 100, 700, 700, 4},
+                              {700, 100, 700, 700, 4}};
+    Canvas again(2);
+    for (const Stroke& s : strokes) {
+        again.clear();
+        again.segment(s.x1, s.y1, s.x2, s.y2, 0, s.width, rt::LineRole::givesWay);
+        Canvas fresh(2);
+        fresh.segment(s.x1, s.y1, s.x2, s.y2, 0, s.width, rt::LineRole::givesWay);
+        const std::size_t bytes = static_cast<std::size_t>(fresh.stride()) * fresh.pixelHeight();
+        EXPECT_TRUE(std::equal(fresh.pixels(), fresh.pixels() + bytes, again.pixels()))
+            << s.x1 << "," << s.y1 << " width " << s.width;
+        EXPECT_EQ(again.lineAt(1400, 700), fresh.lineAt(1400, 700));
+    }
+}
+
+// A canvas and a plain Cairo surface beside it, boxes filled (and outlined)
+// in both alike.
+struct CairoTwin {
     struct Box {
         float x1, y1, x2, y2;
     };
-    const Box boxes[] = {{100, 60, 900, 700},
-                         {100.25f, 60.5f, 899.75f, 700.3f},
-                         {0, 54, 1440, 900},
-                         {1200, 600, 1700, 950},
-                         {333.3f, 10, 334, 20}};
-    for (int scale : {2, 3}) {
-        Canvas c(scale);
-        cairo_surface_t* ref =
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.pixelWidth(), c.pixelHeight());
-        cairo_t* cr = cairo_create(ref);
+    explicit CairoTwin(int scale)
+        : c(scale),
+          ref(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.pixelWidth(), c.pixelHeight())),
+          cr(cairo_create(ref)) {
         cairo_scale(cr, scale, scale);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-        auto box = [&](const Box& b, int colour) {
-            c.filledBox(b.x1, b.y1, b.x2, b.y2, colour, colour, 1);
-            const rt::Rgb& rgb = rt::paletteColour(colour);
-            cairo_set_source_rgb(cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
-            cairo_rectangle(cr, std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::fabs(b.x2 - b.x1),
-                            std::fabs(b.y2 - b.y1));
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-        };
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
-        box({80, 40, 1000, 760}, 0);
-        box({1150, 580, 1440, 900}, 4);
-        for (const Box& b : boxes) box(b, 15);
+    }
+    ~CairoTwin() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(ref);
+    }
+    void box(const Box& b, int colour) {
+        c.filledBox(b.x1, b.y1, b.x2, b.y2, colour, colour, 1);
+        const rt::Rgb& rgb = rt::paletteColour(colour);
+        cairo_set_source_rgb(cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
+        cairo_rectangle(cr, std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::fabs(b.x2 - b.x1),
+                        std::fabs(b.y2 - b.y1));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    bool same() {
         cairo_surface_flush(ref);
         const std::uint8_t* want = cairo_image_surface_get_data(ref);
         const std::uint8_t* got = c.pixels();
-        EXPECT_EQ(c.stride(), cairo_image_surface_get_stride(ref));
-        EXPECT_TRUE(std::equal(got, got + static_cast<std::size_t>(c.stride()) * c.pixelHeight(), want))
-            << "scale " << scale;
-        cairo_destroy(cr);
-        cairo_surface_destroy(ref);
+        return c.stride() == cairo_image_surface_get_stride(ref) &&
+               std::equal(got, got + static_cast<std::size_t>(c.stride()) * c.pixelHeight(), want);
+    }
+    Canvas c;
+    cairo_surface_t* ref;
+    cairo_t* cr;
+};
+
+// A box filled in the page colour over ink sets the pixels Cairo would, on
+// whole pixels or between them: drawn on a plain Cairo surface alike.
+TEST(CanvasErase, AnEraseSetsThePixelsCairoWould) {
+    const CairoTwin::Box boxes[] = {{100, 60, 900, 700},
+                                    {100.25f, 60.5f, 899.75f, 700.3f},
+                                    {0, 54, 1440, 900},
+                                    {1200, 600, 1700, 950},
+                                    {333.3f, 10, 334, 20}};
+    for (int scale : {2, 3}) {
+        CairoTwin twin(scale);
+        twin.box({80, 40, 1000, 760}, 0);
+        twin.box({1150, 580, 1440, 900}, 4);
+        for (const CairoTwin::Box& b : boxes) twin.box(b, 15);
+        EXPECT_TRUE(twin.same()) << "scale " << scale;
+    }
+}
+
+// An erase fills only the runs of columns ink was drawn in, and forgets the
+// runs it leaves all page: over ink scattered across them (a plane's grid, a
+// text beside it), erases whose edges cut through ink within a run, an erase
+// of the whole after them, and ink drawn again and erased, leave the pixels
+// Cairo would.
+TEST(CanvasErase, AnEraseOverScatteredInkSetsThePixelsCairoWould) {
+    for (int scale : {1, 2, 3}) {
+        CairoTwin twin(scale);
+        auto scatter = [&](float dx, float dy, int colour) {
+            for (int i = 0; i < 44; ++i) {
+                const float x = dx + 31.3f * static_cast<float>(i),
+                            y = dy + 100 + 7.0f * static_cast<float>(i % 5);
+                twin.box({x, y, x + 1.5f, y + 4}, colour);
+            }
+        };
+        scatter(5, 0, 0);
+        // Edges through ink, on whole pixels at some scales, between them at others.
+        twin.box({0, 95, 600.5f, 140}, 15);
+        twin.box({300.5f, 95, 900.25f, 130}, 15);
+        twin.box({756.5f, 0, 765.5f, 900}, 15);
+        EXPECT_TRUE(twin.same()) << "scale " << scale << ", erased in part";
+        twin.box({0, 90, 1440, 140}, 15);
+        EXPECT_TRUE(twin.same()) << "scale " << scale << ", erased whole";
+        scatter(9.75f, 2, 4);
+        twin.box({7, 102, 1200, 112}, 15);
+        scatter(3, -2.5f, 10);
+        twin.box({0, 90, 1440, 140}, 15);
+        EXPECT_TRUE(twin.same()) << "scale " << scale << ", drawn and erased again";
     }
 }
 
