@@ -86,6 +86,112 @@ Point unit(Point from, Point to) {
     return len > 0 ? Point{dx / len, dy / len} : Point{0, 0};
 }
 
+// Beside an arrow's middle on the side asked: within a band beside it,
+// nearest first, along it up to 0.4 of its length either way, off it up to
+// 40; then the same band on its other side, as far from it as asked.
+void besideArrow(Places& places, const Anchor& a) {
+    const UnitBox& ink = places.ink;
+    const Point u = unit(a.from, a.at);
+    const float len = std::hypot(a.at.x - a.from.x, a.at.y - a.from.y);
+    const Point mid{(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
+    const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+    const float side = u.x * (cy - mid.y) - u.y * (cx - mid.x) < 0 ? -1.0f : 1.0f;
+    const Point n{-u.y * side, u.x * side};
+    constexpr float kStep = 4, kOff = 40;
+    const float across = 2 * (n.x * (cx - mid.x) + n.y * (cy - mid.y));
+    for (float shift : {0.0f, -across}) {
+        std::vector<Offset> band;
+        const float sign = shift == 0 ? 1.0f : -1.0f;
+        const float first = -std::floor(0.4f * len / kStep) * kStep;
+        for (int i = 0; i * kStep <= kOff; ++i)
+            for (int j = 0; first + j * kStep <= 0.4f * len; ++j)
+                if (const float off = i * kStep, along = first + j * kStep;
+                    shift != 0 || off != 0 || along != 0) {
+                    const float o = shift + sign * off;
+                    band.push_back({u.x * along + n.x * o, u.y * along + n.y * o});
+                }
+        std::stable_sort(band.begin(), band.end(), [](const Offset& a, const Offset& b) {
+            return std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy);
+        });
+        places.list.insert(places.list.end(), band.begin(), band.end());
+    }
+}
+
+// How far a scale number may slide along its axis: less than half a grid
+// step, with room to spare for its ink's own lean (a minus widens it on one
+// side), so its own tick stays the nearest.
+float tickSlide(const Anchor& a) {
+    constexpr float kMost = 32, kSpare = 8;
+    return a.step > 0 ? std::max(0.0f, std::min(kMost, a.step / 2 - kSpare)) : kMost;
+}
+
+// Where a scale number at the end of its axis stands just outside the
+// plane's frame, in its own row (beside the frame for the x axis's, over or
+// under it for the y axis's), as a move of its ink; none for another tick.
+std::optional<Offset> outsideFrame(const Anchor& a, const UnitBox& ink) {
+    constexpr float kOutside = 6, kAt = 1;
+    if (!a.onPlane) return std::nullopt;
+    if (a.across) {
+        if (std::fabs(a.at.x - a.frameTo.x) < kAt) return Offset{a.frameTo.x + kOutside - ink.x0, 0};
+        if (std::fabs(a.at.x - a.frameFrom.x) < kAt) return Offset{a.frameFrom.x - kOutside - ink.x1, 0};
+    } else {
+        if (std::fabs(a.at.y - a.frameFrom.y) < kAt) return Offset{0, a.frameFrom.y - kOutside - ink.y1};
+        if (std::fabs(a.at.y - a.frameTo.y) < kAt) return Offset{0, a.frameTo.y + kOutside - ink.y0};
+    }
+    return std::nullopt;
+}
+
+// Under (or beside) its tick, a little along the axis or off it, nearest
+// first; where those are taken, an end tick's just outside the frame; then
+// the same across the axis, a y scale number's minus kept off the axis.
+void byTick(Places& places, const Anchor& a) {
+    const UnitBox& ink = places.ink;
+    const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+    const float away = (a.across ? cy - a.at.y : cx - a.at.x) < 0 ? -1.0f : 1.0f;
+    float mirror = a.across ? 2 * a.at.y - ink.y1 - ink.y0 : 2 * a.at.x - ink.x1 - ink.x0;
+    if (!a.across) {
+        // Past the axis's pen and a minus's reach from it.
+        constexpr float kMinusOff = 2 + reading::kMinusInLine + 1;
+        const float near = away < 0 ? ink.x0 + mirror - a.at.x : a.at.x - (ink.x1 + mirror);
+        if (near < kMinusOff) mirror -= away * (kMinusOff - near);
+    }
+    const int slide = static_cast<int>(tickSlide(a));
+    struct Step {
+        float along, off;
+    };
+    std::vector<Step> steps;
+    for (int off = 0; off <= 24; off += 2)
+        for (int along = -slide; along <= slide; along += 2)
+            steps.push_back({static_cast<float>(along), static_cast<float>(off)});
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& p, const Step& q) {
+        return p.along * p.along + p.off * p.off < q.along * q.along + q.off * q.off;
+    });
+    auto put = [&](float along, float out) {
+        if (a.across)
+            places.offset(along, out);
+        else
+            places.offset(out, along);
+    };
+    for (const Step& st : steps)
+        if (st.off != 0 || st.along != 0) put(st.along, away * st.off);
+    if (const auto o = outsideFrame(a, ink)) places.offset(o->dx, o->dy);
+    for (const Step& st : steps) put(st.along, mirror - away * st.off);
+}
+
+// Below-left of the origin; where that is taken (a graph or an arrow
+// there), above-left; then a little farther out, still left of the y axis,
+// where it would read as x = 0.
+void byOrigin(Places& places, const Anchor& a) {
+    const UnitBox& ink = places.ink;
+    const float above = 2 * a.at.y - ink.y1 - ink.y0;
+    places.offset(0, above);
+    for (float step : {4.0f, 8.0f, 12.0f, 16.0f})
+        for (const Offset& o : {Offset{-step, 0}, Offset{0, step}, Offset{-step, step}}) {
+            places.offset(o.dx, o.dy);
+            places.offset(o.dx, above - o.dy);
+        }
+}
+
 }  // namespace
 
 std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
@@ -102,76 +208,14 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
             // then farther off, nearest first.
             nudged(places);
             break;
-        case Anchor::Kind::arrow: {
-            // Beside the arrow's middle on the side asked: along it, then
-            // farther off it.
-            const Point u = unit(a.from, a.at);
-            const float len = std::hypot(a.at.x - a.from.x, a.at.y - a.from.y);
-            const Point mid{(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
-            const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
-            const float side = u.x * (cy - mid.y) - u.y * (cx - mid.x) < 0 ? -1.0f : 1.0f;
-            const Point n{-u.y * side, u.x * side};
-            // Within a band beside it, nearest first: along it up to 0.4 of
-            // its length either way, off it up to 40.
-            constexpr float kStep = 4, kOff = 40;
-            // Then the same band on its other side, as far from it as asked.
-            const float across = 2 * (n.x * (cx - mid.x) + n.y * (cy - mid.y));
-            for (float shift : {0.0f, -across}) {
-                std::vector<Offset> band;
-                const float sign = shift == 0 ? 1.0f : -1.0f;
-                const float first = -std::floor(0.4f * len / kStep) * kStep;
-                for (int i = 0; i * kStep <= kOff; ++i)
-                    for (int j = 0; first + j * kStep <= 0.4f * len; ++j)
-                        if (const float off = i * kStep, along = first + j * kStep;
-                            shift != 0 || off != 0 || along != 0) {
-                            const float o = shift + sign * off;
-                            band.push_back({u.x * along + n.x * o, u.y * along + n.y * o});
-                        }
-                std::stable_sort(band.begin(), band.end(), [](const Offset& a, const Offset& b) {
-                    return std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy);
-                });
-                places.list.insert(places.list.end(), band.begin(), band.end());
-            }
+        case Anchor::Kind::arrow:
+            besideArrow(places, a);
             break;
-        }
-        case Anchor::Kind::tick: {
-            // Under (or beside) its tick, a little along the axis or off it,
-            // nearest first; then the same across the axis.
-            const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
-            const float away = (a.across ? cy - a.at.y : cx - a.at.x) < 0 ? -1.0f : 1.0f;
-            const float mirror = a.across ? 2 * a.at.y - ink.y1 - ink.y0 : 2 * a.at.x - ink.x1 - ink.x0;
-            for (bool across : {false, true}) {
-                struct Step {
-                    float along, off;
-                };
-                std::vector<Step> steps;
-                for (int off = 0; off <= 24; off += 2)
-                    for (int along = -32; along <= 32; along += 2)
-                        if (across || off != 0 || along != 0)
-                            steps.push_back({static_cast<float>(along), static_cast<float>(off)});
-                std::stable_sort(steps.begin(), steps.end(), [](const Step& p, const Step& q) {
-                    return p.along * p.along + p.off * p.off < q.along * q.along + q.off * q.off;
-                });
-                for (const Step& st : steps) {
-                    const float out = across ? mirror - away * st.off : away * st.off;
-                    if (a.across)
-                        places.offset(st.along, out);
-                    else
-                        places.offset(out, st.along);
-                }
-            }
+        case Anchor::Kind::tick:
+            byTick(places, a);
             break;
-        }
         case Anchor::Kind::origin:
-            // Below-left of the origin, else above-left: never right of the
-            // y axis, where it would read as x = 0.
-            places.offset(0, 2 * a.at.y - ink.y1 - ink.y0);
-            // Then a little farther out, still below-left or above-left.
-            for (float step : {4.0f, 8.0f, 12.0f, 16.0f})
-                for (const Offset& o : {Offset{-step, 0}, Offset{0, step}, Offset{-step, step}}) {
-                    places.offset(o.dx, o.dy);
-                    places.offset(o.dx, 2 * a.at.y - ink.y1 - ink.y0 - o.dy);
-                }
+            byOrigin(places, a);
             break;
         case Anchor::Kind::mark:
             // The lesson knows what crowds its marks (lines drawn later, the

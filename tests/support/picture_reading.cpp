@@ -947,8 +947,9 @@ private:
     }
 
     // R5: the origin's "0" stands below-left of where the axes cross, or
-    // above-left when a line of meaning runs through below-left or a dot
-    // stands there; never right of the y axis, never under a dot. R7: no label straddles an axis.
+    // above-left when a line of meaning or a graph runs through below-left
+    // or a dot stands there; never right of the y axis, never under a dot.
+    // R7: no label straddles an axis.
     void origin(const std::vector<Seen>& seen, const Axes& axes) {
         const float ax = axes.ax, ay = axes.ay, ux0 = axes.ux0, ux1 = axes.ux1, vy0 = axes.vy0,
                     vy1 = axes.vy1;
@@ -970,6 +971,26 @@ private:
                             below = p_.line(x, y) == Mark::meaning ||
                                     std::any_of(s_.spots.begin(), s_.spots.end(),
                                                 [&](const Spot& d) { return d.dot && d.ink.has(x, y); });
+                    // A graph through that place, which the "0" would hide.
+                    const PixelBox ground = place.grown(rt::Canvas::kGroundMargin);
+                    auto through = [&](const Line& l) {
+                        for (std::size_t k = 0; k + 1 < l.points.size() || k == 0; ++k) {
+                            const rt::Point p = l.points[k],
+                                            q = l.points[std::min(k + 1, l.points.size() - 1)];
+                            const int n = 1 + static_cast<int>(distance(p.x, p.y, q.x, q.y));
+                            for (int j = 0; j <= n; ++j) {
+                                const float f = static_cast<float>(j) / static_cast<float>(n);
+                                if (ground.holds(static_cast<int>(std::floor(p.x + (q.x - p.x) * f)),
+                                                 static_cast<int>(std::floor(p.y + (q.y - p.y) * f))))
+                                    return true;
+                            }
+                        }
+                        return false;
+                    };
+                    for (const Line& l : s_.lines)
+                        if (!below && !l.points.empty() &&
+                            (l.dots || (l.half == 2.5f && l.points.size() == 2 && l.colour != ink::text)))
+                            below = through(l);
                     if (!below) report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
                 }
                 // Under a dot: the dot's ink over the "0"'s own (a corner's
