@@ -32,12 +32,11 @@ namespace {
 // a label is erased by drawing it again in it.
 constexpr int kBackground = paletteIndex(Colour::white);
 
-// A line that gives way and is no grid line (thin, in the grid's black,
-// blue or yellow): a graph drawn straight, a line x = c.
-bool graphSegment(int colour, int width) {
-    const bool gridColour = colour == paletteIndex(Colour::black) || colour == paletteIndex(Colour::blue) ||
-                            colour == paletteIndex(Colour::yellow);
-    return width >= 4 || !gridColour;
+// A line that gives way and is no grid line (in the grids' black, blue or
+// yellow): a graph drawn straight, a line x = c.
+bool graphSegment(int colour) {
+    return colour != paletteIndex(Colour::black) && colour != paletteIndex(Colour::blue) &&
+           colour != paletteIndex(Colour::yellow);
 }
 
 UnitBox around(float x0, float y0, float x1, float y1, float reach) {
@@ -86,7 +85,7 @@ void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, Sha
     };
     const float half = std::max(1, width) / 2.0f;
     if (haloDepth_ == 0 && shape == Shape::segment && colour != kBackground && role == LineRole::givesWay &&
-        graphSegment(colour, width)) {
+        graphSegment(colour)) {
         graphs_.addStraight({x1, y1}, {x2, y2}, static_cast<float>(width));
         graphDrawn([&] { op(0, 0, -1); });
     } else if (haloDepth_ == 0 && (shape == Shape::segment || bar) && colour != kBackground &&

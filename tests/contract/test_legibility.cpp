@@ -609,7 +609,7 @@ bool accepted(const std::string& program, const Finding& f) {
 
 // The seeds a walk runs: a block of them, numbered from 0.
 constexpr int kSeedsPerBlock = 5, kBlocks = 8;
-constexpr int kRules = 9;
+constexpr int kRules = 10;
 
 // What contract/legibility_accepted.txt accepts: per program, topic and
 // rule, a count per block of seeds, and the group's reason.

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "runtime/reading_rules.h"
 
@@ -198,6 +199,9 @@ struct Text {
     int drawn = 0;                  // the erase count when drawn
     int names = -1;                 // the graph a label names, if it names one
     int arrow = -1;                 // the arrow a value names, if it names one
+    // A scale number the canvas found no place for by its tick that hides
+    // no graph ("crowded" before its label): its breaches count apart.
+    bool crowded = false;
     bool number() const { return text.find_first_of("0123456789") != std::string::npos; }
     bool placed() const { return kind == Kind::label || kind == Kind::scale; }
 };
@@ -285,6 +289,7 @@ struct PictureReader::Screen {
     std::optional<PixelBox> lastBar;
     // A label being read: its records.
     bool halo = false;
+    bool crowded = false;  // the next label was laid crowded
     std::vector<TraceRecord> held;
     bool drewSinceWait = false;
     // The screens cleared so far, and what the present one drew (FNV-1a).
@@ -349,6 +354,10 @@ struct PictureReader::Screen {
     }
 
     void add(const TraceRecord& r) {
+        if (r.line == "crowded") {
+            crowded = true;
+            return;
+        }
         if (r.line == "halo on") {
             halo = true;
             held.clear();
@@ -505,6 +514,7 @@ struct PictureReader::Screen {
                 }
         }
         t.drawn = erased;
+        t.crowded = std::exchange(crowded, false);
         texts.push_back(std::move(t));
     }
 
@@ -549,6 +559,7 @@ struct PictureReader::Screen {
                                   : Text::Kind::text;
         minusesOf(r, scale, t.minuses);
         t.drawn = erased;
+        t.crowded = std::exchange(crowded, false);
         texts.push_back(std::move(t));
     }
 
@@ -793,6 +804,10 @@ private:
         static const char* kinds[] = {"label", "scale number", "axis letter", "unit", "text"};
         return std::string(kinds[static_cast<int>(t.kind)]) + " \"" + t.text + "\"";
     }
+
+    // R10: a breach of a scale number the canvas said it laid crowded,
+    // counted apart from the rule it breaks.
+    static int countedAs(const Text& t, int rule) { return t.crowded ? 10 : rule; }
 
     void report(int rule, const std::string& subject, const std::string& other, int d, PixelBox at) {
         out_.push_back({rule, subject, other, d, at, waits_});
@@ -1098,7 +1113,8 @@ private:
             const float own = perValue * v, off = std::fabs(along(b) - own);
             if (own < from || own > to) return;
             if (off >= stepWidth / 2)
-                report(7, name(t), "nearer another tick than its own", static_cast<int>(std::lround(off)), b);
+                report(countedAs(t, 7), name(t), "nearer another tick than its own",
+                       static_cast<int>(std::lround(off)), b);
         };
         for (const Number& n : numbered) check(s_.texts[n.text], seen[n.text].ink, n.value);
         // The labels standing in the numbers' row: most of their height (or
@@ -1184,7 +1200,7 @@ private:
             // Its own label by its end: what it hides reaches within kEnd of it.
             constexpr int kEnd = 30;
             if (own && (firstHidden <= kEnd || total - 1 - lastHidden <= kEnd)) return;
-            report(9, name(t), "on " + what, hidden, ink);
+            report(countedAs(t, 9), name(t), "on " + what, hidden, ink);
         };
         for (const Line& l : s_.lines) {
             if (l.dots && l.points.size() >= 2) {

@@ -56,7 +56,8 @@ TEST(BasicProblemGraphs, FourEquationsRewrittenAndGraphed) {
         << "against its line: no stub of the frame or of y=5 left between them";
     EXPECT_FALSE(
         trace
-            .glyphs({.text = "3", .colour = ink::answer, .near = Near{1080 - 378 + 27, 540 - 70, 1.5f, 1.5f}})
+            .glyphs(
+                {.text = "3", .colour = ink::answer, .near = Near{1080 - 378 + 27 - 4, 540 - 70, 1.5f, 1.5f}})
             .empty());
 }
 
@@ -109,9 +110,9 @@ TEST(BasicProblemSystem, BothLinesAndTheAnswerWithoutAKey) {
     EXPECT_FALSE(
         trace
             .glyphs(
-                {.text = "2", .colour = ink::emphasis, .near = Near{1012 - 108, 340 - 70 - 12, 1.5f, 1.5f}})
+                {.text = "2", .colour = ink::emphasis, .near = Near{1012 - 108, 340 - 70 - 28, 1.5f, 1.5f}})
             .empty())
-        << "12 up, off the x axis's letter";
+        << "28 up, off the x axis's letter and the first line";
     // Nothing marks the crossing (892, 420): no dot bigger than a trace dot.
     for (const Dot& d : trace.dots()) EXPECT_EQ(d.r, 1) << d.x << ' ' << d.y;
 }
@@ -166,12 +167,12 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
             .segments(Stroke{.from = At(1005, 345), .to = At(1005, 485), .colour = ink::emphasis, .width = 4})
             .empty());
     // The origin's "0" steps down off l's run arrow head to below-left of the
-    // origin; m's run value stands under its run arrow, as far from the "0"
-    // as before and still apart from "-2".
+    // origin; m's run value stands under its run arrow's head, off m's line,
+    // apart from the "0" and from "-2".
     EXPECT_FALSE(
         trace.glyphs({.text = "0", .colour = ink::text, .near = Near{967, 357, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{940, 369, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{1008, 349, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "4", .colour = ink::emphasis, .near = Near{1005 + 35, 399, 1.5f, 1.5f}})
             .empty());
