@@ -21,18 +21,6 @@
 namespace rt {
 namespace {
 
-// The label's ground, its ink moved by place: its ink widened by the margin.
-UnitBox groundOf(const UnitBox& ink, Offset place) {
-    constexpr float m = Canvas::kGroundMargin;
-    return {ink.x0 + place.dx - m, ink.y0 + place.dy - m, ink.x1 + place.dx + m, ink.y1 + place.dy + m};
-}
-
-// A box as whole units: the picture a pupil sees has a pixel a unit, and
-// shows a pixel any ink touches.
-UnitBox wholeUnits(const UnitBox& b) {
-    return {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)};
-}
-
 constexpr double kTwoPi = 6.283185307179586;
 
 // The font size at which formulas set their magnified italic letters.
@@ -99,10 +87,8 @@ void Canvas::clear() {
     }
     drawnTop_ = drawnBottom_ = 0;
     lines_.clear();
-    taken_.clear();
     nearRegion_.valid = false;
-    marks_.clear();
-    ownDot_ = -1;
+    if (listener_) listener_->cleared();
     damagePixels(cleared.x0, cleared.y0, cleared.x1, cleared.y1, false);
 }
 
@@ -389,65 +375,31 @@ void Canvas::uncover(double x0, double y0, double x1, double y1) {
     nearRegion_.valid = false;
     lines_.dropGrounds(
         [&](const Ground& g) { return covered((g.x0 + g.x1) / (2 * k), (g.y0 + g.y1) / (2 * k)); });
-    std::erase_if(
-        marks_, [&](const Mark& m) { return covered((m.box.x0 + m.box.x1) / 2, (m.box.y0 + m.box.y1) / 2); });
-    ownDot_ = -1;
+    if (listener_) listener_->covered(x0, y0, x1, y1);
 }
 
 void Canvas::addMark(const UnitBox& box, bool text, bool dot) {
     if (intoMask_) return;
-    ownDot_ = -1;
-    if (drawingLabel_ || box.empty()) return;
-    if (dot) {
-        const float cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
-        std::erase_if(marks_, [&](const Mark& m) {
-            return m.kept && cx >= m.box.x0 && cx <= m.box.x1 && cy >= m.box.y0 && cy <= m.box.y1;
-        });
-    }
-    marks_.push_back({box, text});
-    if (dot) ownDot_ = static_cast<int>(marks_.size()) - 1;
+    if (drawingLabel_ || box.empty())
+        drewNoMark();
+    else if (listener_)
+        listener_->marked(box, text, dot);
 }
 
-void Canvas::take(int label, long col, long row, std::uint32_t colour) {
-    if (label <= 0) return;
-    if (taken_.empty() || taken_.back().label != label) {
-        auto it =
-            std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
-        if (it == taken_.end()) it = taken_.insert(taken_.end(), Taken{label, {}});
-        // The one taken into last comes first next time.
-        std::rotate(it, it + 1, taken_.end());
-    }
-    taken_.back().pixels.push_back(
-        {static_cast<std::size_t>(row) * pixelWidth() + col, colour | 0xFF000000u});
-}
-
-void Canvas::forgetErasedLabels() {
-    std::erase_if(taken_, [&](const Taken& t) {
-        const std::vector<Ground>& grounds = lines_.grounds();
-        return std::none_of(grounds.begin(), grounds.end(),
-                            [&](const Ground& g) { return g.label == t.label; }) &&
-               std::none_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == t.label; });
-    });
-}
-
-void Canvas::liftLabel(int label) {
+void Canvas::dropGrounds(int label) {
     lastFill_ = {};
     nearRegion_.valid = false;
     lines_.dropGrounds([&](const Ground& g) { return g.label == label; });
-    std::erase_if(marks_, [&](const Mark& m) { return m.label == label; });
-    ownDot_ = -1;
-    const auto it =
-        std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
-    if (it == taken_.end()) return;
-    const Taken taken = std::move(*it);
-    taken_.erase(it);
+}
+
+void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels) {
     cairo_surface_flush(surface_);
     lines_.flush();
     lines_.flushUnder();
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     const long st = stride(), pw = pixelWidth();
     const std::uint32_t blank = pixelOf(paletteColour(15)) & 0xFFFFFFu;
-    for (const auto& [index, colour] : taken.pixels) {
+    for (const auto& [index, colour] : pixels) {
         const long row = static_cast<long>(index / pw), col = static_cast<long>(index % pw);
         const LineState kind = lines_.at(col, row);
         // Under the label's own strokes the layer holds no line, and the
@@ -474,153 +426,9 @@ void Canvas::liftLabel(int label) {
     cairo_surface_mark_dirty(surface_);
 }
 
-bool Canvas::labelStands(int label) const {
-    return label > 0 &&
-           std::any_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == label; });
-}
-
-bool Canvas::minusNearDot(std::span<const UnitBox> parts, const UnitBox& dot, Offset at) {
-    // A sign stroke among the parts (not a plus's bar) keeps clear of the
-    // dot to its left, above and below, the dot's partly covered edge
-    // pixels too.
-    const float cx = (dot.x0 + dot.x1) / 2, cy = (dot.y0 + dot.y1) / 2;
-    const float reach = (dot.x1 - dot.x0) / 2 + 1.5f, c = reading::kMinusClear;
-    auto upright = [](const UnitBox& p) { return p.x1 - p.x0 <= 6 && p.y1 - p.y0 > p.x1 - p.x0; };
-    for (const UnitBox& p : parts) {
-        const float w = p.x1 - p.x0, h = p.y1 - p.y0;
-        if (h > 6 || w < 3 * h) continue;
-        const float mx = (p.x0 + p.x1) / 2, my = (p.y0 + p.y1) / 2;
-        if (std::any_of(parts.begin(), parts.end(), [&](const UnitBox& q) {
-                return upright(q) && q.x0 < mx && mx < q.x1 && q.y0 < my && my < q.y1;
-            }))
-            continue;
-        const UnitBox zone{p.x0 + at.dx - c, p.y0 + at.dy - c, p.x1 + at.dx, p.y1 + at.dy + c};
-        const float ox = std::max({zone.x0 - cx, 0.0f, cx - zone.x1}),
-                    oy = std::max({zone.y0 - cy, 0.0f, cy - zone.y1});
-        if (std::hypot(ox, oy) < reach) return true;
-    }
-    return false;
-}
-
-bool Canvas::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
-                    bool ownDotAside) const {
-    auto free = [&](float dx, float dy) {
-        const UnitBox at{ink.x0 + dx, ink.y0 + dy, ink.x1 + dx, ink.y1 + dy};
-        // Its ground: what it meets there, a pupil reads as one with it.
-        const UnitBox b = groundOf(ink, {dx, dy});
-        if (b.x0 < 0 || b.y0 < 0 || b.x1 > kViewWidth ||
-            (b.y1 > reading::kStatusTop - reading::kStacked && b.y0 < kStatusBottom))
-            return false;
-        // A line of meaning is never cleared, drawn or to come: the label
-        // stands off it, as far as a minus keeps from any ink.
-        constexpr float kOff = reading::kMinusClear;
-        const UnitBox off{at.x0 - kOff, at.y0 - kOff, at.x1 + kOff, at.y1 + kOff};
-        for (std::size_t i = 0; i < marks_.size(); ++i) {
-            const UnitBox& o = marks_[i].box;
-            if (marks_[i].line) {
-                if (off.x0 < o.x1 && o.x0 < off.x1 && off.y0 < o.y1 && o.y0 < off.y1) return false;
-                continue;
-            }
-            // The label may touch its own dot, but no point or arrow head
-            // stands by its minus.
-            if (!marks_[i].text && minusNearDot(parts, o, {dx, dy})) return false;
-            if (ownDotAside && static_cast<int>(i) == ownDot_) continue;
-            auto same = [&](const UnitBox& p) {
-                return std::fabs(p.x0 - o.x0) < 1 && std::fabs(p.x1 - o.x1) < 1 &&
-                       std::fabs(p.y0 - o.y0) < 1 && std::fabs(p.y1 - o.y1) < 1;
-            };
-            if (marks_[i].text && marks_[i].label == 0 && std::any_of(parts.begin(), parts.end(), same))
-                continue;
-            if (marks_[i].text && !readApart(at, o)) return false;
-            // Nor does anything stand on its ground, a text corner to corner either.
-            if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) return false;
-        }
-        return !meaningWithin(off);
-    };
-    return free(place.dx, place.dy);
-}
-
 template <class Path>
 void Canvas::markFill(Path pathOn, const PixelRect* whole) {
     if (!intoMask_) offLines(false, 0, pathOn, whole);
-}
-
-Canvas::Cut Canvas::cutBy(const UnitBox& ink, Offset place) const {
-    const auto* picture = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
-    const long pst = stride() / 4;
-    Cut cut;
-    long n = 0;
-    lines_.forRows(groundOf(ink, place), [&](long row, long from, long to) {
-        const LineRow line = lines_.row(row);
-        for (long col = from; col < to; ++col) {
-            if (!givesWay(line[col])) continue;
-            ++n;
-            const std::uint32_t c = picture[row * pst + col] & 0xFFFFFFu;
-            if (!cut.cuts(c) && cut.count < cut.colours.size()) cut.colours[cut.count++] = c;
-        }
-        return false;
-    });
-    cut.area = static_cast<float>(n) / static_cast<float>(scale_ * scale_);
-    return cut;
-}
-
-std::uint32_t Canvas::lineColourNear(Point at) const {
-    // The commonest colour of the lines that give way within a few units:
-    // the end point itself may lie on the plane's frame or just past the
-    // line's last pixel.
-    const auto* picture = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
-    const long pst = stride() / 4, reach = 4L * scale_;
-    const long cx = static_cast<long>(at.x * scale_), cy = static_cast<long>(at.y * scale_);
-    std::array<std::pair<std::uint32_t, int>, 8> seen{};
-    std::size_t kinds = 0;
-    for (long row = std::max(0L, cy - reach); row < std::min<long>(pixelHeight(), cy + reach); ++row)
-        for (long col = std::max(0L, cx - reach); col < std::min<long>(pixelWidth(), cx + reach); ++col) {
-            if (!givesWay(lines_.at(col, row))) continue;
-            const std::uint32_t c = picture[row * pst + col] & 0xFFFFFFu;
-            auto it =
-                std::find_if(seen.begin(), seen.begin() + kinds, [&](const auto& s) { return s.first == c; });
-            if (it != seen.begin() + kinds)
-                ++it->second;
-            else if (kinds < seen.size())
-                seen[kinds++] = {c, 1};
-        }
-    const auto most = std::max_element(seen.begin(), seen.begin() + kinds,
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    return most == seen.begin() + kinds ? 0 : most->first;
-}
-
-bool Canvas::Cut::cuts(std::uint32_t colour) const {
-    return std::find(colours.begin(), colours.begin() + count, colour) != colours.begin() + count;
-}
-
-bool Canvas::Cut::within(const Cut& other) const {
-    return std::all_of(colours.begin(), colours.begin() + count,
-                       [&](std::uint32_t c) { return other.cuts(c); });
-}
-
-bool Canvas::meetsOwnDot(const UnitBox& ink, Offset place) const {
-    if (ownDot_ < 0) return false;
-    // Its ground, as another label's would be kept off the dot.
-    const UnitBox& d = marks_[static_cast<std::size_t>(ownDot_)].box;
-    const UnitBox g = groundOf(ink, place);
-    return g.x0 < d.x1 && d.x0 < g.x1 && g.y0 < d.y1 && d.y0 < g.y1;
-}
-
-bool Canvas::leavesStub(const UnitBox& ink, Offset place) const {
-    const UnitBox box = groundOf(ink, place);
-    return lines_.leavesStub(
-        {cairo_image_surface_get_data(surface_), stride()}, static_cast<long>(std::floor(box.x0 * scale_)),
-        static_cast<long>(std::floor(box.y0 * scale_)), static_cast<long>(std::ceil(box.x1 * scale_)),
-        static_cast<long>(std::ceil(box.y1 * scale_)));
-}
-
-bool Canvas::readApart(const UnitBox& a, const UnitBox& b) {
-    const UnitBox t = wholeUnits(a), u = wholeUnits(b);
-    const float overlap = std::min(t.y1, u.y1) - std::max(t.y0, u.y0);
-    const float across = std::max(u.x0 - t.x1, t.x0 - u.x1);
-    if (overlap > reading::kSameLineOverlap * std::min(t.y1 - t.y0, u.y1 - u.y0))
-        return across >= reading::kApart;
-    return across >= 0 || std::max(u.y0 - t.y1, t.y0 - u.y1) >= reading::kStacked;
 }
 
 bool Canvas::meaningWithin(const UnitBox& box) const {
@@ -634,6 +442,8 @@ bool Canvas::meaningWithin(const UnitBox& box) const {
         return meaning != 0;
     });
 }
+
+PictureRows Canvas::pictureAsIs() const { return {cairo_image_surface_get_data(surface_), stride()}; }
 
 LineState Canvas::lineAt(int px, int py) {
     if (px < 0 || py < 0 || px >= pixelWidth() || py >= pixelHeight()) return LineState::none;
@@ -706,7 +516,7 @@ void Canvas::segment(float x1, float y1, float x2, float y2, int colour, int wid
                  std::max(y1, y2) + half},
                 true);
     else if (!intoMask_)
-        ownDot_ = -1;
+        drewNoMark();
     if (intoMask_ && lineStroke && width >= 4 && y1 == y2 && std::fabs(x2 - x1) <= 24)
         minusInk_.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
     setColour(colour);
@@ -724,7 +534,7 @@ void Canvas::box(float x1, float y1, float x2, float y2, int colour, int width, 
     const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
     // In the page colour it erases, a label under it among what it covers.
     if (colour == 15) uncover(x, y, x + w, y + h);
-    if (!intoMask_) ownDot_ = -1;
+    if (!intoMask_) drewNoMark();
     outline(x, y, w, h, colour, width, role);
 }
 
@@ -741,7 +551,7 @@ void Canvas::filledBox(float x1, float y1, float x2, float y2, int colour, int f
     auto path = [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); };
     // A filled box covers what lies under it, a label among them.
     uncover(x, y, x + w, y + h);
-    if (!intoMask_) ownDot_ = -1;
+    if (!intoMask_) drewNoMark();
     PixelRect pixels;
     const bool whole = wholePixels(x, y, w, h, scale_, pixelWidth(), pixelHeight(), pixels);
     setColour(fill);
@@ -863,7 +673,7 @@ void Canvas::circle(float x, float y, float r, int colour, float start, float en
         // an arc are lines.
         addMark({x - reach, y - reach, x + reach, y + reach}, false, true);
     } else if (!intoMask_) {
-        ownDot_ = -1;
+        drewNoMark();
     }
     if (whole && r < w) {
         // A dot: at least the pen's width across. A graph is thousands of
@@ -1247,7 +1057,7 @@ void Canvas::discs(std::span<const Point> centres, float r, int colour, int widt
         return;
     }
     if (centres.empty()) return;
-    ownDot_ = -1;
+    drewNoMark();
     const std::uint32_t pixel = pixelOf(paletteColour(colour));
     const long pw = pixelWidth(), ph = pixelHeight(), reach = kSliver * scale_;
     cairo_surface_flush(surface_);
@@ -1378,7 +1188,7 @@ void Canvas::connect(int colour, std::span<const Point> points, int width, LineR
         return;
     }
     lastFill_ = {};
-    if (!intoMask_) ownDot_ = -1;
+    if (!intoMask_) drewNoMark();
     cairo_set_line_width(cr_, std::max(1, width));
     setColour(colour);
     auto path = [points](cairo_t* c) {
@@ -1474,15 +1284,12 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
     cairo_surface_mark_dirty(mask_);
     if (x1 <= x0 || y1 <= y0) return;
     const float k = static_cast<float>(scale_);
-    forgetErasedLabels();
-    // A label is a text to the labels placed after it: they read apart from it.
-    marks_.push_back({{x0 / k, y0 / k, x1 / k, y1 / k}, true, false, ++labels_});
-    ownDot_ = -1;
+    const int label = listener_ ? listener_->laid({x0 / k, y0 / k, x1 / k, y1 / k}) : 0;
 
     const long reach = static_cast<long>(kGroundMargin) * scale_;
     clearGround({static_cast<int>(x0 - reach), static_cast<int>(y0 - reach), static_cast<int>(x1 + reach),
                  static_cast<int>(y1 + reach)},
-                true);
+                label, true);
     // A minus stands alone: the lines that give way go from around it, and
     // from in line with it further to its left, each a unit more for the
     // smoothing, which widens both the minus and a line's cut end.
@@ -1494,15 +1301,15 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
                 static_cast<int>(std::floor(bx0 * scale_)), static_cast<int>(std::floor(by0 * scale_)),
                 static_cast<int>(std::ceil(bx1 * scale_)), static_cast<int>(std::ceil(by1 * scale_))};
         };
-        clearGround(pixelsOf(m.x0 - c, m.y0 - c, m.x1, m.y1 + c));
-        clearGround(pixelsOf(m.x0 - left, m.y0 - h, m.x0, m.y1 + h));
+        clearGround(pixelsOf(m.x0 - c, m.y0 - c, m.x1, m.y1 + c), label);
+        clearGround(pixelsOf(m.x0 - left, m.y0 - h, m.x0, m.y1 + h), label);
     }
     minusInk_.clear();
 }
 
-void Canvas::clearGround(PixelRect box, bool skimKeeps) {
+void Canvas::clearGround(PixelRect box, int label, bool skimKeeps) {
     lastFill_ = {};
-    const auto [ground, trimmed] = lines_.layGround(picture(), box, labels_, skimKeeps);
+    const auto [ground, trimmed] = lines_.layGround(picture(), box, label, skimKeeps);
     if (ground.empty()) return;
     cairo_surface_mark_dirty(surface_);
     damagePixels(trimmed.x0, trimmed.y0, trimmed.x1, trimmed.y1);

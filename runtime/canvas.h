@@ -32,6 +32,27 @@ struct PixelSpan {
     std::int16_t dy, dx, len;
 };
 
+// What the canvas's drawing means to the labels above it (label_layer.h),
+// told as it draws.
+class CanvasListener {
+public:
+    virtual ~CanvasListener() = default;
+    // A text, point or arrow head drawn outside a label, its box in logical
+    // units; dot: a point, which the label drawn next may touch.
+    virtual void marked(const UnitBox& box, bool text, bool dot) = 0;
+    // Something else drawn: the point drawn last is no longer the last.
+    virtual void drewNoMark() = 0;
+    // An erase or a fill over the box (logical units): what stood there is gone.
+    virtual void covered(double x0, double y0, double x1, double y1) = 0;
+    virtual void cleared() = 0;
+    // A label laid with its ink's box; answers its number (from 1), which
+    // the canvas gives its grounds.
+    virtual int laid(const UnitBox& ink) = 0;
+    // A ground of the label took the line pixel (col, row), of the colour
+    // (0xRRGGBB) the line gave it.
+    virtual void took(int label, long col, long row, std::uint32_t colour) = 0;
+};
+
 class Canvas {
 public:
     // The logical surface; the programs draw within x 0..1342, y 0..720 and
@@ -85,57 +106,19 @@ public:
     // What set the pixel (px, py) last, as the line layer keeps it: no line,
     // a line of either role, or a line a ground cleared there.
     LineState lineAt(int px, int py);
-    // Whether a label whose ink has the box ink, moved by place, meets no
-    // text, point, arrow head or other label on the screen (the point drawn
-    // just before it, its own, aside), no point or arrow head by its minus,
-    // no line of meaning, and stays on the page above the status band. A lesson's text
-    // already there whose box is one of parts' is the label's own, drawn
-    // again (in another colour, say); another label is never, even of the
-    // same extent ("①" and "②"). Which places to ask about is the label's
-    // anchor's (label_places.h).
-    bool freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
-                bool ownDotAside = true) const;
-    // Whether a minus among a label's parts, moved by at, stands within
-    // reach of the dot (a point, an arrow head): a pupil reads the two as one.
-    static bool minusNearDot(std::span<const UnitBox> parts, const UnitBox& dot, Offset at);
-    // Whether the label's ground, its ink moved by place, would cut a line
-    // that gives way short of kPiece beside it (near the line's end or a
-    // corner), leaving a stub; a line along an edge the ground only skims
-    // is no stub.
-    bool leavesStub(const UnitBox& ink, Offset place) const;
-    // Whether two texts' inks read apart, measured as the picture shows
-    // them (a pixel a unit, any pixel ink touches inked): across on one
-    // line, less when stacked.
-    static bool readApart(const UnitBox& a, const UnitBox& b);
-    // What of the lines that give way the label's ground, its ink moved by
-    // place, would clear: how much (square units), and of which colours
-    // (the first few).
-    struct Cut {
-        float area = 0;
-        std::array<std::uint32_t, 8> colours{};
-        std::size_t count = 0;
-        // Whether it cuts no colour of line that other does not.
-        bool within(const Cut& other) const;
-        bool cuts(std::uint32_t colour) const;
-    };
-    Cut cutBy(const UnitBox& ink, Offset place) const;
-    // The colour (0xRRGGBB) of the line that gives way by a point, as a
-    // line's end: 0 for none.
-    std::uint32_t lineColourNear(Point at) const;
-    // Whether the label's ground, its ink moved by place, touches the point
-    // drawn last.
-    bool meetsOwnDot(const UnitBox& ink, Offset place) const;
-    // The number of the label laid last, and whether a label still stands.
-    int lastLabel() const { return labels_; }
-    bool labelStands(int label) const;
-    // A label taken off to stand elsewhere (its ink already erased): its
-    // grounds go, and the lines they cleared or stopped are drawn again
-    // where no other label's ground stands, so no hole is left behind.
-    void liftLabel(int label);
-    // A place labels keep clear of, as of a text or point drawn later.
-    void keepClear(const UnitBox& box) { marks_.push_back({box, false, true}); }
-    // A line of meaning to come, as its pen's box: labels stand off it.
-    void keepClearOfLine(const UnitBox& box) { marks_.push_back({box, false, false, 0, true}); }
+    // Whether a line of meaning lies within the box (logical units).
+    bool meaningWithin(const UnitBox& box) const;
+    // The line layer and the picture's rows as they stand, for the labels'
+    // room to read (neither flushed).
+    const LineLayer& lineLayer() const { return lines_; }
+    PictureRows pictureAsIs() const;
+    // The labels' room, or nullptr.
+    void listenedBy(CanvasListener* listener) { listener_ = listener; }
+    // The grounds of a label taken off to stand elsewhere go, and then the
+    // line pixels it took (by their index in the picture, with their colour)
+    // come back where no other label's ground stands.
+    void dropGrounds(int label);
+    void giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels);
     // The top and bottom of the band the status line and its prompts use.
     static constexpr float kStatusTop = reading::kStatusTop, kStatusBottom = reading::kStatusBottom;
 
@@ -233,7 +216,7 @@ private:
     // Clears the lines that give way within the box (canvas pixels), and
     // what is left of a line it cut across its width beside it; it becomes
     // one of the grounds.
-    void clearGround(PixelRect box, bool skimKeeps = false);
+    void clearGround(PixelRect box, int label, bool skimKeeps = false);
     // The line layer's trim beside the ground (LineLayer::trim), and the
     // damage of what it changed.
     void trimSlivers(const Ground& ground, const PixelRect* changed = nullptr, std::uint64_t since = 0);
@@ -241,8 +224,6 @@ private:
     PictureRows picture();
     // The minuses of the label whose ground is being laid, as their ink.
     std::vector<UnitBox> minusInk_;
-    // Whether a line of meaning lies within the box (logical units).
-    bool meaningWithin(const UnitBox& box) const;
 
     void setColour(int c);
     int colour_ = 15;  // the colour setColour last set
@@ -301,20 +282,14 @@ private:
     // region: a graph is thousands of dots, seldom near any ground. The
     // trims of a dot are of these grounds.
     void findNearGrounds(const std::vector<PixelSpan>& spans, long ox, long oy);
-    // What the grounds took from the lines, by label: each pixel (its index
-    // in the picture) with the colour the line gave it, cleared or stopped
-    // there, so that a label that moves gives its lines back whole.
-    struct Taken {
-        int label = 0;
-        std::vector<std::pair<std::size_t, std::uint32_t>> pixels;
-    };
-    std::vector<Taken> taken_;
-    void take(int label, long col, long row, std::uint32_t colour);
-    // Drops what the labels that no longer stand took: a label erased with
-    // its screen (a random problem redrawn in place) is never lifted. Called
-    // as a label is laid, never between a label's erase and its lift, which
-    // gives the lines back from it.
-    void forgetErasedLabels();
+    CanvasListener* listener_ = nullptr;
+    void take(int label, long col, long row, std::uint32_t colour) {
+        if (listener_) listener_->took(label, col, row, colour);
+    }
+    // The point drawn last is no longer the last.
+    void drewNoMark() {
+        if (listener_) listener_->drewNoMark();
+    }
     struct NearRegion {
         bool valid = false;
         long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -329,18 +304,8 @@ private:
     };
     std::array<SpanBox, 64> spanBoxes_{};
     const SpanBox& boxOf(const std::vector<PixelSpan>& spans);
-    // What a label must keep clear of: the boxes of texts, points, arrow
-    // heads and labels on the screen, in logical units.
-    struct Mark {
-        UnitBox box;
-        bool text = false;
-        bool kept = false;  // kept clear for a point to come, which takes its place
-        int label = 0;      // a label's number (from 1), which knows it again, not its box
-        bool line = false;  // a line of meaning to come
-    };
-    int labels_ = 0;  // labels laid since the canvas was made
-    std::vector<Mark> marks_;
-    int ownDot_ = -1;  // the mark of a point drawn by the last operation
+    // A text, point or arrow head drawn: a mark labels keep clear of, unless
+    // it is a label's own.
     void addMark(const UnitBox& box, bool text, bool dot = false);
     // While a label's extent is taken, operations draw opaque into this
     // canvas-sized mask instead; maskBox_ collects where. shapePixels draws

@@ -341,7 +341,7 @@ std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<Held>& ops) {
 Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
                             bool ownDotAside, std::optional<Offset> stay) const {
     const std::vector<UnitBox> parts = partsOf(ops);
-    auto free = [&](Offset o) { return canvas_.freeAt(ink, parts, o, ownDotAside); };
+    auto free = [&](Offset o) { return labels_.freeAt(ink, parts, o, ownDotAside); };
     if (graphs_.empty()) return firstPreferred(anchor, ink, ownDotAside, free);
     // A graph gives way under a label's ground, yet what it hides there the
     // pupil cannot read: the first place that hides none of any graph, the
@@ -409,21 +409,21 @@ Offset CanvasRuntime::firstFreeNear(const Anchor& anchor, const UnitBox& ink, bo
     // Near: not so far that it reads as naming something else; hardly
     // more: a piece of line or two.
     constexpr float kNear = 2 * reading::kPiece, kPieceOfLine = 2 * reading::kPiece, kSkim = 2;
-    std::optional<Canvas::Cut> firstCut;
+    std::optional<LabelLayer::Cut> firstCut;
     return firstFreePlace(anchor, ink, free, kNear, [&](Offset o, Offset first) {
-        if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) || canvas_.leavesStub(ink, o) ||
-            (ownDotAside && canvas_.meetsOwnDot(ink, o)))
+        if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) || labels_.leavesStub(ink, o) ||
+            (ownDotAside && labels_.meetsOwnDot(ink, o)))
             return false;
         if (o.dx == first.dx && o.dy == first.dy) return true;
         // Away from the end it stood by yet still on its line (a line
         // that only skims its ground too: the rest there is trimmed), the
         // line would run on past it, cut in two.
         if (byLineEnd(anchor, ink, first) && !byLineEnd(anchor, ink, o) &&
-            canvas_.cutBy({ink.x0 - kSkim, ink.y0 - kSkim, ink.x1 + kSkim, ink.y1 + kSkim}, o)
-                .cuts(canvas_.lineColourNear(anchor.at)))
+            labels_.cutBy({ink.x0 - kSkim, ink.y0 - kSkim, ink.x1 + kSkim, ink.y1 + kSkim}, o)
+                .cuts(labels_.lineColourNear(anchor.at)))
             return false;
-        if (!firstCut) firstCut = canvas_.cutBy(ink, first);
-        const Canvas::Cut cut = canvas_.cutBy(ink, o);
+        if (!firstCut) firstCut = labels_.cutBy(ink, first);
+        const LabelLayer::Cut cut = labels_.cutBy(ink, o);
         return cut.within(*firstCut) && cut.area <= firstCut->area + kPieceOfLine;
     });
 }
@@ -443,7 +443,7 @@ void CanvasRuntime::endHalo() {
     // A topic that never clears the screen would otherwise keep every label
     // an erase took away.
     if (placing_ == Placing::movable || placing_ == Placing::reference)
-        std::erase_if(placed_, [&](const Placed& p) { return !canvas_.labelStands(p.label); });
+        std::erase_if(placed_, [&](const Placed& p) { return !labels_.labelStands(p.label); });
     if (placing_ == Placing::movable && !ink.empty()) {
         auto sameOp = [](const Held& a, const Held& b) {
             return a.text == b.text && std::fabs(a.box.x0 - b.box.x0) < 0.5f &&
@@ -488,12 +488,12 @@ int CanvasRuntime::drawLabel(const std::vector<Held>& ops, Offset at) {
     for (const Held& op : ops) op.draw(at.dx, at.dy, -1);
     canvas_.endHalo();
     if (trace_) *trace_ << "halo off\n";
-    return canvas_.lastLabel();
+    return labels_.lastLabel();
 }
 
 void CanvasRuntime::liftLabel(const std::vector<Held>& ops, Offset at, int label) {
     for (const Held& op : ops) op.draw(at.dx, at.dy, kBackground);
-    canvas_.liftLabel(label);
+    labels_.liftLabel(label);
 }
 
 // A point drawn over a yielding label (a scale number under a point on the
@@ -516,7 +516,7 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
         return std::hypot(ox, oy) < r - 2;
     };
     // Nor does a scale number's minus stay by the point.
-    auto byMinus = [&](const Yielding& y) { return Canvas::minusNearDot(partsOf(y.ops), point, y.at); };
+    auto byMinus = [&](const Yielding& y) { return LabelLayer::minusNearDot(partsOf(y.ops), point, y.at); };
     std::vector<Yielding> moving;
     std::erase_if(yielding_, [&](const Yielding& y) {
         if (!meets(y.ink, y.at) && !byMinus(y)) return false;
@@ -525,7 +525,7 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
     });
     std::vector<Placed*> origins;
     for (Placed& p : placed_)
-        if (p.anchor.kind == Anchor::Kind::origin && covers(p.ink, p.at) && canvas_.labelStands(p.label))
+        if (p.anchor.kind == Anchor::Kind::origin && covers(p.ink, p.at) && labels_.labelStands(p.label))
             origins.push_back(&p);
     for (const Yielding& y : moving) liftLabel(y.ops, y.at, y.label);
     for (const Placed* p : origins) liftLabel(p->ops, p->at, p->label);
@@ -546,7 +546,7 @@ void CanvasRuntime::makeWayForText(const UnitBox& ink, const std::function<void(
         const UnitBox l{label.x0 + at.dx, label.y0 + at.dy, label.x1 + at.dx, label.y1 + at.dy};
         const bool onGround =
             l.x0 - m < ink.x1 && ink.x0 < l.x1 + m && l.y0 - m < ink.y1 && ink.y0 < l.y1 + m;
-        return onGround || !Canvas::readApart(l, ink);
+        return onGround || !LabelLayer::readApart(l, ink);
     };
     if (ink.empty())
         drawText();
@@ -596,7 +596,7 @@ void CanvasRuntime::makeWayForLine(float x1, float y1, float x2, float y2, float
 void CanvasRuntime::stepAside(const Meets& meets, const std::function<void()>& draw, bool mayStay) {
     std::vector<Placed*> moving;
     for (Placed& p : placed_)
-        if (canvas_.labelStands(p.label) && meets(p.anchor, p.ink, p.at)) moving.push_back(&p);
+        if (labels_.labelStands(p.label) && meets(p.anchor, p.ink, p.at)) moving.push_back(&p);
     std::vector<Yielding> yielding;
     std::erase_if(yielding_, [&](const Yielding& y) {
         if (!meets(y.anchor, y.ink, y.at)) return false;

@@ -12,6 +12,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/graph_lines.h"
+#include "runtime/label_layer.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -54,9 +55,9 @@ public:
     void cls() override;
     void beginHalo(Placing placing = Placing::fixed, const Anchor& anchor = {}) override;
     void endHalo() override;
-    void keepClear(float x0, float y0, float x1, float y1) override { canvas_.keepClear({x0, y0, x1, y1}); }
+    void keepClear(float x0, float y0, float x1, float y1) override { labels_.keepClear({x0, y0, x1, y1}); }
     void keepClearOfLine(float x0, float y0, float x1, float y1) override {
-        canvas_.keepClearOfLine({x0, y0, x1, y1});
+        labels_.keepClearOfLine({x0, y0, x1, y1});
     }
 
     void randomize(int seed) override { rng_.seed(static_cast<std::uint32_t>(seed)); }
@@ -67,6 +68,7 @@ public:
     std::ostream* trace() { return trace_; }
 
     Canvas& canvas() { return canvas_; }
+    LabelLayer& labelLayer() { return labels_; }
     const TextStyle& font() const { return font_; }
 
 protected:
@@ -93,6 +95,8 @@ private:
     void perform(const UnitBox& box, Op&& op, std::string text = {});
 
     Canvas canvas_;
+    // Above the canvas, listening to it.
+    LabelLayer labels_{canvas_};
     TextStyle font_;
     int width_ = 1;
     std::mt19937 rng_{0};
@@ -116,7 +120,7 @@ private:
         Offset at;
         UnitBox ink;  // where they were asked for
         Anchor anchor;
-        int label = 0;  // the canvas's number for it
+        int label = 0;  // the label layer's number for it
     };
     std::vector<Yielding> yielding_;
     // The movable and reference labels on the screen, by the boxes they were
@@ -126,7 +130,7 @@ private:
     struct Placed {
         std::vector<Held> ops;
         Offset at;
-        int label = 0;  // the canvas's number for it
+        int label = 0;  // the label layer's number for it
         UnitBox ink;    // where it was asked for
         Anchor anchor;
     };
@@ -165,7 +169,7 @@ private:
     template <class Free>
     Offset firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;
     // Draws a label's operations at an offset, on its ground; returns the
-    // canvas's number for it.
+    // label layer's number for it.
     int drawLabel(const std::vector<Held>& ops, Offset at);
     // Places a standing label (a Placed or a Yielding) lifted off the
     // screen again around its anchor, and draws it there.

@@ -238,7 +238,7 @@ TEST(LabelPlaces, AGroundThatWouldLeaveAStub) {
         r.segment(100, 230, 300, 230, rt::Colour::blue);
     }
     r.disc(306, 230, 5, rt::Colour::magenta);
-    const rt::Canvas& c = r.canvas();
+    const rt::LabelLayer& labels = r.labelLayer();
     const struct {
         const char* what;
         UnitBox ink;
@@ -249,7 +249,7 @@ TEST(LabelPlaces, AGroundThatWouldLeaveAStub) {
         {"over the line's end", {280, 120, 311, 140}, false},
         {"6 units short of a dot the line runs into", {260, 220, 291, 240}, false},
     };
-    for (const auto& k : cases) EXPECT_EQ(c.leavesStub(k.ink, {}), k.stub) << k.what;
+    for (const auto& k : cases) EXPECT_EQ(labels.leavesStub(k.ink, {}), k.stub) << k.what;
 }
 
 // A bar (a filled box no wider than its pen) drawn over a scale number reads
@@ -441,8 +441,8 @@ TEST(LabelPlaces, TextsReadApartInWholePixels) {
     const float apart = one.x1 + 10 - two.x0;
     const float whole = std::ceil(one.x1) + 10 - std::floor(two.x0);
     ASSERT_NE(apart, whole) << "ink on whole units shows nothing";
-    EXPECT_FALSE(c.freeAt(two, parts, {apart, 0}, false)) << "9 blank pixels in the picture";
-    EXPECT_TRUE(c.freeAt(two, parts, {whole, 0}, false));
+    EXPECT_FALSE(r.labelLayer().freeAt(two, parts, {apart, 0}, false)) << "9 blank pixels in the picture";
+    EXPECT_TRUE(r.labelLayer().freeAt(two, parts, {whole, 0}, false));
 }
 
 // A row of working written after a label, ending too near it ("12cm" before
@@ -474,7 +474,7 @@ TEST(LabelPlaces, ARowWrittenAfterALabelMovesIt) {
     ASSERT_EQ(std::sscanf(t.c_str() + t.find("text ", again), "text %f %f", &x, &y), 2);
     const UnitBox moved{two.x0 + x - 280, two.y0 + y - 100, two.x1 + x - 280, two.y1 + y - 100};
     const UnitBox written{m.x0 + at, m.y0, m.x1 + at, m.y1};
-    EXPECT_TRUE(rt::Canvas::readApart(moved, written)) << "at " << x << "," << y;
+    EXPECT_TRUE(rt::LabelLayer::readApart(moved, written)) << "at " << x << "," << y;
 }
 
 // A point and a label's minus never stand within a minus's clearance: a

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/label_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/line_layer.h"
+#include "runtime/reading_rules.h"
+
+namespace rt {
+namespace {
+
+// The label's ground, its ink moved by place: its ink widened by the margin.
+UnitBox groundOf(const UnitBox& ink, Offset place) {
+    constexpr float m = Canvas::kGroundMargin;
+    return {ink.x0 + place.dx - m, ink.y0 + place.dy - m, ink.x1 + place.dx + m, ink.y1 + place.dy + m};
+}
+
+// A box as whole units: the picture a pupil sees has a pixel a unit, and
+// shows a pixel any ink touches.
+UnitBox wholeUnits(const UnitBox& b) {
+    return {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)};
+}
+
+}  // namespace
+
+LabelLayer::LabelLayer(Canvas& canvas) : canvas_(canvas) { canvas_.listenedBy(this); }
+
+LabelLayer::~LabelLayer() { canvas_.listenedBy(nullptr); }
+
+void LabelLayer::cleared() {
+    taken_.clear();
+    marks_.clear();
+    ownDot_ = -1;
+}
+
+void LabelLayer::covered(double x0, double y0, double x1, double y1) {
+    auto covers = [&](double cx, double cy) { return cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1; };
+    std::erase_if(
+        marks_, [&](const Mark& m) { return covers((m.box.x0 + m.box.x1) / 2, (m.box.y0 + m.box.y1) / 2); });
+    ownDot_ = -1;
+}
+
+void LabelLayer::marked(const UnitBox& box, bool text, bool dot) {
+    ownDot_ = -1;
+    if (dot) {
+        const float cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+        std::erase_if(marks_, [&](const Mark& m) {
+            return m.kept && cx >= m.box.x0 && cx <= m.box.x1 && cy >= m.box.y0 && cy <= m.box.y1;
+        });
+    }
+    marks_.push_back({box, text});
+    if (dot) ownDot_ = static_cast<int>(marks_.size()) - 1;
+}
+
+int LabelLayer::laid(const UnitBox& ink) {
+    forgetErasedLabels();
+    // A label is a text to the labels placed after it: they read apart from it.
+    marks_.push_back({ink, true, false, ++labels_});
+    ownDot_ = -1;
+    return labels_;
+}
+
+void LabelLayer::took(int label, long col, long row, std::uint32_t colour) {
+    if (label <= 0) return;
+    if (taken_.empty() || taken_.back().label != label) {
+        auto it =
+            std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
+        if (it == taken_.end()) it = taken_.insert(taken_.end(), Taken{label, {}});
+        // The one taken into last comes first next time.
+        std::rotate(it, it + 1, taken_.end());
+    }
+    taken_.back().pixels.push_back(
+        {static_cast<std::size_t>(row) * canvas_.pixelWidth() + col, colour | 0xFF000000u});
+}
+
+void LabelLayer::forgetErasedLabels() {
+    const std::vector<Ground>& grounds = canvas_.lineLayer().grounds();
+    std::erase_if(taken_, [&](const Taken& t) {
+        return std::none_of(grounds.begin(), grounds.end(),
+                            [&](const Ground& g) { return g.label == t.label; }) &&
+               std::none_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == t.label; });
+    });
+}
+
+void LabelLayer::liftLabel(int label) {
+    canvas_.dropGrounds(label);
+    std::erase_if(marks_, [&](const Mark& m) { return m.label == label; });
+    ownDot_ = -1;
+    const auto it =
+        std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
+    if (it == taken_.end()) return;
+    const Taken taken = std::move(*it);
+    taken_.erase(it);
+    canvas_.giveBack(taken.pixels);
+}
+
+bool LabelLayer::labelStands(int label) const {
+    return label > 0 &&
+           std::any_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == label; });
+}
+
+bool LabelLayer::minusNearDot(std::span<const UnitBox> parts, const UnitBox& dot, Offset at) {
+    // A sign stroke among the parts (not a plus's bar) keeps clear of the
+    // dot to its left, above and below, the dot's partly covered edge
+    // pixels too.
+    const float cx = (dot.x0 + dot.x1) / 2, cy = (dot.y0 + dot.y1) / 2;
+    const float reach = (dot.x1 - dot.x0) / 2 + 1.5f, c = reading::kMinusClear;
+    auto upright = [](const UnitBox& p) { return p.x1 - p.x0 <= 6 && p.y1 - p.y0 > p.x1 - p.x0; };
+    for (const UnitBox& p : parts) {
+        const float w = p.x1 - p.x0, h = p.y1 - p.y0;
+        if (h > 6 || w < 3 * h) continue;
+        const float mx = (p.x0 + p.x1) / 2, my = (p.y0 + p.y1) / 2;
+        if (std::any_of(parts.begin(), parts.end(), [&](const UnitBox& q) {
+                return upright(q) && q.x0 < mx && mx < q.x1 && q.y0 < my && my < q.y1;
+            }))
+            continue;
+        const UnitBox zone{p.x0 + at.dx - c, p.y0 + at.dy - c, p.x1 + at.dx, p.y1 + at.dy + c};
+        const float ox = std::max({zone.x0 - cx, 0.0f, cx - zone.x1}),
+                    oy = std::max({zone.y0 - cy, 0.0f, cy - zone.y1});
+        if (std::hypot(ox, oy) < reach) return true;
+    }
+    return false;
+}
+
+bool LabelLayer::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
+                        bool ownDotAside) const {
+    auto free = [&](float dx, float dy) {
+        const UnitBox at{ink.x0 + dx, ink.y0 + dy, ink.x1 + dx, ink.y1 + dy};
+        // Its ground: what it meets there, a pupil reads as one with it.
+        const UnitBox b = groundOf(ink, {dx, dy});
+        if (b.x0 < 0 || b.y0 < 0 || b.x1 > Canvas::kViewWidth ||
+            (b.y1 > reading::kStatusTop - reading::kStacked && b.y0 < reading::kStatusBottom))
+            return false;
+        // A line of meaning is never cleared, drawn or to come: the label
+        // stands off it, as far as a minus keeps from any ink.
+        constexpr float kOff = reading::kMinusClear;
+        const UnitBox off{at.x0 - kOff, at.y0 - kOff, at.x1 + kOff, at.y1 + kOff};
+        for (std::size_t i = 0; i < marks_.size(); ++i) {
+            const UnitBox& o = marks_[i].box;
+            if (marks_[i].line) {
+                if (off.x0 < o.x1 && o.x0 < off.x1 && off.y0 < o.y1 && o.y0 < off.y1) return false;
+                continue;
+            }
+            // The label may touch its own dot, but no point or arrow head
+            // stands by its minus.
+            if (!marks_[i].text && minusNearDot(parts, o, {dx, dy})) return false;
+            if (ownDotAside && static_cast<int>(i) == ownDot_) continue;
+            auto same = [&](const UnitBox& p) {
+                return std::fabs(p.x0 - o.x0) < 1 && std::fabs(p.x1 - o.x1) < 1 &&
+                       std::fabs(p.y0 - o.y0) < 1 && std::fabs(p.y1 - o.y1) < 1;
+            };
+            if (marks_[i].text && marks_[i].label == 0 && std::any_of(parts.begin(), parts.end(), same))
+                continue;
+            if (marks_[i].text && !readApart(at, o)) return false;
+            // Nor does anything stand on its ground, a text corner to corner either.
+            if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) return false;
+        }
+        return !canvas_.meaningWithin(off);
+    };
+    return free(place.dx, place.dy);
+}
+
+LabelLayer::Cut LabelLayer::cutBy(const UnitBox& ink, Offset place) const {
+    const PictureRows picture = canvas_.pictureAsIs();
+    const LineLayer& lines = canvas_.lineLayer();
+    Cut cut;
+    long n = 0;
+    lines.forRows(groundOf(ink, place), [&](long row, long from, long to) {
+        const LineRow line = lines.row(row);
+        for (long col = from; col < to; ++col) {
+            if (!givesWay(line[col])) continue;
+            ++n;
+            const std::uint32_t c = picture.row(row)[col] & 0xFFFFFFu;
+            if (!cut.cuts(c) && cut.count < cut.colours.size()) cut.colours[cut.count++] = c;
+        }
+        return false;
+    });
+    cut.area = static_cast<float>(n) / static_cast<float>(canvas_.scale() * canvas_.scale());
+    return cut;
+}
+
+std::uint32_t LabelLayer::lineColourNear(Point at) const {
+    // The commonest colour of the lines that give way within a few units:
+    // the end point itself may lie on the plane's frame or just past the
+    // line's last pixel.
+    const PictureRows picture = canvas_.pictureAsIs();
+    const LineLayer& lines = canvas_.lineLayer();
+    const int scale = canvas_.scale();
+    const long reach = 4L * scale;
+    const long cx = static_cast<long>(at.x * scale), cy = static_cast<long>(at.y * scale);
+    std::array<std::pair<std::uint32_t, int>, 8> seen{};
+    std::size_t kinds = 0;
+    for (long row = std::max(0L, cy - reach); row < std::min<long>(canvas_.pixelHeight(), cy + reach); ++row)
+        for (long col = std::max(0L, cx - reach); col < std::min<long>(canvas_.pixelWidth(), cx + reach);
+             ++col) {
+            if (!givesWay(lines.at(col, row))) continue;
+            const std::uint32_t c = picture.row(row)[col] & 0xFFFFFFu;
+            auto it =
+                std::find_if(seen.begin(), seen.begin() + kinds, [&](const auto& s) { return s.first == c; });
+            if (it != seen.begin() + kinds)
+                ++it->second;
+            else if (kinds < seen.size())
+                seen[kinds++] = {c, 1};
+        }
+    const auto most = std::max_element(seen.begin(), seen.begin() + kinds,
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == seen.begin() + kinds ? 0 : most->first;
+}
+
+bool LabelLayer::Cut::cuts(std::uint32_t colour) const {
+    return std::find(colours.begin(), colours.begin() + count, colour) != colours.begin() + count;
+}
+
+bool LabelLayer::Cut::within(const Cut& other) const {
+    return std::all_of(colours.begin(), colours.begin() + count,
+                       [&](std::uint32_t c) { return other.cuts(c); });
+}
+
+bool LabelLayer::meetsOwnDot(const UnitBox& ink, Offset place) const {
+    if (ownDot_ < 0) return false;
+    // Its ground, as another label's would be kept off the dot.
+    const UnitBox& d = marks_[static_cast<std::size_t>(ownDot_)].box;
+    const UnitBox g = groundOf(ink, place);
+    return g.x0 < d.x1 && d.x0 < g.x1 && g.y0 < d.y1 && d.y0 < g.y1;
+}
+
+bool LabelLayer::leavesStub(const UnitBox& ink, Offset place) const {
+    const UnitBox box = groundOf(ink, place);
+    const int k = canvas_.scale();
+    return canvas_.lineLayer().leavesStub(canvas_.pictureAsIs(), static_cast<long>(std::floor(box.x0 * k)),
+                                          static_cast<long>(std::floor(box.y0 * k)),
+                                          static_cast<long>(std::ceil(box.x1 * k)),
+                                          static_cast<long>(std::ceil(box.y1 * k)));
+}
+
+bool LabelLayer::readApart(const UnitBox& a, const UnitBox& b) {
+    const UnitBox t = wholeUnits(a), u = wholeUnits(b);
+    const float overlap = std::min(t.y1, u.y1) - std::max(t.y0, u.y0);
+    const float across = std::max(u.x0 - t.x1, t.x0 - u.x1);
+    if (overlap > reading::kSameLineOverlap * std::min(t.y1 - t.y0, u.y1 - u.y0))
+        return across >= reading::kApart;
+    return across >= 0 || std::max(u.y0 - t.y1, t.y0 - u.y1) >= reading::kStacked;
+}
+
+}  // namespace rt

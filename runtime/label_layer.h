@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The labels' room above the canvas: what each label stands on and took from
+// the lines, what the labels keep clear of, and the reading rules a place for
+// a label is asked against. The canvas draws and says what lies where; this
+// remembers what its drawing meant to the labels, told through
+// CanvasListener.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "runtime/boxes.h"
+#include "runtime/canvas.h"
+#include "runtime/runtime.h"
+
+namespace rt {
+
+class LabelLayer : private CanvasListener {
+public:
+    // Listens to canvas from now until it goes; the canvas outlives it.
+    explicit LabelLayer(Canvas& canvas);
+    ~LabelLayer() override;
+    LabelLayer(const LabelLayer&) = delete;
+    LabelLayer& operator=(const LabelLayer&) = delete;
+
+    // Whether a label whose ink has the box ink, moved by place, meets no
+    // text, point, arrow head or other label on the screen (the point drawn
+    // just before it, its own, aside), no point or arrow head by its minus,
+    // no line of meaning, and stays on the page above the status band. A lesson's text
+    // already there whose box is one of parts' is the label's own, drawn
+    // again (in another colour, say); another label is never, even of the
+    // same extent ("①" and "②"). Which places to ask about is the label's
+    // anchor's (label_places.h).
+    bool freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
+                bool ownDotAside = true) const;
+    // Whether a minus among a label's parts, moved by at, stands within
+    // reach of the dot (a point, an arrow head): a pupil reads the two as one.
+    static bool minusNearDot(std::span<const UnitBox> parts, const UnitBox& dot, Offset at);
+    // Whether the label's ground, its ink moved by place, would cut a line
+    // that gives way short of kPiece beside it (near the line's end or a
+    // corner), leaving a stub; a line along an edge the ground only skims
+    // is no stub.
+    bool leavesStub(const UnitBox& ink, Offset place) const;
+    // Whether two texts' inks read apart, measured as the picture shows
+    // them (a pixel a unit, any pixel ink touches inked): across on one
+    // line, less when stacked.
+    static bool readApart(const UnitBox& a, const UnitBox& b);
+    // What of the lines that give way the label's ground, its ink moved by
+    // place, would clear: how much (square units), and of which colours
+    // (the first few).
+    struct Cut {
+        float area = 0;
+        std::array<std::uint32_t, 8> colours{};
+        std::size_t count = 0;
+        // Whether it cuts no colour of line that other does not.
+        bool within(const Cut& other) const;
+        bool cuts(std::uint32_t colour) const;
+    };
+    Cut cutBy(const UnitBox& ink, Offset place) const;
+    // The colour (0xRRGGBB) of the line that gives way by a point, as a
+    // line's end: 0 for none.
+    std::uint32_t lineColourNear(Point at) const;
+    // Whether the label's ground, its ink moved by place, touches the point
+    // drawn last.
+    bool meetsOwnDot(const UnitBox& ink, Offset place) const;
+    // The number of the label laid last, and whether a label still stands.
+    int lastLabel() const { return labels_; }
+    bool labelStands(int label) const;
+    // A label taken off to stand elsewhere (its ink already erased): its
+    // grounds go, and the lines they cleared or stopped are drawn again
+    // where no other label's ground stands, so no hole is left behind.
+    void liftLabel(int label);
+    // A place labels keep clear of, as of a text or point drawn later.
+    void keepClear(const UnitBox& box) { marks_.push_back({box, false, true}); }
+    // A line of meaning to come, as its pen's box: labels stand off it.
+    void keepClearOfLine(const UnitBox& box) { marks_.push_back({box, false, false, 0, true}); }
+
+private:
+    void marked(const UnitBox& box, bool text, bool dot) override;
+    void drewNoMark() override { ownDot_ = -1; }
+    void covered(double x0, double y0, double x1, double y1) override;
+    void cleared() override;
+    int laid(const UnitBox& ink) override;
+    void took(int label, long col, long row, std::uint32_t colour) override;
+
+    // Drops what the labels that no longer stand took: a label erased with
+    // its screen (a random problem redrawn in place) is never lifted. Called
+    // as a label is laid, never between a label's erase and its lift, which
+    // gives the lines back from it.
+    void forgetErasedLabels();
+
+    Canvas& canvas_;
+    // What the grounds took from the lines, by label: each pixel (its index
+    // in the picture) with the colour the line gave it, cleared or stopped
+    // there, so that a label that moves gives its lines back whole.
+    struct Taken {
+        int label = 0;
+        std::vector<std::pair<std::size_t, std::uint32_t>> pixels;
+    };
+    std::vector<Taken> taken_;
+    // What a label must keep clear of: the boxes of texts, points, arrow
+    // heads and labels on the screen, in logical units.
+    struct Mark {
+        UnitBox box;
+        bool text = false;
+        bool kept = false;  // kept clear for a point to come, which takes its place
+        int label = 0;      // a label's number (from 1), which knows it again, not its box
+        bool line = false;  // a line of meaning to come
+    };
+    int labels_ = 0;  // labels laid since the room was made
+    std::vector<Mark> marks_;
+    int ownDot_ = -1;  // the mark of a point drawn by the last operation
+};
+
+}  // namespace rt

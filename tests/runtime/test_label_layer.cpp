@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The labels' room learns what the canvas's drawing means to labels only
+// from what the canvas tells it: a text or a point drawn is kept clear of, an
+// erase or a clear forgets it, a label laid is numbered and stands until it
+// is covered or lifted, and a lifted label gives back the line it stood on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "runtime/canvas.h"
+#include "runtime/label_layer.h"
+
+namespace {
+
+using rt::Canvas;
+using rt::LabelLayer;
+using rt::UnitBox;
+
+const rt::TextStyle kDigits{"ゴシック", 16, true, false};
+
+// A label's ink, 20 units across, at (200, 100).
+constexpr UnitBox kInk{200, 100, 220, 120};
+
+bool freeHere(const LabelLayer& labels, bool ownDotAside = true) {
+    return labels.freeAt(kInk, {}, {}, ownDotAside);
+}
+
+TEST(LabelLayer, KeepsClearOfWhatTheCanvasSaysWasDrawn) {
+    const struct {
+        const char* what;
+        std::function<void(Canvas&, LabelLayer&)> draw;
+        bool free, freeOfOwnDot;
+    } cases[] = {
+        {"nothing", [](Canvas&, LabelLayer&) {}, true, true},
+        {"a text on it", [](Canvas& c, LabelLayer&) { c.symbol("5", 205, 100, 3, 3, 0, kDigits); }, false,
+         false},
+        {"a text erased again",
+         [](Canvas& c, LabelLayer&) {
+             c.symbol("5", 205, 100, 3, 3, 0, kDigits);
+             c.filledBox(190, 90, 240, 140, 15, 15, 1);
+         },
+         true, true},
+        {"a text, then a clear",
+         [](Canvas& c, LabelLayer&) {
+             c.symbol("5", 205, 100, 3, 3, 0, kDigits);
+             c.clear();
+         },
+         true, true},
+        {"a place kept clear",
+         [](Canvas&, LabelLayer& l) {
+             l.keepClear({205, 105, 215, 115});
+         },
+         false, false},
+        {"a line of meaning to come",
+         [](Canvas&, LabelLayer& l) {
+             l.keepClearOfLine({150, 110, 260, 112});
+         },
+         false, false},
+        {"a line of meaning drawn", [](Canvas& c, LabelLayer&) { c.segment(150, 110, 260, 110, 0, 2); },
+         false, false},
+        {"a grid line, which gives way",
+         [](Canvas& c, LabelLayer&) { c.segment(150, 110, 260, 110, 8, 1, rt::LineRole::givesWay); }, true,
+         true},
+        {"its own point, drawn last",
+         [](Canvas& c, LabelLayer&) { c.circle(222, 122, 4, 6, 0, 0, true, -1, 1); }, true, false},
+        {"a point, then a line elsewhere",
+         [](Canvas& c, LabelLayer&) {
+             c.circle(222, 122, 4, 6, 0, 0, true, -1, 1);
+             c.segment(400, 400, 500, 400, 0, 1);
+         },
+         false, false},
+    };
+    for (const auto& k : cases) {
+        Canvas canvas(2);
+        LabelLayer labels(canvas);
+        k.draw(canvas, labels);
+        EXPECT_EQ(freeHere(labels), k.free) << k.what;
+        EXPECT_EQ(freeHere(labels, false), k.freeOfOwnDot) << k.what << ", its own point not aside";
+    }
+}
+
+TEST(LabelLayer, NumbersTheLabelsLaidAndForgetsThoseCovered) {
+    Canvas canvas(2);
+    LabelLayer labels(canvas);
+    EXPECT_EQ(labels.lastLabel(), 0);
+    EXPECT_FALSE(labels.labelStands(0));
+    for (int n = 1; n <= 2; ++n) {
+        canvas.beginHalo();
+        canvas.symbol("7", 100.0f * n, 100, 3, 3, 0, kDigits);
+        canvas.endHalo();
+        EXPECT_EQ(labels.lastLabel(), n);
+        EXPECT_TRUE(labels.labelStands(n));
+    }
+    EXPECT_FALSE(labels.freeAt(canvas.textInk("7", 100, 100, 3, 3, kDigits), {}, {}))
+        << "a label is a text to the labels after it";
+    canvas.filledBox(90, 90, 140, 140, 15, 15, 1);
+    EXPECT_FALSE(labels.labelStands(1)) << "erased with what covered it";
+    EXPECT_TRUE(labels.labelStands(2));
+    canvas.clear();
+    EXPECT_FALSE(labels.labelStands(2));
+    EXPECT_EQ(labels.lastLabel(), 2) << "numbers are never given again";
+}
+
+TEST(LabelLayer, ALiftedLabelGivesItsLineBack) {
+    Canvas canvas(2);
+    LabelLayer labels(canvas);
+    const UnitBox ink = canvas.textInk("8", 205, 100, 3, 3, kDigits);
+    const float mid = (ink.y0 + ink.y1) / 2;
+    canvas.segment(ink.x0 - 100, mid, ink.x1 + 100, mid, 8, 1, rt::LineRole::givesWay);
+    // Within the ground, beside the ink.
+    const int k = canvas.scale();
+    auto beside = [&] {
+        return canvas.lineAt(static_cast<int>((ink.x0 - 1.5f) * k), static_cast<int>(mid * k));
+    };
+    ASSERT_EQ(beside(), rt::LineState::givesWay);
+    EXPECT_GT(labels.cutBy(ink, {}).area, 0.0f);
+    canvas.beginHalo();
+    canvas.symbol("8", 205, 100, 3, 3, 0, kDigits);
+    canvas.endHalo();
+    const int label = labels.lastLabel();
+    EXPECT_EQ(beside(), rt::LineState::clearedGivesWay) << "cleared under its ground";
+    EXPECT_EQ(labels.cutBy(ink, {}).area, 0.0f) << "nothing left there to cut";
+    canvas.symbol("8", 205, 100, 3, 3, 15, kDigits);  // its ink erased, as a label's is before it moves
+    labels.liftLabel(label);
+    EXPECT_FALSE(labels.labelStands(label));
+    EXPECT_EQ(beside(), rt::LineState::givesWay) << "drawn again where it stood";
+    EXPECT_GT(labels.cutBy(ink, {}).area, 0.0f);
+}
+
+}  // namespace
