@@ -125,24 +125,18 @@ float tickSlide(const Anchor& a) {
     return a.step > 0 ? std::max(0.0f, std::min(kMost, a.step / 2 - kSpare)) : kMost;
 }
 
-// Where a scale number at the end of its axis stands just outside the
-// plane's frame, in its own row (beside the frame for the x axis's, over or
-// under it for the y axis's), as a move of its ink; none for another tick.
+// Where a scale number stands just outside the plane's frame in its own
+// row, as a move of its ink: an x scale number under the frame, in its
+// column; a y scale number left of it, in its row.
 std::optional<Offset> outsideFrame(const Anchor& a, const UnitBox& ink) {
-    constexpr float kOutside = 6, kAt = 1;
+    constexpr float kOutside = 6;
     if (!a.onPlane) return std::nullopt;
-    if (a.across) {
-        if (std::fabs(a.at.x - a.frameTo.x) < kAt) return Offset{a.frameTo.x + kOutside - ink.x0, 0};
-        if (std::fabs(a.at.x - a.frameFrom.x) < kAt) return Offset{a.frameFrom.x - kOutside - ink.x1, 0};
-    } else {
-        if (std::fabs(a.at.y - a.frameFrom.y) < kAt) return Offset{0, a.frameFrom.y - kOutside - ink.y1};
-        if (std::fabs(a.at.y - a.frameTo.y) < kAt) return Offset{0, a.frameTo.y + kOutside - ink.y0};
-    }
-    return std::nullopt;
+    if (a.across) return Offset{0, a.frameTo.y + kOutside - ink.y0};
+    return Offset{a.frameFrom.x - kOutside - ink.x1, 0};
 }
 
 // Under (or beside) its tick, a little along the axis or off it, nearest
-// first; where those are taken, an end tick's just outside the frame; then
+// first; where those are taken, just outside the frame in its own row; then
 // the same across the axis, a y scale number's minus kept off the axis.
 void byTick(Places& places, const Anchor& a) {
     const UnitBox& ink = places.ink;
@@ -179,17 +173,22 @@ void byTick(Places& places, const Anchor& a) {
 }
 
 // Below-left of the origin; where that is taken (a graph or an arrow
-// there), above-left; then a little farther out, still left of the y axis,
-// where it would read as x = 0.
+// there), above-left; then a little farther out. Right of the y axis it
+// would read as x = 0: there only where both corners left of it are taken,
+// below-right first.
 void byOrigin(Places& places, const Anchor& a) {
     const UnitBox& ink = places.ink;
-    const float above = 2 * a.at.y - ink.y1 - ink.y0;
-    places.offset(0, above);
-    for (float step : {4.0f, 8.0f, 12.0f, 16.0f})
-        for (const Offset& o : {Offset{-step, 0}, Offset{0, step}, Offset{-step, step}}) {
-            places.offset(o.dx, o.dy);
-            places.offset(o.dx, above - o.dy);
-        }
+    const float above = 2 * a.at.y - ink.y1 - ink.y0, right = 2 * a.at.x - ink.x1 - ink.x0;
+    for (const float across : {0.0f, right}) {
+        const float out = across == 0 ? -1.0f : 1.0f;
+        if (across != 0) places.offset(across, 0);
+        places.offset(across, above);
+        for (float step : {4.0f, 8.0f, 12.0f, 16.0f})
+            for (const Offset& o : {Offset{out * step, 0}, Offset{0, step}, Offset{out * step, step}}) {
+                places.offset(across + o.dx, o.dy);
+                places.offset(across + o.dx, above - o.dy);
+            }
+    }
 }
 
 }  // namespace
@@ -240,7 +239,7 @@ bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
     if (!a.onPlane || a.kind == Anchor::Kind::lineEnd) return true;
     const UnitBox t{asked.x0 + at.dx, asked.y0 + at.dy, asked.x1 + at.dx, asked.y1 + at.dy};
     const Point o = a.origin;
-    if (a.kind == Anchor::Kind::origin) return t.x1 <= o.x - 2;
+    if (a.kind == Anchor::Kind::origin) return t.x1 <= o.x - 2 || t.x0 >= o.x + 2;
     // Half an axis's pen and a little: an anchor this near an axis is on it.
     constexpr float kOn = 3, kClearOfAxis = 2;
     const Point askedMiddle{(asked.x0 + asked.x1) / 2, (asked.y0 + asked.y1) / 2};

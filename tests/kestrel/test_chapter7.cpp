@@ -554,9 +554,11 @@ void expectValuesReadApart(const Kestrel::DomainRangeProblem& pr, const std::str
                std::to_string(static_cast<int>(v.y0));
     ASSERT_EQ(values.size(), 4u) << where << all;
     constexpr float kOriginX = 930, kOriginY = 340, kStep = 29;
-    // The origin's "0" where it stands last (below-left, or above-left by a point).
-    const auto zeros =
-        trace.glyphs({.text = "0", .colour = ink::text, .near = Near{kOriginX - 30, kOriginY, 20, 40}});
+    // The origin's "0" where it stands last (below-left, or above-left by a
+    // point or a graph, right of the y axis where both corners left of it
+    // are taken).
+    const auto zeros = trace.glyphs(
+        {.text = "0", .colour = ink::text, .near = Near{kOriginX, kOriginY, 50, 40}, .size = 26});
     ASSERT_FALSE(zeros.empty()) << where;
     const ValueBox zero{0, 0, 0, 0, "0", inkOfGlyph(zeros.back())};
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -97,35 +97,32 @@ TEST(LabelHalo, TheGridLineStopsShortOfTheMinusOf2xMinus3y) {
     EXPECT_GT(pixelsOf(c, 0, 960, 339, 984, 341), 0) << "the x axis";
 }
 
-// The same plane's scale number "5" by x=5 stands on a ground of its own,
-// clear of the x axis (under it, or over it where a graph runs through its
-// place under it): the grid line stops short of its box and runs on beyond.
+// The same plane's scale number "-5" under x=-5 stands on a ground of its
+// own, 4 below the x axis: the grid line stops short of its box and runs on
+// below. (The "5" under x=5 has a graph through its place: it stands
+// elsewhere, on a ground of its own too.)
 TEST(LabelHalo, AScaleNumberStandsOnItsOwnGround) {
     TernRun run = pictured(topic(&Tern::BasicProblemSystem));
     ASSERT_TRUE(run.ended());
     const Split split = splitByHalo(run.lines());
     // Plane at (532, 100), step 40, x -6..6, y -6..6: origin (772, 340).
-    const auto fives = split.inside.glyphs(
-        {.text = "5", .colour = ink::text, .in = Box{972 - 40, 972 + 10, 280, 400}, .size = 30});
-    ASSERT_FALSE(fives.empty());
-    // Drawn only on grounds of its own (an erase, in the page's colour, is none).
-    EXPECT_TRUE(split.outside.glyphs({.text = "5", .colour = ink::text, .size = 30}).empty());
+    const auto five = split.inside.glyphs({.text = "-5", .near = Near{572 - 30, 344, 0.5f, 0.5f}});
+    ASSERT_EQ(five.size(), 1u);
+    // Drawn only on grounds of their own (an erase, in the page's colour, is none).
+    for (const char* own : {"5", "-5"})
+        EXPECT_TRUE(split.outside.glyphs({.text = own, .colour = ink::text, .size = 30}).empty()) << own;
     EXPECT_FALSE(split.inside.glyphs({.text = "0", .size = 30}).empty());
     // The two labels' x and the axis letter, which stands on a ground of its own.
     EXPECT_EQ(split.inside.glyphs({.text = "x"}).size(), 3u);
     EXPECT_TRUE(split.outside.glyphs({.text = "x", .size = 24}).empty()) << "the axis letter";
     rt::Canvas& c = run.runtime->canvas();
-    const Glyph& g = fives.back();
+    const Glyph& g = five.front();
     const rt::UnitBox ink =
         c.textInk(g.text, g.x, g.y, g.h, g.v, rt::TextStyle{g.face, g.size, g.bold, g.italic});
-    EXPECT_EQ(pixelsOf(c, 1, 970.5, ink.y0, 973.5, ink.y1), 0) << "the grid line through the 5";
-    const bool under = ink.y0 > 340;
-    EXPECT_GT(under ? pixelsOf(c, 1, 970.5, ink.y1 + 10, 973.5, ink.y1 + 30)
-                    : pixelsOf(c, 1, 970.5, ink.y0 - 30, 973.5, ink.y0 - 10),
-              0)
-        << "the grid line beyond it";
-    // The x axis (4 wide at y 340) clear of the 5 by more than the margin.
-    EXPECT_TRUE(ink.y0 > 342 + rt::Canvas::kGroundMargin || ink.y1 < 338 - rt::Canvas::kGroundMargin);
+    EXPECT_EQ(pixelsOf(c, 1, 570.5, ink.y0, 573.5, ink.y1), 0) << "the grid line through the -5";
+    EXPECT_GT(pixelsOf(c, 1, 570.5, ink.y1 + 10, 573.5, ink.y1 + 30), 0) << "the grid line below it";
+    // The x axis (4 wide at y 340) clear of the -5 by more than the margin.
+    EXPECT_GT(ink.y0, 342 + rt::Canvas::kGroundMargin);
 }
 
 // Which texts stand on a halo: labels of points and graphs always; texts a

@@ -961,10 +961,41 @@ private:
         return a;
     }
 
+    // Whether a line of meaning or a dot lies in a place, or a graph runs
+    // through its ground: the origin's "0" stands elsewhere.
+    bool taken(const PixelBox& place) const {
+        for (int y = place.y0; y < place.y1; ++y)
+            for (int x = place.x0; x < place.x1; ++x)
+                if (p_.line(x, y) == Mark::meaning ||
+                    std::any_of(s_.spots.begin(), s_.spots.end(),
+                                [&](const Spot& d) { return d.dot && d.ink.has(x, y); }))
+                    return true;
+        const PixelBox ground = place.grown(rt::Canvas::kGroundMargin);
+        auto through = [&](const Line& l) {
+            for (std::size_t k = 0; k + 1 < l.points.size() || k == 0; ++k) {
+                const rt::Point p = l.points[k], q = l.points[std::min(k + 1, l.points.size() - 1)];
+                const int n = 1 + static_cast<int>(distance(p.x, p.y, q.x, q.y));
+                for (int j = 0; j <= n; ++j) {
+                    const float f = static_cast<float>(j) / static_cast<float>(n);
+                    if (ground.holds(static_cast<int>(std::floor(p.x + (q.x - p.x) * f)),
+                                     static_cast<int>(std::floor(p.y + (q.y - p.y) * f))))
+                        return true;
+                }
+            }
+            return false;
+        };
+        return std::any_of(s_.lines.begin(), s_.lines.end(), [&](const Line& l) {
+            return !l.points.empty() &&
+                   (l.dots || (l.half == 2.5f && l.points.size() == 2 && l.colour != ink::text)) &&
+                   through(l);
+        });
+    }
+
     // R5: the origin's "0" stands below-left of where the axes cross, or
     // above-left when a line of meaning or a graph runs through below-left
-    // or a dot stands there; never right of the y axis, never under a dot.
-    // R7: no label straddles an axis.
+    // or a dot stands there; right of the y axis only where both corners
+    // left of it are so taken; never under a dot. R7: no label straddles an
+    // axis.
     void origin(const std::vector<Seen>& seen, const Axes& axes) {
         const float ax = axes.ax, ay = axes.ay, ux0 = axes.ux0, ux1 = axes.ux1, vy0 = axes.vy0,
                     vy1 = axes.vy1;
@@ -975,39 +1006,13 @@ private:
             if (b.empty()) continue;
             if (t.kind == Text::Kind::scale && t.text == "0" &&
                 distance((b.x0 + b.x1) / 2.0f, (b.y0 + b.y1) / 2.0f, ax, ay) < 60) {
-                if (b.x0 > yAxis) report(5, "the origin's \"0\"", "right of the y axis", b.x0 - yAxis, b);
-                if (b.y1 <= xAxis) {
-                    // Above-left only where a line of meaning runs through
-                    // below-left, or a dot stands there.
-                    bool below = false;
-                    const PixelBox place{b.x0, xAxis + 2, b.x1, xAxis + 2 + (b.y1 - b.y0)};
-                    for (int y = place.y0; y < place.y1 && !below; ++y)
-                        for (int x = place.x0; x < place.x1 && !below; ++x)
-                            below = p_.line(x, y) == Mark::meaning ||
-                                    std::any_of(s_.spots.begin(), s_.spots.end(),
-                                                [&](const Spot& d) { return d.dot && d.ink.has(x, y); });
-                    // A graph through that place, which the "0" would hide.
-                    const PixelBox ground = place.grown(rt::Canvas::kGroundMargin);
-                    auto through = [&](const Line& l) {
-                        for (std::size_t k = 0; k + 1 < l.points.size() || k == 0; ++k) {
-                            const rt::Point p = l.points[k],
-                                            q = l.points[std::min(k + 1, l.points.size() - 1)];
-                            const int n = 1 + static_cast<int>(distance(p.x, p.y, q.x, q.y));
-                            for (int j = 0; j <= n; ++j) {
-                                const float f = static_cast<float>(j) / static_cast<float>(n);
-                                if (ground.holds(static_cast<int>(std::floor(p.x + (q.x - p.x) * f)),
-                                                 static_cast<int>(std::floor(p.y + (q.y - p.y) * f))))
-                                    return true;
-                            }
-                        }
-                        return false;
-                    };
-                    for (const Line& l : s_.lines)
-                        if (!below && !l.points.empty() &&
-                            (l.dots || (l.half == 2.5f && l.points.size() == 2 && l.colour != ink::text)))
-                            below = through(l);
-                    if (!below) report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
-                }
+                const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+                if (b.x0 > yAxis && !(taken({yAxis - 2 - w, xAxis + 2, yAxis - 2, xAxis + 2 + h}) &&
+                                      taken({yAxis - 2 - w, xAxis - 2 - h, yAxis - 2, xAxis - 2})))
+                    report(5, "the origin's \"0\"", "right of the y axis", b.x0 - yAxis, b);
+                // Above only where below is taken.
+                if (b.y1 <= xAxis && !taken({b.x0, xAxis + 2, b.x1, xAxis + 2 + h}))
+                    report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
                 // Under a dot: the dot's ink over the "0"'s own (a corner's
                 // touch, a pixel or two of the box filter, still reads).
                 for (const Spot& d : s_.spots) {

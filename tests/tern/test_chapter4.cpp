@@ -110,9 +110,9 @@ TEST(BasicProblemSystem, BothLinesAndTheAnswerWithoutAKey) {
     EXPECT_FALSE(
         trace
             .glyphs(
-                {.text = "2", .colour = ink::emphasis, .near = Near{1012 - 108, 340 - 70 - 28, 1.5f, 1.5f}})
+                {.text = "2", .colour = ink::emphasis, .near = Near{1012 - 108, 340 - 70 - 12, 1.5f, 1.5f}})
             .empty())
-        << "28 up, off the x axis's letter and the first line";
+        << "12 up, off the x axis's letter";
     // Nothing marks the crossing (892, 420): no dot bigger than a trace dot.
     for (const Dot& d : trace.dots()) EXPECT_EQ(d.r, 1) << d.x << ' ' << d.y;
 }
