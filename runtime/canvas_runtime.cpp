@@ -513,7 +513,12 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
                     r = (point.x1 - point.x0) / 2;
         const float ox = std::max({ink.x0 + at.dx - cx, 0.0f, cx - ink.x1 - at.dx}),
                     oy = std::max({ink.y0 + at.dy - cy, 0.0f, cy - ink.y1 - at.dy});
-        return std::hypot(ox, oy) < r - 2;
+        // Over its ink by more than a corner's touch: by its edge, or over
+        // a square of a few units of the box.
+        constexpr float kCorner = 20;
+        const float across = std::min(ink.x1 + at.dx, point.x1) - std::max(ink.x0 + at.dx, point.x0),
+                    down = std::min(ink.y1 + at.dy, point.y1) - std::max(ink.y0 + at.dy, point.y0);
+        return std::hypot(ox, oy) < r - 2 || (across > 0 && down > 0 && across * down > kCorner);
     };
     // Nor does a scale number's minus stay by the point.
     auto byMinus = [&](const Yielding& y) { return LabelLayer::minusNearDot(partsOf(y.ops), point, y.at); };

@@ -961,16 +961,25 @@ private:
         return a;
     }
 
-    // Whether a line of meaning or a dot lies in a place, or a graph runs
-    // through its ground: the origin's "0" stands elsewhere.
-    bool taken(const PixelBox& place) const {
+    // Whether a line of meaning or a dot lies in a place, another text
+    // stands by it, or a graph runs through its ground or beside it: the
+    // origin's "0" stands elsewhere.
+    bool taken(const PixelBox& place, const std::vector<Seen>& seen, std::size_t self) const {
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+            const PixelBox o = seen[j].ink;
+            const PixelBox near = place.grown(static_cast<int>(rr::kMinusClear));
+            if (j != self && !o.empty() && o.x0 < near.x1 && near.x0 < o.x1 && o.y0 < near.y1 &&
+                near.y0 < o.y1)
+                return true;
+        }
         for (int y = place.y0; y < place.y1; ++y)
             for (int x = place.x0; x < place.x1; ++x)
                 if (p_.line(x, y) == Mark::meaning ||
                     std::any_of(s_.spots.begin(), s_.spots.end(),
                                 [&](const Spot& d) { return d.dot && d.ink.has(x, y); }))
                     return true;
-        const PixelBox ground = place.grown(rt::Canvas::kGroundMargin);
+        // The ground, the pen's half and the unit the picture's smoothing adds.
+        const PixelBox ground = place.grown(rt::Canvas::kGroundMargin + 3);
         auto through = [&](const Line& l) {
             for (std::size_t k = 0; k + 1 < l.points.size() || k == 0; ++k) {
                 const rt::Point p = l.points[k], q = l.points[std::min(k + 1, l.points.size() - 1)];
@@ -1007,11 +1016,11 @@ private:
             if (t.kind == Text::Kind::scale && t.text == "0" &&
                 distance((b.x0 + b.x1) / 2.0f, (b.y0 + b.y1) / 2.0f, ax, ay) < 60) {
                 const int w = b.x1 - b.x0, h = b.y1 - b.y0;
-                if (b.x0 > yAxis && !(taken({yAxis - 2 - w, xAxis + 2, yAxis - 2, xAxis + 2 + h}) &&
-                                      taken({yAxis - 2 - w, xAxis - 2 - h, yAxis - 2, xAxis - 2})))
+                if (b.x0 > yAxis && !(taken({yAxis - 2 - w, xAxis + 2, yAxis - 2, xAxis + 2 + h}, seen, i) &&
+                                      taken({yAxis - 2 - w, xAxis - 2 - h, yAxis - 2, xAxis - 2}, seen, i)))
                     report(5, "the origin's \"0\"", "right of the y axis", b.x0 - yAxis, b);
                 // Above only where below is taken.
-                if (b.y1 <= xAxis && !taken({b.x0, xAxis + 2, b.x1, xAxis + 2 + h}))
+                if (b.y1 <= xAxis && !taken({b.x0, xAxis + 2, b.x1, xAxis + 2 + h}, seen, i))
                     report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
                 // Under a dot: the dot's ink over the "0"'s own (a corner's
                 // touch, a pixel or two of the box filter, still reads).
