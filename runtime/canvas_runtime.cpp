@@ -475,9 +475,11 @@ void CanvasRuntime::endHalo() {
 template <class Label>
 void CanvasRuntime::placeAgain(Label& l, bool mayStay) {
     l.at = place(l.anchor, l.ink, l.ops, false, mayStay ? std::optional(l.at) : std::nullopt);
-    // A scale number with no place by its tick that hides no graph says
-    // so, where the trace is read: the picture check counts it apart.
-    const bool crowded = l.anchor.kind == Anchor::Kind::tick && hides(l.anchor, l.ink, l.at) != 0;
+    // A scale number with no free place by its tick that hides no graph
+    // says so, where the trace is read: the checks count it apart.
+    const bool crowded =
+        l.anchor.kind == Anchor::Kind::tick &&
+        (hides(l.anchor, l.ink, l.at) != 0 || !labels_.freeAt(l.ink, partsOf(l.ops), l.at, false));
     if (crowded && trace_) *trace_ << "crowded\n";
     l.label = drawLabel(l.ops, l.at);
 }

@@ -466,11 +466,11 @@ const Calibration kCalibrations[] = {
      [](Sketch& s) { return scaleNumberSlid(s, 30); },
      {{7, "another tick"}}},
     {"ScaleNumberByItsTick", 10, [](Sketch& s) { return scaleNumberSlid(s, 10); }, {}},
-    // The same laid crowded: counted apart.
+    // One laid crowded, as the canvas says: counted apart, once.
     {"CrowdedScaleNumberCountsApart",
-     30,
-     [](Sketch& s) { return scaleNumberSlid(s, 30, true); },
-     {{10, "another tick"}}},
+     0,
+     [](Sketch& s) { return scaleNumberSlid(s, 0, true); },
+     {{10, "laid crowded"}}},
     // "16" 5 columns before the axis letter reads "16x", though it stands higher.
     {"NumberBesideTheAxisLetter",
      5,

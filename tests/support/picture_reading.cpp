@@ -779,6 +779,11 @@ public:
         }
         for (std::size_t i = 0; i < s_.texts.size(); ++i)
             if (s_.texts[i].names >= 0 && !seen[i].ink.empty()) byItsGraph(s_.texts[i], seen[i].ink);
+        // R10: a scale number the canvas laid crowded, as it said, counted
+        // apart once, whatever of R7 and R9 it breaks.
+        for (std::size_t i = 0; i < s_.texts.size(); ++i)
+            if (s_.texts[i].crowded && !seen[i].ink.empty())
+                report(10, name(s_.texts[i]), "laid crowded", 0, seen[i].ink);
         band(seen);
         for (const Line& l : s_.lines) along(l);
     }
@@ -804,10 +809,6 @@ private:
         static const char* kinds[] = {"label", "scale number", "axis letter", "unit", "text"};
         return std::string(kinds[static_cast<int>(t.kind)]) + " \"" + t.text + "\"";
     }
-
-    // R10: a breach of a scale number the canvas said it laid crowded,
-    // counted apart from the rule it breaks.
-    static int countedAs(const Text& t, int rule) { return t.crowded ? 10 : rule; }
 
     void report(int rule, const std::string& subject, const std::string& other, int d, PixelBox at) {
         out_.push_back({rule, subject, other, d, at, waits_});
@@ -1127,8 +1128,9 @@ private:
             const float own = perValue * v, off = std::fabs(along(b) - own);
             if (own < from || own > to) return;
             if (off >= stepWidth / 2)
-                report(countedAs(t, 7), name(t), "nearer another tick than its own",
-                       static_cast<int>(std::lround(off)), b);
+                if (!t.crowded)
+                    report(7, name(t), "nearer another tick than its own", static_cast<int>(std::lround(off)),
+                           b);
         };
         for (const Number& n : numbered) check(s_.texts[n.text], seen[n.text].ink, n.value);
         // The labels standing in the numbers' row: most of their height (or
@@ -1214,7 +1216,7 @@ private:
             // Its own label by its end: what it hides reaches within kEnd of it.
             constexpr int kEnd = 30;
             if (own && (firstHidden <= kEnd || total - 1 - lastHidden <= kEnd)) return;
-            report(countedAs(t, 9), name(t), "on " + what, hidden, ink);
+            if (!t.crowded) report(9, name(t), "on " + what, hidden, ink);
         };
         for (const Line& l : s_.lines) {
             if (l.dots && l.points.size() >= 2) {
