@@ -84,8 +84,9 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
             Rt().segment(x, f.top, x, f.bottom, ink::blue);
             const std::string text = numberText(k);
             if (!text.empty())
-                ScaleNumber(text, x - size * rt::klen(text) / 2, o.y + kScaleGap,
-                            OnPlane(x, o.y, {.kind = rt::Anchor::Kind::tick, .at = {x, o.y}}));
+                ScaleNumber(
+                    text, x - size * rt::klen(text) / 2, o.y + kScaleGap,
+                    OnPlane(x, o.y, {.kind = rt::Anchor::Kind::tick, .at = {x, o.y}, .step = f.step}));
         });
         countedLoop(r.yFrom, r.yTo, 1, [&](Num k) {
             if (!multipleOf5(k)) return;
@@ -97,7 +98,9 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
                 const Num top = y - size / 2 - 4;
                 ScaleNumber(
                     text, YScaleLeft(f, top, rt::klen(text)), top,
-                    OnPlane(o.x, y, {.kind = rt::Anchor::Kind::tick, .at = {o.x, y}, .across = false}));
+                    OnPlane(
+                        o.x, y,
+                        {.kind = rt::Anchor::Kind::tick, .at = {o.x, y}, .across = false, .step = f.step}));
             }
         });
         if (p.scaleNumbers && !inSteps) LabelAxisScales(f);
@@ -163,7 +166,8 @@ void Engine::LabelAxisScales(const PlaneFrame& plane) {
         }
         rt::HaloScope ground(
             Rt(), rt::Placing::yielding,
-            OnPlane(tick.x, tick.y, {.kind = rt::Anchor::Kind::tick, .at = tick, .across = onX}));
+            OnPlane(tick.x, tick.y,
+                    {.kind = rt::Anchor::Kind::tick, .at = tick, .across = onX, .step = plane.step}));
         if (tenth == 0) {
             Rt().symbol(digits, x, y, 2, 1, ink::text);
             return;
@@ -198,6 +202,8 @@ rt::Anchor Engine::OnPlane(Num x, Num y, rt::Anchor anchor) const {
         if (b->left <= x && x <= b->right && b->top <= y && y <= b->bottom) {
             anchor.onPlane = true;
             anchor.origin = b->origin;
+            anchor.frameFrom = {b->left, b->top};
+            anchor.frameTo = {b->right, b->bottom};
             break;
         }
     return anchor;

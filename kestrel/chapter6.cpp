@@ -68,7 +68,8 @@ void Kestrel::ThreeFormsCoefficients() {
     view.GraphOf({.a = a, .b = b, .colour = ink::emphasis});
     Label(view.At(0, 0).x - 135, plane.top, ink::text, "(3)");
     view.PointAt(0, 3, {.radius = 8, .colour = ink::text});
-    const Point interceptText = view.At(0, 3.5f);
+    // Up and left of the point, clear of the graph leaving it down-left.
+    const Point interceptText = view.At(0, 4.2f);
     Put(interceptText.x - 135, interceptText.y, ink::text, "(0,");
     const Point interceptThree{cursor.end, cursor.row};  // the "3" of "(0,3)"
     Label(interceptThree.x, interceptThree.y, ink::text, "3)");

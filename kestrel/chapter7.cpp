@@ -146,9 +146,11 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
     const Point origin = plane.origin;
     const Num zeroSize = plane.scaleSize;
     const Point dots[] = {view.At(pr.p, pr.yp), view.At(pr.q, pr.yq)};
+    // The guide lines' 5-wide pen and half a unit: a minus keeps its 4 of
+    // page from one, as the picture's whole pixels count it.
     for (const Point& d : dots) {
-        KeepClearOfLine({d.x, origin.y}, d, 5);
-        KeepClearOfLine(d, {origin.x, d.y}, 5);
+        KeepClearOfLine({d.x, origin.y}, d, 6);
+        KeepClearOfLine(d, {origin.x, d.y}, 6);
     }
     KeepClearOfLine({origin.x, dots[0].y}, {origin.x, dots[1].y}, 8);
     // A value beside the axis letter "y" would read with it ("9y"): its row
@@ -177,9 +179,17 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
         const Num right = onYAxis ? origin.x + 9 : markX + 4;
         label(text, {markX, origin.y}, true, leftFirst, {leftFirst ? left : right, origin.y + 5});
     };
-    // Left of the y axis over its guide line.
-    auto yValue = [&](Num guideY, const std::string& text) {
-        label(text, {origin.x, guideY}, false, true, {origin.x - 9 - width(text), guideY - 54});
+    // Left of the y axis beside its guide line, away from the range (over
+    // the upper end's, under the lower end's); the label layer tries right
+    // of the axis, then the range's side, then farther down.
+    auto yValue = [&](Num guideY, const std::string& text, bool lowerEnd) {
+        // Not under a guide line so low that the value would reach the
+        // status band, nor where it would meet the x axis or the "0".
+        const Num underTop = guideY + 12, underBottom = underTop + 50;
+        const bool under = lowerEnd && underBottom < rt::reading::kStatusTop &&
+                           (underTop > origin.y + zeroSize + 4 || underBottom < origin.y - 4);
+        label(text, {origin.x, guideY}, false, !under,
+              {origin.x - 9 - width(text), under ? guideY + 12 : guideY - 54});
     };
 
     // The domain's ends: where x is marked on the axis, and its texts.
@@ -222,7 +232,7 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
         // A point on an axis needs no guide line to it.
         if (onGraph[k].y != axisY) Segment({e.mark.x, axisY}, onGraph[k], ink::heading);
         if (onGraph[k].x != yAxis) Segment(onGraph[k], {yAxis, onGraph[k].y}, ink::heading);
-        yValue(onGraph[k].y, yText[k]);
+        yValue(onGraph[k].y, yText[k], view.At(0, ends[k].y).y > view.At(0, ends[1 - k].y).y);
     }
 
     // The piece of the graph over the domain.

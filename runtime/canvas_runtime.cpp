@@ -32,6 +32,13 @@ namespace {
 // a label is erased by drawing it again in it.
 constexpr int kBackground = paletteIndex(Colour::white);
 
+// A line that gives way and is no grid line (in the grids' black, blue or
+// yellow): a graph drawn straight, a line x = c.
+bool graphSegment(int colour) {
+    return colour != paletteIndex(Colour::black) && colour != paletteIndex(Colour::blue) &&
+           colour != paletteIndex(Colour::yellow);
+}
+
 UnitBox around(float x0, float y0, float x1, float y1, float reach) {
     return {std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach,
             std::max(y0, y1) + reach};
@@ -50,7 +57,7 @@ void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, Sha
             const float cx = (y.ink.x0 + y.ink.x1) / 2 + y.at.dx, cy = (y.ink.y0 + y.ink.y1) / 2 + y.at.dy;
             return cx >= cover.x0 && cx <= cover.x1 && cy >= cover.y0 && cy <= cover.y1;
         });
-        std::erase_if(graphs_, [&](const Graph& g) {
+        graphs_.eraseIf([&](const GraphLine& g) {
             return g.box.x0 >= cover.x0 && g.box.x1 <= cover.x1 && g.box.y0 >= cover.y0 &&
                    g.box.y1 <= cover.y1;
         });
@@ -77,8 +84,12 @@ void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, Sha
         drew();
     };
     const float half = std::max(1, width) / 2.0f;
-    if (haloDepth_ == 0 && (shape == Shape::segment || bar) && colour != kBackground &&
-        role == LineRole::meaning && (!placed_.empty() || !yielding_.empty()))
+    if (haloDepth_ == 0 && shape == Shape::segment && colour != kBackground && role == LineRole::givesWay &&
+        graphSegment(colour)) {
+        graphs_.addStraight({x1, y1}, {x2, y2}, static_cast<float>(width));
+        graphDrawn([&] { op(0, 0, -1); });
+    } else if (haloDepth_ == 0 && (shape == Shape::segment || bar) && colour != kBackground &&
+               role == LineRole::meaning && (!placed_.empty() || !yielding_.empty()))
         makeWayForLine(x1, y1, x2, y2, half, [&] { op(0, 0, -1); });
     else
         perform(around(x1, y1, x2, y2, half), op);
@@ -151,7 +162,7 @@ void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour
     const int c = paletteIndex(colour);
     // A graph drawn again in the page's colour is gone.
     if (c == kBackground && !centres.empty())
-        std::erase_if(graphs_, [&](const Graph& g) {
+        graphs_.eraseIf([&](const GraphLine& g) {
             return same(g.path.front(), centres.front()) && same(g.path.back(), centres.back());
         });
     // A line's pen dots drawn at once; held back for a label, erasing or a
@@ -170,40 +181,44 @@ void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour
         }
     };
     if (centres.empty()) return draw();
-    Graph g;
+    std::vector<Point> path;
     constexpr float kEvery = 1.5f;
     for (const Point& p : centres)
-        if (g.path.empty() || std::hypot(p.x - g.path.back().x, p.y - g.path.back().y) >= kEvery)
-            g.path.push_back(p);
-    if (!same(g.path.back(), centres.back())) g.path.push_back(centres.back());
-    g.box = boxOf(g.path, width);
-    graphs_.push_back(std::move(g));
+        if (path.empty() || std::hypot(p.x - path.back().x, p.y - path.back().y) >= kEvery) path.push_back(p);
+    if (!same(path.back(), centres.back())) path.push_back(centres.back());
+    graphs_.add(path, 2 * std::fabs(r) + 1);
+    graphDrawn(draw);
+}
+
+void CanvasRuntime::graphDrawn(const std::function<void()>& draw) {
     // A line's label drawn before this graph that now stands as near it as
-    // its own steps to where it names its own again.
-    std::vector<Placed*> moving;
-    for (Placed& p : placed_)
-        if (p.anchor.kind == Anchor::Kind::lineEnd && labels_.labelStands(p.label) &&
-            !byOwnGraph(p.anchor, p.ink, p.at))
-            moving.push_back(&p);
-    for (const Placed* p : moving) liftLabel(p->ops, p->at, p->label);
-    draw();
-    for (Placed* p : moving) {
-        p->at = place(p->anchor, p->ink, p->ops, false);
-        p->label = drawLabel(p->ops, p->at);
-    }
+    // its own steps to where it names its own again; any label it would
+    // run under steps off it, its own line's label by that line's end aside.
+    const GraphLine& drawn = graphs_.back();
+    stepAside(
+        [&](const Anchor& anchor, const UnitBox& ink, Offset at) {
+            if (anchor.kind == Anchor::Kind::lineEnd) {
+                if (!byOwnGraph(anchor, ink, at)) return true;
+                if (same(drawn.path.back(), anchor.at)) return false;
+            }
+            const float h = graphs_.hiddenUnder(labelGround(ink, at), drawn);
+            return h < 0 || h >= kHidesNone;
+        },
+        draw, true);
 }
 
 bool CanvasRuntime::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
     if (anchor.kind != Anchor::Kind::lineEnd || graphs_.size() < 2) return true;
-    const auto own = std::find_if(graphs_.rbegin(), graphs_.rend(),
-                                  [&](const Graph& g) { return same(g.path.back(), anchor.at); });
-    if (own == graphs_.rend()) return true;
+    const std::vector<GraphLine>& graphs = graphs_.all();
+    const auto own = std::find_if(graphs.rbegin(), graphs.rend(),
+                                  [&](const GraphLine& g) { return same(g.path.back(), anchor.at); });
+    if (own == graphs.rend()) return true;
     const UnitBox b{ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy};
     // Nearer by a little more than a pen's width, as the eye tells it.
     constexpr float kNearer = 4;
     const float d = reach(b, own->path) + kNearer;
-    return std::none_of(graphs_.begin(), graphs_.end(),
-                        [&](const Graph& g) { return &g != &*own && within(b, g.path, d); });
+    return std::none_of(graphs.begin(), graphs.end(),
+                        [&](const GraphLine& g) { return &g != &*own && within(b, g.path, d); });
 }
 
 void CanvasRuntime::traceCircle(float x, float y, float r, int colour, float start, float end, bool filled,
@@ -324,8 +339,50 @@ std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<Held>& ops) {
 }
 
 Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
-                            bool ownDotAside) const {
+                            bool ownDotAside, std::optional<Offset> stay) const {
     const std::vector<UnitBox> parts = partsOf(ops);
+    auto free = [&](Offset o) { return labels_.freeAt(ink, parts, o, ownDotAside); };
+    if (graphs_.empty()) return firstPreferred(anchor, ink, ownDotAside, free);
+    // A graph gives way under a label's ground, yet what it hides there the
+    // pupil cannot read: the first place that hides none of any graph, the
+    // cheap look first; else the one that hides the least.
+    // A value by a mark weighs only the places in the row the lesson asked
+    // for it: the lesson orders the rest for what crowds its marks.
+    constexpr float kRow = 4;
+    auto inReach = [&](Offset o) { return anchor.kind != Anchor::Kind::mark || std::fabs(o.dy) <= kRow; };
+    auto freeInReach = [&](Offset o) { return inReach(o) && free(o); };
+    auto clear = [&](Offset o) {
+        const float h = hides(anchor, ink, o);
+        return h >= 0 && h < kHidesNone && freeInReach(o);
+    };
+    const Offset o = firstPreferred(anchor, ink, ownDotAside, clear);
+    if (clear(o)) return o;
+    if (const auto least = leastHiding(anchor, ink, freeInReach, stay)) return *least;
+    return firstPreferred(anchor, ink, ownDotAside, free);
+}
+
+float CanvasRuntime::hides(const Anchor& anchor, const UnitBox& ink, Offset at) const {
+    return graphs_.hiddenUnder(labelGround(ink, at),
+                               anchor.kind == Anchor::Kind::lineEnd ? &anchor.at : nullptr);
+}
+
+template <class Free>
+std::optional<Offset> CanvasRuntime::leastHiding(const Anchor& anchor, const UnitBox& ink, Free free,
+                                                 std::optional<Offset> stay) const {
+    std::optional<Offset> best = stay;
+    float least = stay ? hides(anchor, ink, *stay) : 0;
+    if (least < 0) best.reset();
+    for (const Offset& o : placesAround(anchor, ink)) {
+        const float h = hides(anchor, ink, o);
+        if (h < 0 || (best && h >= least) || !keepsSide(anchor, ink, o) || !free(o)) continue;
+        best = o, least = h;
+    }
+    return best;
+}
+
+template <class Free>
+Offset CanvasRuntime::firstPreferred(const Anchor& anchor, const UnitBox& ink, bool ownDotAside,
+                                     Free free) const {
     // Among the free places, the first one near the first free place that
     // leaves no stub of a line beside the label, touches no dot, keeps a
     // scale number on its own side of its axis and a line's label off its
@@ -335,7 +392,6 @@ Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std:
     // the first free place. The origin's "0" stands where the rule puts it;
     // a label with no anchor of its own, where the lesson worked out its
     // place.
-    auto free = [&](Offset o) { return labels_.freeAt(ink, parts, o, ownDotAside); };
     if (anchor.kind == Anchor::Kind::origin || anchor.kind == Anchor::Kind::asked)
         return firstFreePlace(anchor, ink, free);
     const Offset first = firstFreeNear(anchor, ink, ownDotAside, free);
@@ -389,13 +445,17 @@ void CanvasRuntime::endHalo() {
     if (placing_ == Placing::movable || placing_ == Placing::reference)
         std::erase_if(placed_, [&](const Placed& p) { return !labels_.labelStands(p.label); });
     if (placing_ == Placing::movable && !ink.empty()) {
+        auto sameOp = [](const Held& a, const Held& b) {
+            return a.text == b.text && std::fabs(a.box.x0 - b.box.x0) < 0.5f &&
+                   std::fabs(a.box.y0 - b.box.y0) < 0.5f && std::fabs(a.box.x1 - b.box.x1) < 0.5f &&
+                   std::fabs(a.box.y1 - b.box.y1) < 0.5f;
+        };
+        // The same text, or a part of it (a highlight of one of its glyphs),
+        // asked for where that part was.
         auto same = [&](const Placed& p) {
-            return std::equal(
-                p.ops.begin(), p.ops.end(), ops.begin(), ops.end(), [](const Held& a, const Held& b) {
-                    return a.text == b.text && std::fabs(a.box.x0 - b.box.x0) < 0.5f &&
-                           std::fabs(a.box.y0 - b.box.y0) < 0.5f && std::fabs(a.box.x1 - b.box.x1) < 0.5f &&
-                           std::fabs(a.box.y1 - b.box.y1) < 0.5f;
-                });
+            return std::all_of(ops.begin(), ops.end(), [&](const Held& op) {
+                return std::any_of(p.ops.begin(), p.ops.end(), [&](const Held& q) { return sameOp(op, q); });
+            });
         };
         // Only while the first still stands: once gone, its place is taken afresh.
         const auto again = std::find_if(placed_.begin(), placed_.end(), same);
@@ -410,7 +470,7 @@ void CanvasRuntime::endHalo() {
     if (placing_ == Placing::letter && !ink.empty()) {
         // The letter stays where the lesson puts it: the labels standing too
         // near it step to their next places.
-        auto near = [&](const UnitBox& l, Offset o) {
+        auto near = [&](const Anchor&, const UnitBox& l, Offset o) {
             return !LabelLayer::clearOfLetter({l.x0 + o.dx, l.y0 + o.dy, l.x1 + o.dx, l.y1 + o.dy}, ink);
         };
         stepAside(near, [&] { labels_.letterLaid(drawLabel(ops, at)); });
@@ -423,6 +483,18 @@ void CanvasRuntime::endHalo() {
     const int label = drawLabel(ops, at);
     if (placing_ == Placing::yielding && !ink.empty()) yielding_.push_back({ops, at, ink, anchor_, label});
     if (placing_ == Placing::reference && !ink.empty()) placed_.push_back({ops, at, label, ink, anchor_});
+}
+
+template <class Label>
+void CanvasRuntime::placeAgain(Label& l, bool mayStay) {
+    l.at = place(l.anchor, l.ink, l.ops, false, mayStay ? std::optional(l.at) : std::nullopt);
+    // A scale number with no free place by its tick that hides no graph
+    // says so, where the trace is read: the checks count it apart.
+    const bool crowded =
+        l.anchor.kind == Anchor::Kind::tick &&
+        (hides(l.anchor, l.ink, l.at) != 0 || !labels_.freeAt(l.ink, partsOf(l.ops), l.at, false));
+    if (crowded && trace_) *trace_ << "crowded\n";
+    l.label = drawLabel(l.ops, l.at);
 }
 
 int CanvasRuntime::drawLabel(const std::vector<Held>& ops, Offset at) {
@@ -456,7 +528,12 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
                     r = (point.x1 - point.x0) / 2;
         const float ox = std::max({ink.x0 + at.dx - cx, 0.0f, cx - ink.x1 - at.dx}),
                     oy = std::max({ink.y0 + at.dy - cy, 0.0f, cy - ink.y1 - at.dy});
-        return std::hypot(ox, oy) < r - 2;
+        // Over its ink by more than a corner's touch: by its edge, or over
+        // a square of a few units of the box.
+        constexpr float kCorner = 20;
+        const float across = std::min(ink.x1 + at.dx, point.x1) - std::max(ink.x0 + at.dx, point.x0),
+                    down = std::min(ink.y1 + at.dy, point.y1) - std::max(ink.y0 + at.dy, point.y0);
+        return std::hypot(ox, oy) < r - 2 || (across > 0 && down > 0 && across * down > kCorner);
     };
     // Nor does a scale number's minus stay by the point.
     auto byMinus = [&](const Yielding& y) { return LabelLayer::minusNearDot(partsOf(y.ops), point, y.at); };
@@ -474,14 +551,10 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
     for (const Placed* p : origins) liftLabel(p->ops, p->at, p->label);
     drawPoint();
     for (Yielding& y : moving) {
-        y.at = place(y.anchor, y.ink, y.ops, false);
-        y.label = drawLabel(y.ops, y.at);
+        placeAgain(y);
         yielding_.push_back(y);
     }
-    for (Placed* p : origins) {
-        p->at = place(p->anchor, p->ink, p->ops, false);
-        p->label = drawLabel(p->ops, p->at);
-    }
+    for (Placed* p : origins) placeAgain(*p);
 }
 
 // A row of working written after a label, too near it to read apart (a
@@ -489,7 +562,7 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
 // the first place around its anchor that keeps clear of the text too.
 void CanvasRuntime::makeWayForText(const UnitBox& ink, const std::function<void()>& drawText) {
     const float m = Canvas::kGroundMargin;
-    auto crowded = [&](const UnitBox& label, Offset at) {
+    auto crowded = [&](const Anchor&, const UnitBox& label, Offset at) {
         const UnitBox l{label.x0 + at.dx, label.y0 + at.dy, label.x1 + at.dx, label.y1 + at.dy};
         const bool onGround =
             l.x0 - m < ink.x1 && ink.x0 < l.x1 + m && l.y0 - m < ink.y1 && ink.y0 < l.y1 + m;
@@ -533,34 +606,29 @@ bool through(float ax, float ay, float bx, float by, float half, const UnitBox& 
 // stand.
 void CanvasRuntime::makeWayForLine(float x1, float y1, float x2, float y2, float half,
                                    const std::function<void()>& drawLine) {
-    auto crossed = [&](const UnitBox& ink, Offset at) {
+    auto crossed = [&](const Anchor&, const UnitBox& ink, Offset at) {
         return through(x1, y1, x2, y2, half,
                        {ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy});
     };
     stepAside(crossed, drawLine);
 }
 
-void CanvasRuntime::stepAside(const std::function<bool(const UnitBox& ink, Offset at)>& meets,
-                              const std::function<void()>& draw) {
+void CanvasRuntime::stepAside(const Meets& meets, const std::function<void()>& draw, bool mayStay) {
     std::vector<Placed*> moving;
     for (Placed& p : placed_)
-        if (meets(p.ink, p.at) && labels_.labelStands(p.label)) moving.push_back(&p);
+        if (labels_.labelStands(p.label) && meets(p.anchor, p.ink, p.at)) moving.push_back(&p);
     std::vector<Yielding> yielding;
     std::erase_if(yielding_, [&](const Yielding& y) {
-        if (!meets(y.ink, y.at)) return false;
+        if (!meets(y.anchor, y.ink, y.at)) return false;
         yielding.push_back(y);
         return true;
     });
     for (const Placed* p : moving) liftLabel(p->ops, p->at, p->label);
     for (const Yielding& y : yielding) liftLabel(y.ops, y.at, y.label);
     draw();
-    for (Placed* p : moving) {
-        p->at = place(p->anchor, p->ink, p->ops, false);
-        p->label = drawLabel(p->ops, p->at);
-    }
+    for (Placed* p : moving) placeAgain(*p, mayStay);
     for (Yielding& y : yielding) {
-        y.at = place(y.anchor, y.ink, y.ops, false);
-        y.label = drawLabel(y.ops, y.at);
+        placeAgain(y, mayStay);
         yielding_.push_back(y);
     }
 }

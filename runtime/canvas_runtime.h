@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/graph_lines.h"
 #include "runtime/label_layer.h"
 #include "runtime/runtime.h"
 
@@ -134,28 +136,46 @@ private:
     };
     std::vector<Placed> placed_;
     // The graphs on the screen, each its pen dots' path (a dot every unit or
-    // two, and its last, the end its label is asked by): set as discs draws
-    // them, forgotten by cls or an erase over them; place() keeps a line's
-    // label nearer its own graph than any other.
-    struct Graph {
-        std::vector<Point> path;
-        UnitBox box;
-    };
-    std::vector<Graph> graphs_;
+    // two, and its last, the end its label is asked by) and a line x = c:
+    // set as discs and segment draw them, forgotten by cls or an erase over
+    // them; place() keeps labels off them, and a line's label nearer its
+    // own graph than any other.
+    GraphLines graphs_;
     // Whether a line's label, moved by at, stands nearer its own graph (the
     // one ending at its anchor) than any other on the screen.
     bool byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const;
     // The boxes of a label's operations, with the minuses texts begin with.
     static std::vector<UnitBox> partsOf(const std::vector<Held>& ops);
-    // The first free place among those around the anchor (label_places.h).
-    Offset place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
-                 bool ownDotAside) const;
+    // What the label's ground, its ink moved by at, hides of the graphs
+    // (graph_lines.h): -1 over two graphs' crossing.
+    float hides(const Anchor& anchor, const UnitBox& ink, Offset at) const;
+    // The free place around the anchor that hides the least of the graphs,
+    // never a crossing; none: stay, where the label may stay where it
+    // stands, if that covers no crossing.
+    template <class Free>
+    std::optional<Offset> leastHiding(const Anchor& anchor, const UnitBox& ink, Free free,
+                                      std::optional<Offset> stay) const;
+    // A graph just added to graphs_, drawn by draw: the labels it would run
+    // under step to places that hide none of it.
+    void graphDrawn(const std::function<void()>& draw);
+    // The first free place among those around the anchor (label_places.h)
+    // that hides no graph; where none does, the one that hides the least.
+    Offset place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops, bool ownDotAside,
+                 std::optional<Offset> stay = std::nullopt) const;
     // The first free place near the first that free takes, as place() prefers it.
+    // The first free place as place() prefers it, graphs aside.
+    template <class Free>
+    Offset firstPreferred(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;
     template <class Free>
     Offset firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;
     // Draws a label's operations at an offset, on its ground; returns the
     // label layer's number for it.
     int drawLabel(const std::vector<Held>& ops, Offset at);
+    // Places a standing label (a Placed or a Yielding) lifted off the
+    // screen again around its anchor, and draws it there.
+    // mayStay: it stands where it is unless a place hides less.
+    template <class Label>
+    void placeAgain(Label& label, bool mayStay = false);
     // Erases a label that is to stand elsewhere, and gives back the lines its
     // ground cleared.
     void liftLabel(const std::vector<Held>& ops, Offset at, int label);
@@ -166,8 +186,9 @@ private:
     void makeWayForText(const UnitBox& ink, const std::function<void()>& drawText);
     // Lifts the standing labels that meets says the drawing would crowd,
     // draws it, and places them again around their anchors.
-    void stepAside(const std::function<bool(const UnitBox& ink, Offset at)>& meets,
-                   const std::function<void()>& draw);
+    using Meets = std::function<bool(const Anchor& anchor, const UnitBox& ink, Offset at)>;
+    // mayStay: a label that finds no better place stays where it stood.
+    void stepAside(const Meets& meets, const std::function<void()>& draw, bool mayStay = false);
     // Steps the movable labels a line of meaning drawn through them aside.
     void makeWayForLine(float x1, float y1, float x2, float y2, float half,
                         const std::function<void()>& drawLine);

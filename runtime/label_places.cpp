@@ -96,11 +96,13 @@ void besideMark(Places& places, const Anchor& a) {
     std::vector<Point> at;  // the lesson's place first
     if (!a.across) {
         const float left = o.x - kAxisGap - w, right = o.x + kAxisGap;
+        // Over its guide line first when asked before it, else under.
         const float over = a.at.y - kLine, under = a.at.y + 12;
-        at = {{left, over},
-              {left, under},
-              {right, over},
-              {right, under},
+        const float out = a.before ? over : under, in = a.before ? under : over;
+        at = {{left, out},
+              {right, out},
+              {left, in},
+              {right, in},
               {left, under + kRow},
               {right, under + kRow},
               {left, under + 2 * kRow},
@@ -138,6 +140,111 @@ Point unit(Point from, Point to) {
     return len > 0 ? Point{dx / len, dy / len} : Point{0, 0};
 }
 
+// Beside an arrow's middle on the side asked: within a band beside it,
+// nearest first, along it up to 0.4 of its length either way, off it up to
+// 40; then the same band on its other side, as far from it as asked.
+void besideArrow(Places& places, const Anchor& a) {
+    const UnitBox& ink = places.ink;
+    const Point u = unit(a.from, a.at);
+    const float len = std::hypot(a.at.x - a.from.x, a.at.y - a.from.y);
+    const Point mid{(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
+    const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+    const float side = u.x * (cy - mid.y) - u.y * (cx - mid.x) < 0 ? -1.0f : 1.0f;
+    const Point n{-u.y * side, u.x * side};
+    constexpr float kStep = 4, kOff = 40;
+    const float across = 2 * (n.x * (cx - mid.x) + n.y * (cy - mid.y));
+    for (float shift : {0.0f, -across}) {
+        std::vector<Offset> band;
+        const float sign = shift == 0 ? 1.0f : -1.0f;
+        const float first = -std::floor(0.4f * len / kStep) * kStep;
+        for (int i = 0; i * kStep <= kOff; ++i)
+            for (int j = 0; first + j * kStep <= 0.4f * len; ++j)
+                if (const float off = i * kStep, along = first + j * kStep;
+                    shift != 0 || off != 0 || along != 0) {
+                    const float o = shift + sign * off;
+                    band.push_back({u.x * along + n.x * o, u.y * along + n.y * o});
+                }
+        std::stable_sort(band.begin(), band.end(), [](const Offset& a, const Offset& b) {
+            return std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy);
+        });
+        places.list.insert(places.list.end(), band.begin(), band.end());
+    }
+}
+
+// How far a scale number may slide along its axis: less than half a grid
+// step, with room to spare for its ink's own lean (a minus widens it on one
+// side), so its own tick stays the nearest.
+float tickSlide(const Anchor& a) {
+    constexpr float kMost = 32, kSpare = 8;
+    return a.step > 0 ? std::max(0.0f, std::min(kMost, a.step / 2 - kSpare)) : kMost;
+}
+
+// Where a scale number stands just outside the plane's frame in its own
+// row, as a move of its ink: an x scale number under the frame, in its
+// column; a y scale number left of it, in its row.
+std::optional<Offset> outsideFrame(const Anchor& a, const UnitBox& ink) {
+    constexpr float kOutside = 6;
+    if (!a.onPlane) return std::nullopt;
+    if (a.across) return Offset{0, a.frameTo.y + kOutside - ink.y0};
+    return Offset{a.frameFrom.x - kOutside - ink.x1, 0};
+}
+
+// Under (or beside) its tick, a little along the axis or off it, nearest
+// first; where those are taken, just outside the frame in its own row; then
+// the same across the axis, a y scale number's minus kept off the axis.
+void byTick(Places& places, const Anchor& a) {
+    const UnitBox& ink = places.ink;
+    const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+    const float away = (a.across ? cy - a.at.y : cx - a.at.x) < 0 ? -1.0f : 1.0f;
+    float mirror = a.across ? 2 * a.at.y - ink.y1 - ink.y0 : 2 * a.at.x - ink.x1 - ink.x0;
+    if (!a.across) {
+        // Past the axis's pen and a minus's reach from it.
+        constexpr float kMinusOff = 2 + reading::kMinusInLine + 1;
+        const float near = away < 0 ? ink.x0 + mirror - a.at.x : a.at.x - (ink.x1 + mirror);
+        if (near < kMinusOff) mirror -= away * (kMinusOff - near);
+    }
+    const int slide = static_cast<int>(tickSlide(a));
+    struct Step {
+        float along, off;
+    };
+    std::vector<Step> steps;
+    for (int off = 0; off <= 24; off += 2)
+        for (int along = -slide; along <= slide; along += 2)
+            steps.push_back({static_cast<float>(along), static_cast<float>(off)});
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& p, const Step& q) {
+        return p.along * p.along + p.off * p.off < q.along * q.along + q.off * q.off;
+    });
+    auto put = [&](float along, float out) {
+        if (a.across)
+            places.offset(along, out);
+        else
+            places.offset(out, along);
+    };
+    for (const Step& st : steps)
+        if (st.off != 0 || st.along != 0) put(st.along, away * st.off);
+    if (const auto o = outsideFrame(a, ink)) places.offset(o->dx, o->dy);
+    for (const Step& st : steps) put(st.along, mirror - away * st.off);
+}
+
+// Below-left of the origin; where that is taken (a graph or an arrow
+// there), above-left; then a little farther out. Right of the y axis it
+// would read as x = 0: there only where both corners left of it are taken,
+// below-right first.
+void byOrigin(Places& places, const Anchor& a) {
+    const UnitBox& ink = places.ink;
+    const float above = 2 * a.at.y - ink.y1 - ink.y0, right = 2 * a.at.x - ink.x1 - ink.x0;
+    for (const float across : {0.0f, right}) {
+        const float out = across == 0 ? -1.0f : 1.0f;
+        if (across != 0) places.offset(across, 0);
+        places.offset(across, above);
+        for (float step : {4.0f, 8.0f, 12.0f, 16.0f})
+            for (const Offset& o : {Offset{out * step, 0}, Offset{0, step}, Offset{out * step, step}}) {
+                places.offset(across + o.dx, o.dy);
+                places.offset(across + o.dx, above - o.dy);
+            }
+    }
+}
+
 }  // namespace
 
 std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
@@ -154,76 +261,14 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
             // then farther off, nearest first.
             nudged(places);
             break;
-        case Anchor::Kind::arrow: {
-            // Beside the arrow's middle on the side asked: along it, then
-            // farther off it.
-            const Point u = unit(a.from, a.at);
-            const float len = std::hypot(a.at.x - a.from.x, a.at.y - a.from.y);
-            const Point mid{(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
-            const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
-            const float side = u.x * (cy - mid.y) - u.y * (cx - mid.x) < 0 ? -1.0f : 1.0f;
-            const Point n{-u.y * side, u.x * side};
-            // Within a band beside it, nearest first: along it up to 0.4 of
-            // its length either way, off it up to 40.
-            constexpr float kStep = 4, kOff = 40;
-            // Then the same band on its other side, as far from it as asked.
-            const float across = 2 * (n.x * (cx - mid.x) + n.y * (cy - mid.y));
-            for (float shift : {0.0f, -across}) {
-                std::vector<Offset> band;
-                const float sign = shift == 0 ? 1.0f : -1.0f;
-                const float first = -std::floor(0.4f * len / kStep) * kStep;
-                for (int i = 0; i * kStep <= kOff; ++i)
-                    for (int j = 0; first + j * kStep <= 0.4f * len; ++j)
-                        if (const float off = i * kStep, along = first + j * kStep;
-                            shift != 0 || off != 0 || along != 0) {
-                            const float o = shift + sign * off;
-                            band.push_back({u.x * along + n.x * o, u.y * along + n.y * o});
-                        }
-                std::stable_sort(band.begin(), band.end(), [](const Offset& a, const Offset& b) {
-                    return std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy);
-                });
-                places.list.insert(places.list.end(), band.begin(), band.end());
-            }
+        case Anchor::Kind::arrow:
+            besideArrow(places, a);
             break;
-        }
-        case Anchor::Kind::tick: {
-            // Under (or beside) its tick, a little along the axis or off it,
-            // nearest first; then the same across the axis.
-            const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
-            const float away = (a.across ? cy - a.at.y : cx - a.at.x) < 0 ? -1.0f : 1.0f;
-            const float mirror = a.across ? 2 * a.at.y - ink.y1 - ink.y0 : 2 * a.at.x - ink.x1 - ink.x0;
-            for (bool across : {false, true}) {
-                struct Step {
-                    float along, off;
-                };
-                std::vector<Step> steps;
-                for (int off = 0; off <= 24; off += 2)
-                    for (int along = -32; along <= 32; along += 2)
-                        if (across || off != 0 || along != 0)
-                            steps.push_back({static_cast<float>(along), static_cast<float>(off)});
-                std::stable_sort(steps.begin(), steps.end(), [](const Step& p, const Step& q) {
-                    return p.along * p.along + p.off * p.off < q.along * q.along + q.off * q.off;
-                });
-                for (const Step& st : steps) {
-                    const float out = across ? mirror - away * st.off : away * st.off;
-                    if (a.across)
-                        places.offset(st.along, out);
-                    else
-                        places.offset(out, st.along);
-                }
-            }
+        case Anchor::Kind::tick:
+            byTick(places, a);
             break;
-        }
         case Anchor::Kind::origin:
-            // Below-left of the origin, else above-left: never right of the
-            // y axis, where it would read as x = 0.
-            places.offset(0, 2 * a.at.y - ink.y1 - ink.y0);
-            // Then a little farther out, still below-left or above-left.
-            for (float step : {4.0f, 8.0f, 12.0f, 16.0f})
-                for (const Offset& o : {Offset{-step, 0}, Offset{0, step}, Offset{-step, step}}) {
-                    places.offset(o.dx, o.dy);
-                    places.offset(o.dx, 2 * a.at.y - ink.y1 - ink.y0 - o.dy);
-                }
+            byOrigin(places, a);
             break;
         case Anchor::Kind::mark:
             besideMark(places, a);
@@ -246,7 +291,7 @@ bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
     if (!a.onPlane || a.kind == Anchor::Kind::lineEnd) return true;
     const UnitBox t{asked.x0 + at.dx, asked.y0 + at.dy, asked.x1 + at.dx, asked.y1 + at.dy};
     const Point o = a.origin;
-    if (a.kind == Anchor::Kind::origin) return t.x1 <= o.x - 2;
+    if (a.kind == Anchor::Kind::origin) return t.x1 <= o.x - 2 || t.x0 >= o.x + 2;
     // Half an axis's pen and a little: an anchor this near an axis is on it.
     constexpr float kOn = 3, kClearOfAxis = 2;
     const Point askedMiddle{(asked.x0 + asked.x1) / 2, (asked.y0 + asked.y1) / 2};

@@ -15,6 +15,13 @@
 
 namespace rt {
 
+// The label's ground, its ink moved by at: what it clears of the lines
+// that give way.
+inline UnitBox labelGround(const UnitBox& ink, Offset at) {
+    constexpr float m = Canvas::kGroundMargin;
+    return {ink.x0 + at.dx - m, ink.y0 + at.dy - m, ink.x1 + at.dx + m, ink.y1 + at.dy + m};
+}
+
 // The places, as offsets from where the label's ink was asked for, best
 // first; the first is no offset.
 std::vector<Offset> placesAround(const Anchor& anchor, const UnitBox& ink);

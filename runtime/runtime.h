@@ -81,6 +81,12 @@ struct Anchor {
     // The plane the label stands in: it keeps its anchor's side of both axes.
     bool onPlane = false;
     Point origin{};
+    // Its frame's corners, top-left and bottom-right: a scale number whose
+    // sides of its axis are both taken stands just outside it.
+    Point frameFrom{}, frameTo{};
+    // Of a tick: a grid step along its axis. A scale number slides less
+    // than half of it, so it stays nearer its own tick than any other.
+    float step = 0;
 };
 
 // What a line means to the pupil. A grid line or a graph's line may give way

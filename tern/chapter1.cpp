@@ -3,6 +3,7 @@
 // equations rewritten to y=mx+n and graphed from the intercept and slope or
 // from the two axis intercepts, with random examples and textbook answers.
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,11 +24,13 @@ struct Extent {
 };
 
 // Where the equation of a random line y = m*x + n on that plane stands, as
-// the offset from the line's end that the graph's label takes: in a band
-// under the plane's top edge or over its bottom edge, left or right of the
-// y axis, so that it keeps clear of the axes, their letters and scale
-// numbers and of the status band. Of those the line does not run through
-// (nor the figure kept clear of, a slope triangle), the one nearest the line.
+// the offset from the line's end that the graph's label takes: by that end,
+// left of it and over or under the line, where it names the line; else in
+// a band under the plane's top edge or over its bottom edge, left or right
+// of the y axis, so that it keeps clear of the axes, their letters and
+// scale numbers and of the status band. Of those the line does not run
+// through (nor the figure kept clear of, a slope triangle), the first by
+// the end, else the one nearest the line.
 Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, const Extent* keepClear) {
     const Num top = plane.steps.yTo, bottom = plane.steps.yFrom, right = plane.steps.xTo;
     // The line's end as the graph is traced, left to right: where it leaves the plane.
@@ -41,7 +44,11 @@ Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, cons
     // number, 4 over the bottom one.
     const Num axis = plane.origin.x;
     const Num nearTop = plane.top + 14, nearBottom = plane.bottom - 70;
+    const Num byEnd = end.x - 8 - width;
+    const bool byEndClearOfAxis = byEnd > axis + 39 || end.x - 8 < axis - 11;
     const Point places[] = {
+        {byEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
+        {byEnd, std::clamp(end.y, nearTop, nearBottom)},
         {axis + 39, nearTop},
         {axis - 11 - width, nearTop},
         {axis + 39, nearBottom},
@@ -51,7 +58,10 @@ Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, cons
     auto screenY = [&](Num sx) { return plane.origin.y - plane.step * (m * (sx - axis) / plane.step + n); };
     std::optional<Point> best;
     Num bestGap = 0;
-    for (const Point& p : places) {
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const Point& p = places[i];
+        const bool nearEnd = i < 2;
+        if (nearEnd && !byEndClearOfAxis) continue;
         const Extent ink{p.x, p.y + 4, p.x + width, p.y + 50};
         if (keepClear && ink.left - margin < keepClear->right && keepClear->left < ink.right + margin &&
             ink.top - margin < keepClear->bottom && keepClear->top < ink.bottom + margin)
@@ -62,6 +72,7 @@ Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, cons
         const Num y0 = std::min(screenY(x0), screenY(x1)), y1 = std::max(screenY(x0), screenY(x1));
         const Num gap = std::max(ink.top - y1, y0 - ink.bottom);
         if (gap < margin) continue;
+        if (nearEnd) return {p.x - end.x, p.y - end.y};
         if (!best || gap < bestGap) best = p, bestGap = gap;
     }
     if (!best) return {-297, 0};  // beside the end, where the lesson first put it

@@ -261,10 +261,19 @@ public:
         l.waits = waits_;
         if (scaleOnly) l.kind = Item::Kind::scale;
         const Rect ground = l.box.grown(kMargin);
+        // A scale number laid crowded: the picture check counts it apart.
+        if (std::exchange(crowded_, false)) {
+            labels_.push_back(l);
+            return;
+        }
         for (const Item& o : labels_) {
             // The same label drawn again, or with more after it.
             if (o.box.x0 >= l.box.x0 - 2 && o.box.x1 <= l.box.x1 + 2 && o.box.y0 >= l.box.y0 - 2 &&
                 o.box.y1 <= l.box.y1 + 2 && l.text.starts_with(o.text))
+                continue;
+            // A part of it drawn again over it (a highlight of one glyph).
+            if (l.box.x0 >= o.box.x0 - 2 && l.box.x1 <= o.box.x1 + 2 && l.box.y0 >= o.box.y0 - 2 &&
+                l.box.y1 <= o.box.y1 + 2 && o.text.find(l.text) != std::string::npos)
                 continue;
             if (o.box.meets(ground)) report(l, describe(o), o.box);
         }
@@ -283,6 +292,9 @@ public:
     }
 
     void keyRead() { ++waits_; }
+    // The next label is a scale number the canvas laid crowded: the
+    // picture check counts what it meets apart (R10).
+    void crowded() { crowded_ = true; }
     const std::vector<Finding>& findings() const { return findings_; }
 
 private:
@@ -552,6 +564,7 @@ private:
     std::vector<Finding> findings_;
     std::set<std::string> seen_;
     int waits_ = 0;
+    bool crowded_ = false;
 };
 
 // What a run's trace holds that a pupil could misread.
@@ -564,6 +577,8 @@ std::vector<Finding> illegible(const Trace& trace, bool lines) {
         } else if (r.line == "halo off") {
             inHalo = false;
             screen.closeLabel();
+        } else if (r.line == "crowded") {
+            screen.crowded();
         } else if (r.kind == TraceRecord::Kind::key) {
             screen.keyRead();
         } else {
@@ -609,7 +624,7 @@ bool accepted(const std::string& program, const Finding& f) {
 
 // The seeds a walk runs: a block of them, numbered from 0.
 constexpr int kSeedsPerBlock = 5, kBlocks = 8;
-constexpr int kRules = 9;
+constexpr int kRules = 10;
 
 // What contract/legibility_accepted.txt accepts: per program, topic and
 // rule, a count per block of seeds, and the group's reason.

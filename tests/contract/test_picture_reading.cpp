@@ -59,6 +59,8 @@ public:
         runtime_.segment(x1, y1, x2, y2, colour);
     }
     // A scale number as a plane writes it, its ink centred at x, its top at y.
+    // A line of the canvas's own in the trace (a scale number laid crowded).
+    void note(const std::string& line) { trace_ << line << '\n'; }
     void scaleNumber(const std::string& s, float x, float y) {
         runtime_.setTextStyle(rt::gothic(26));
         const rt::UnitBox ink = runtime_.canvas().textInk(s, 0, 0, 2, 1, runtime_.textStyle());
@@ -290,9 +292,10 @@ int labelOnAGraph(Sketch& s, int through, bool names, float along = 0) {
 }
 
 // The y axis numbered at 5, -5 and -10 (a value 30 units) left of it, the
-// "-5" slid `slide` units up along the axis: how far from its own tick the
-// picture shows its ink's middle.
-int scaleNumberSlid(Sketch& s, float slide) {
+// "-5" slid `slide` units up along the axis (laid crowded, as the canvas
+// says of one with no better place): how far from its own tick the picture
+// shows its ink's middle.
+int scaleNumberSlid(Sketch& s, float slide, bool crowded = false) {
     axes(s);
     constexpr float kPerValue = 30, kColumn = kAxisX - 40;
     auto top = [&](const std::string& n, float v) {
@@ -301,6 +304,7 @@ int scaleNumberSlid(Sketch& s, float slide) {
     };
     s.scaleNumber("5", kColumn, top("5", 5));
     s.scaleNumber("-10", kColumn, top("-10", -10));
+    if (crowded) s.note("crowded");
     s.scaleNumber("-5", kColumn, top("-5", -5) - slide);
     const auto [first, last] = s.inkRows({kColumn - 30, 0, kColumn + 30, 0}, static_cast<int>(kAxisY) + 60,
                                          static_cast<int>(kAxisY) + 200);
@@ -462,6 +466,11 @@ const Calibration kCalibrations[] = {
      [](Sketch& s) { return scaleNumberSlid(s, 30); },
      {{7, "another tick"}}},
     {"ScaleNumberByItsTick", 10, [](Sketch& s) { return scaleNumberSlid(s, 10); }, {}},
+    // One laid crowded, as the canvas says: counted apart, once.
+    {"CrowdedScaleNumberCountsApart",
+     0,
+     [](Sketch& s) { return scaleNumberSlid(s, 0, true); },
+     {{10, "laid crowded"}}},
     // "16" 5 columns before the axis letter reads "16x", though it stands higher.
     {"NumberBesideTheAxisLetter",
      5,

@@ -140,15 +140,16 @@ TEST_P(IntegerGraphTexts, RowsPointsAndArrows) {
 
 INSTANTIATE_TEST_SUITE_P(
     ChosenNumbers, IntegerGraphTexts,
-    ::testing::Values(IntegerCase{1, -2, "右へ1進むと、上へ1進むから ", "傾きは、ﾀ1/1ﾀ=1", "答　y=x-2"},
-                      IntegerCase{-1, 3, "右へ1進むと、下へ1進むから ", "傾きは、ﾀ-1/1ﾀ=-1", "答　y=-x+3"},
-                      // (0,-1)'s label would cross the x axis its point is under and meet
-                      // the scale numbers -10 and 10 and the origin's 0: it stands below
-                      // them, beside its point, low enough that its ")" keeps off the dot.
-                      IntegerCase{-3, -1, "右へ1進むと、下へ3進むから ", "傾きは、ﾀ-3/1ﾀ=-3", "答　y=-3x-1",
-                                  52, 20},
-                      IntegerCase{3, 3, "右へ1進むと、上へ3進むから ", "傾きは、ﾀ3/1ﾀ=3", "答　y=3x+3"},
-                      IntegerCase{2, 1, "右へ1進むと、上へ2進むから ", "傾きは、ﾀ2/1ﾀ=2", "答　y=2x+1"}),
+    ::testing::Values(
+        IntegerCase{1, -2, "右へ1進むと、上へ1進むから ", "傾きは、ﾀ1/1ﾀ=1", "答　y=x-2"},
+        IntegerCase{-1, 3, "右へ1進むと、下へ1進むから ", "傾きは、ﾀ-1/1ﾀ=-1", "答　y=-x+3"},
+        // (0,-1)'s label would cross the x axis its point is under and meet
+        // the scale numbers -10 and 10 and the origin's 0: it stands below
+        // them, beside its point, low enough that its ")" keeps off the dot.
+        IntegerCase{-3, -1, "右へ1進むと、下へ3進むから ", "傾きは、ﾀ-3/1ﾀ=-3", "答　y=-3x-1", 52, 20},
+        IntegerCase{3, 3, "右へ1進むと、上へ3進むから ", "傾きは、ﾀ3/1ﾀ=3", "答　y=3x+3"},
+        // (0,1)'s label a little left, off the line running down-left from its point.
+        IntegerCase{2, 1, "右へ1進むと、上へ2進むから ", "傾きは、ﾀ2/1ﾀ=2", "答　y=2x+1", 0, -8}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- Practice two: chosen numbers -------------------------------------------------------
@@ -200,13 +201,15 @@ INSTANTIATE_TEST_SUITE_P(
         FractionCase{-3, 4, 2, "右へ4進むと、下へ3進むから ", "傾きは、ﾀ-3/4ﾀ=-ﾀ3/4ﾀ", "答　y=-ﾀ3/4ﾀx+2", 4,
                      -4},
         // (0,-1)'s label would cross the x axis its point is under and meet the scale
-        // numbers -10 and 10 and the origin's 0: it stands below them, beside its point,
-        // off the dot and clear of most of the line running down from it.
-        FractionCase{2, 3, -1, "右へ3進むと、上へ2進むから ", "傾きは、ﾀ2/3ﾀ", "答　y=ﾀ2/3ﾀx-1", 32, 4},
+        // numbers -10 and 10 and the origin's 0, and left of the y axis under them it
+        // would hide the line running down from the point: it stands right of the
+        // axis, under the line running up and off the dot.
+        FractionCase{2, 3, -1, "右へ3進むと、上へ2進むから ", "傾きは、ﾀ2/3ﾀ", "答　y=ﾀ2/3ﾀx-1", 46.4f,
+                     182.4f},
         FractionCase{-5, 2, 3, "右へ2進むと、下へ5進むから ", "傾きは、ﾀ-5/2ﾀ=-ﾀ5/2ﾀ", "答　y=-ﾀ5/2ﾀx+3"},
         // (0,-3)'s label above the line through its point, which it would cut into a
-        // stub by the dot.
-        FractionCase{1, 4, -3, "右へ4進むと、上へ1進むから ", "傾きは、ﾀ1/4ﾀ", "答　y=ﾀ1/4ﾀx-3", -8}),
+        // stub by the dot, and a little left, off it.
+        FractionCase{1, 4, -3, "右へ4進むと、上へ1進むから ", "傾きは、ﾀ1/4ﾀ", "答　y=ﾀ1/4ﾀx-3", -8, -8}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- Examples 2-1 and 2-2: chosen numbers ------------------------------------------------
@@ -387,7 +390,8 @@ TEST(InterceptAndPointTexts, Answers) {
 }
 
 // A negative intercept's label: its minus stands clear of the x axis (4 units
-// of page between their strokes) and level with or near its dot, right of it.
+// of page between their strokes) and near its dot, right of it: level with
+// it, or a little under where the line runs up-right through its place.
 TEST(InterceptAndPointTexts, TheInterceptsMinusStandsOffTheXAxis) {
     constexpr float kAxisY = 400, kAxisHalfWidth = 2, kMinusHalfWidth = 2.5f;
     for (const PointCase& c : {PointCase{2, -1, 2, {}}, PointCase{-3, -1, 2, {}}, PointCase{1, -2, 3, {}},
@@ -405,7 +409,7 @@ TEST(InterceptAndPointTexts, TheInterceptsMinusStandsOffTheXAxis) {
         ASSERT_EQ(minus.size(), 1u);
         EXPECT_GE(std::fabs(minus[0].y1 - kAxisY) - kAxisHalfWidth - kMinusHalfWidth, 4);
         const float dotY = kAxisY - 20.0f * static_cast<float>(c.b);
-        EXPECT_LE(std::fabs(minus[0].y1 - dotY), 20);
+        EXPECT_LE(std::fabs(minus[0].y1 - dotY), 32);
         EXPECT_GT(minus[0].x1, 1000);
         EXPECT_LT(minus[0].x1, 1000 + 40);
     }

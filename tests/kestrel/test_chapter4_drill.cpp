@@ -206,8 +206,13 @@ TEST(QuadrantPointDrill, LettersKeepOffTheAxisTheDotsAndTheFives) {
                                                       rt::TextStyle{g.face, g.size, g.bold, g.italic});
                 return Box{b.x0, b.y0, b.x1, b.y1};
             };
-            for (const Glyph& g : t.glyphs({.h = 2, .v = 1}))
-                if (g.text == "5" || g.text == "-5") fives.push_back(inkOf(g));
+            // As the screen shows them: a five that stepped aside was erased
+            // (drawn again in the page's colour) where it stood.
+            for (const Glyph& g : t.glyphs({.colour = ink::text, .h = 2, .v = 1}))
+                if ((g.text == "5" || g.text == "-5") &&
+                    t.glyphs({.text = g.text, .colour = ink::page, .near = Near{g.x, g.y, 0.5f, 0.5f}})
+                        .empty())
+                    fives.push_back(inkOf(g));
             int letters = 0;
             for (const char* name : {"A", "B", "C", "D"})
                 for (const Glyph& g : t.glyphs({.text = name, .colour = ink::emphasis})) {

@@ -488,7 +488,29 @@ rt::UnitBox joined(const rt::UnitBox& a, const rt::UnitBox& b) {
 // run of its glyphs 27 apart with the minus just before them.
 std::vector<ValueBox> valueBoxes(const Trace& trace) {
     std::vector<ValueBox> out;
-    for (const Glyph& g : trace.glyphs({.colour = ink::emphasis, .in = Box{640, 1300, 0, 700}})) {
+    // The values as the screen shows them last: a value that stepped aside
+    // (or was lifted and laid again where it stood) was erased, drawn in
+    // the page's colour, where it stood before.
+    // A value laid again takes its own place in the order they were first drawn.
+    std::vector<std::pair<Glyph, bool>> drawn;  // each glyph, and whether it still shows
+    for (const Glyph& g : trace.glyphs({.in = Box{640, 1300, 0, 700}})) {
+        if (g.colour == ink::page) {
+            for (auto& [d, shows] : drawn)
+                if (d.text == g.text && d.x == g.x && d.y == g.y) shows = false;
+        } else if (g.colour == ink::emphasis) {
+            const auto erased = std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) {
+                return !d.second && d.first.text == g.text;
+            });
+            if (erased != drawn.end())
+                *erased = {g, true};
+            else
+                drawn.push_back({g, true});
+        }
+    }
+    std::vector<Glyph> shown;
+    for (const auto& [g, shows] : drawn)
+        if (shows) shown.push_back(g);
+    for (const Glyph& g : shown) {
         if (!out.empty() && out.back().text.size() < 3 && g.y + 4 == out.back().y0 &&
             g.x == out.back().x1 + 1) {
             out.back().x1 = g.x + 26;
@@ -532,9 +554,11 @@ void expectValuesReadApart(const Kestrel::DomainRangeProblem& pr, const std::str
                std::to_string(static_cast<int>(v.y0));
     ASSERT_EQ(values.size(), 4u) << where << all;
     constexpr float kOriginX = 930, kOriginY = 340, kStep = 29;
-    // The origin's "0" where it stands last (below-left, or above-left by a point).
-    const auto zeros =
-        trace.glyphs({.text = "0", .colour = ink::text, .near = Near{kOriginX - 30, kOriginY, 20, 40}});
+    // The origin's "0" where it stands last (below-left, or above-left by a
+    // point or a graph, right of the y axis where both corners left of it
+    // are taken).
+    const auto zeros = trace.glyphs(
+        {.text = "0", .colour = ink::text, .near = Near{kOriginX, kOriginY, 50, 40}, .size = 26});
     ASSERT_FALSE(zeros.empty()) << where;
     const ValueBox zero{0, 0, 0, 0, "0", inkOfGlyph(zeros.back())};
     for (std::size_t i = 0; i < values.size(); ++i) {

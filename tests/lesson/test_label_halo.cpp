@@ -97,18 +97,21 @@ TEST(LabelHalo, TheGridLineStopsShortOfTheMinusOf2xMinus3y) {
     EXPECT_GT(pixelsOf(c, 0, 960, 339, 984, 341), 0) << "the x axis";
 }
 
-// The same plane's scale number "5" under x=5 stands on a ground of its own,
-// 4 below the x axis: the grid line stops short of its box and runs on below.
+// The same plane's scale number "-5" under x=-5 stands on a ground of its
+// own, 4 below the x axis: the grid line stops short of its box and runs on
+// below. (The "5" under x=5 has a graph through its place: it stands
+// elsewhere, on a ground of its own too.)
 TEST(LabelHalo, AScaleNumberStandsOnItsOwnGround) {
     TernRun run = pictured(topic(&Tern::BasicProblemSystem));
     ASSERT_TRUE(run.ended());
     const Split split = splitByHalo(run.lines());
     // Plane at (532, 100), step 40, x -6..6, y -6..6: origin (772, 340).
-    const auto five = split.inside.glyphs({.text = "5", .near = Near{972 - 15, 344, 0.5f, 0.5f}});
+    const auto five = split.inside.glyphs({.text = "-5", .near = Near{572 - 30, 344, 0.5f, 0.5f}});
     ASSERT_EQ(five.size(), 1u);
-    // Drawn only inside halos; one lifted off the letter "y" is erased
-    // outside, in the page's colour.
-    EXPECT_TRUE(split.outside.glyphs({.text = "5", .colour = ink::text, .size = 30}).empty());
+    // Drawn only on grounds of their own; one lifted off the letter "y" or a
+    // graph is erased outside, in the page's colour, which is none.
+    for (const char* own : {"5", "-5"})
+        EXPECT_TRUE(split.outside.glyphs({.text = own, .colour = ink::text, .size = 30}).empty()) << own;
     EXPECT_FALSE(split.inside.glyphs({.text = "0", .size = 30}).empty());
     // The two labels' x and the axis letter, which stands on a ground of its own.
     EXPECT_EQ(split.inside.glyphs({.text = "x"}).size(), 3u);
@@ -117,9 +120,9 @@ TEST(LabelHalo, AScaleNumberStandsOnItsOwnGround) {
     const Glyph& g = five.front();
     const rt::UnitBox ink =
         c.textInk(g.text, g.x, g.y, g.h, g.v, rt::TextStyle{g.face, g.size, g.bold, g.italic});
-    EXPECT_EQ(pixelsOf(c, 1, 970.5, ink.y0, 973.5, ink.y1), 0) << "the grid line through the 5";
-    EXPECT_GT(pixelsOf(c, 1, 970.5, ink.y1 + 10, 973.5, ink.y1 + 30), 0) << "the grid line below it";
-    // The x axis (4 wide at y 340) clear of the 5 by more than the margin.
+    EXPECT_EQ(pixelsOf(c, 1, 570.5, ink.y0, 573.5, ink.y1), 0) << "the grid line through the -5";
+    EXPECT_GT(pixelsOf(c, 1, 570.5, ink.y1 + 10, 573.5, ink.y1 + 30), 0) << "the grid line below it";
+    // The x axis (4 wide at y 340) clear of the -5 by more than the margin.
     EXPECT_GT(ink.y0, 342 + rt::Canvas::kGroundMargin);
 }
 
@@ -163,9 +166,10 @@ TEST(LabelHalo, OnlyLabelsOnAPlaneGetAHalo) {
     EXPECT_TRUE(!split.inside.glyphs({.text = "Q"}).empty() && split.outside.glyphs({.text = "Q"}).empty());
     EXPECT_TRUE(!split.inside.glyphs({.text = "W"}).empty() && split.outside.glyphs({.text = "W"}).empty());
     // The plane's numbers and its axis letters stand on grounds of their own.
+    // (One that stepped off the graph was erased, drawn in the page's colour, where it stood.)
     for (const char* own : {"5", "-5", "0", "x", "y"}) {
         EXPECT_FALSE(split.inside.glyphs({.text = own}).empty()) << own;
-        EXPECT_TRUE(split.outside.glyphs({.text = own}).empty()) << own;
+        EXPECT_TRUE(split.outside.glyphs({.text = own, .colour = ink::text}).empty()) << own;
     }
 }
 

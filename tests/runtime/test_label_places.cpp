@@ -602,8 +602,8 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
 
 // A value marked on an axis has its places from its mark, its width and the
 // side the lesson asked for: along its own side, clear of the origin's "0",
-// a row down, the other side; beside the y axis, over its guide line and
-// under it, then across the axis.
+// a row down, the other side; beside the y axis, on the side of its guide
+// line asked for, across the axis, then the guide line's other side.
 TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
     const struct {
         const char* what;
@@ -634,10 +634,15 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
              {.kind = Anchor::Kind::mark, .at = {400, 300}, .width = 30, .before = true, .scaleSize = 26}),
          14,
          {{7, {48, 0}}, {12, {48, 50}}}},
-        {"y 200, left of the y axis",
+        {"y 200, over its guide line first",
          onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30}),
          8,
-         {{1, {0, 66}}, {2, {48, 0}}, {3, {48, 66}}, {4, {0, 91}}, {7, {48, 116}}}},
+         {{1, {48, 0}}, {2, {0, 66}}, {3, {48, 66}}, {4, {0, 91}}, {7, {48, 116}}}},
+        {"y 200, under its guide line first",
+         onPlane(
+             {.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30, .before = false}),
+         8,
+         {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}}},
     };
     for (const auto& k : cases) {
         const auto places = rt::placesAround(k.anchor, {420, 304, 450, 330});
@@ -796,4 +801,113 @@ TEST(LabelPlaces, ABarFromAPointLeavesItAPoint) {
     const bool meets =
         n.ink.x0 - m < dot.x1 && dot.x0 < n.ink.x1 + m && n.ink.y0 - m < dot.y1 && dot.y0 < n.ink.y1 + m;
     EXPECT_FALSE(meets) << "at " << n.x << "," << n.y << "\n" << screen.trace.str();
+}
+
+// A scale number slides along its axis less than half a grid step; crowded
+// on its side, it goes just outside the plane's frame in its own row before
+// it goes across its axis.
+TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
+    struct Case {
+        const char* what;
+        Anchor tick;
+        UnitBox ink;
+        Offset outside;
+    };
+    // A plane from (200, 100) to (600, 500), its origin at (400, 300).
+    auto framed = [](Anchor a) {
+        a = onPlane(a);
+        a.frameFrom = {200, 100};
+        a.frameTo = {600, 500};
+        return a;
+    };
+    const Case cases[] = {
+        {"an x scale number: under the frame, in its column",
+         framed({.kind = Anchor::Kind::tick, .at = {500, 300}, .step = 40}),
+         {490, 304, 510, 326},
+         {0, 500 + 6 - 304}},
+        {"a y scale number: left of the frame, in its row",
+         framed({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false, .step = 40}),
+         {372, 190, 396, 210},
+         {200 - 6 - 396, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto places = rt::placesAround(c.tick, c.ink);
+        const auto outside = std::find_if(places.begin(), places.end(), [&](const Offset& o) {
+            return o.dx == c.outside.dx && o.dy == c.outside.dy;
+        });
+        ASSERT_NE(outside, places.end()) << c.what;
+        for (auto o = places.begin(); o != places.end(); ++o) {
+            const float along = c.tick.across ? o->dx : o->dy;
+            EXPECT_LE(std::fabs(along), 12) << c.what << ": half a step of 40, less 8 to spare";
+            const float middle = c.tick.across ? (c.ink.y0 + c.ink.y1) / 2 + o->dy - 300
+                                               : (c.ink.x0 + c.ink.x1) / 2 + o->dx - 400;
+            // Its own side (under the x axis, left of the y axis) before the frame, across after.
+            const bool ownSide = c.tick.across ? middle > 0 : middle < 0;
+            EXPECT_TRUE(o >= outside || ownSide) << c.what << ": across before the frame";
+            EXPECT_TRUE(o <= outside || !ownSide) << c.what << ": its own side after the frame";
+        }
+    }
+}
+
+// The origin's "0" takes the corners left of the y axis first, right of it
+// only after them; it never straddles the axis.
+TEST(LabelPlaces, TheOriginsZeroGoesRightOfTheAxisLast) {
+    const Anchor origin = onPlane({.kind = Anchor::Kind::origin, .at = {400, 300}});
+    const UnitBox ink{376, 304, 396, 326};
+    bool right = false;
+    for (const Offset& o : rt::placesAround(origin, ink)) {
+        const bool isRight = ink.x0 + o.dx >= 402;
+        EXPECT_FALSE(right && !isRight) << "left of the axis after right of it";
+        right = right || isRight;
+        EXPECT_TRUE(rt::keepsSide(origin, ink, o));
+    }
+    EXPECT_TRUE(right);
+    EXPECT_FALSE(rt::keepsSide(origin, ink, {12, 0})) << "across the y axis";
+}
+
+// A point's label asked for over a graph stands where it hides none of it; a
+// graph drawn later through a label standing free moves it off the graph;
+// a highlight of one of its glyphs stands on that glyph.
+TEST(LabelPlaces, ALabelHidesNoGraph) {
+    Traced screen(16, true);
+    rt::HeadlessRuntime& r = screen.runtime;
+    std::ostringstream& trace = screen.trace;
+    const std::vector<rt::Point> graph = penPath({250, 450}, {550, 150});
+    auto hides = [&](const UnitBox& ink) {
+        float hidden = 0;
+        for (const rt::Point& p : graph)
+            hidden += p.x > ink.x0 - 3 && p.x < ink.x1 + 3 && p.y > ink.y0 - 3 && p.y < ink.y1 + 3;
+        return hidden;
+    };
+    // Where the last text of that glyph was drawn, as its ink.
+    auto standing = [&](const char* glyph) {
+        const std::string t = trace.str();
+        const auto at = t.rfind(std::string(" 16 1 0 ") + glyph);
+        float x = 0, y = 0;
+        EXPECT_EQ(std::sscanf(t.c_str() + t.rfind("text ", at), "text %f %f", &x, &y), 2) << glyph;
+        return std::pair{x, y};
+    };
+    const Anchor dot = onPlane({.kind = Anchor::Kind::point, .at = {400, 300}, .radius = 6});
+    auto label = [&](const char* text, float x, float y, rt::Colour colour) {
+        rt::HaloScope halo(r, rt::Placing::movable, dot);
+        r.symbol(text, x, y, 3, 3, colour);
+    };
+    // Asked for on the graph, which it would hide.
+    const UnitBox asked = r.canvas().textInk("P", 404, 270, 3, 3, r.textStyle());
+    ASSERT_GT(hides(asked), 10) << "the screen is not drawn as meant";
+    // Drawn later through the label's place: it steps off it.
+    label("P", 404, 270, rt::Colour::teal);
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.discs(graph, 1, rt::Colour::black);
+    }
+    const auto [x, y] = standing("P");
+    EXPECT_EQ(hides(r.canvas().textInk("P", x, y, 3, 3, r.textStyle())), 0) << x << "," << y;
+    // Asked for again, now with the graph there: the same place, none hidden.
+    label("Q", 404, 270, rt::Colour::teal);
+    const auto [qx, qy] = standing("Q");
+    EXPECT_EQ(hides(r.canvas().textInk("Q", qx, qy, 3, 3, r.textStyle())), 0) << qx << "," << qy;
+    // "Q" highlighted: on the "Q" as it stands.
+    label("Q", 404, 270, rt::Colour::magenta);
+    EXPECT_EQ(standing("Q"), std::pair(qx, qy));
 }

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "runtime/reading_rules.h"
 
@@ -198,6 +199,9 @@ struct Text {
     int drawn = 0;                  // the erase count when drawn
     int names = -1;                 // the graph a label names, if it names one
     int arrow = -1;                 // the arrow a value names, if it names one
+    // A scale number the canvas found no place for by its tick that hides
+    // no graph ("crowded" before its label): its breaches count apart.
+    bool crowded = false;
     bool number() const { return text.find_first_of("0123456789") != std::string::npos; }
     bool placed() const { return kind == Kind::label || kind == Kind::scale; }
 };
@@ -285,6 +289,7 @@ struct PictureReader::Screen {
     std::optional<PixelBox> lastBar;
     // A label being read: its records.
     bool halo = false;
+    bool crowded = false;  // the next label was laid crowded
     std::vector<TraceRecord> held;
     bool drewSinceWait = false;
     // The screens cleared so far, and what the present one drew (FNV-1a).
@@ -349,6 +354,10 @@ struct PictureReader::Screen {
     }
 
     void add(const TraceRecord& r) {
+        if (r.line == "crowded") {
+            crowded = true;
+            return;
+        }
         if (r.line == "halo on") {
             halo = true;
             held.clear();
@@ -505,6 +514,7 @@ struct PictureReader::Screen {
                 }
         }
         t.drawn = erased;
+        t.crowded = std::exchange(crowded, false);
         texts.push_back(std::move(t));
     }
 
@@ -549,6 +559,7 @@ struct PictureReader::Screen {
                                   : Text::Kind::text;
         minusesOf(r, scale, t.minuses);
         t.drawn = erased;
+        t.crowded = std::exchange(crowded, false);
         texts.push_back(std::move(t));
     }
 
@@ -768,6 +779,11 @@ public:
         }
         for (std::size_t i = 0; i < s_.texts.size(); ++i)
             if (s_.texts[i].names >= 0 && !seen[i].ink.empty()) byItsGraph(s_.texts[i], seen[i].ink);
+        // R10: a scale number the canvas laid crowded, as it said, counted
+        // apart once, whatever of R7 and R9 it breaks.
+        for (std::size_t i = 0; i < s_.texts.size(); ++i)
+            if (s_.texts[i].crowded && !seen[i].ink.empty())
+                report(10, name(s_.texts[i]), "laid crowded", 0, seen[i].ink);
         band(seen);
         for (const Line& l : s_.lines) along(l);
     }
@@ -946,9 +962,50 @@ private:
         return a;
     }
 
+    // Whether a line of meaning or a dot lies in a place, another text
+    // stands by it, or a graph runs through its ground or beside it: the
+    // origin's "0" stands elsewhere.
+    bool taken(const PixelBox& place, const std::vector<Seen>& seen, std::size_t self) const {
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+            const PixelBox o = seen[j].ink;
+            const PixelBox near = place.grown(static_cast<int>(rr::kMinusClear));
+            if (j != self && !o.empty() && o.x0 < near.x1 && near.x0 < o.x1 && o.y0 < near.y1 &&
+                near.y0 < o.y1)
+                return true;
+        }
+        for (int y = place.y0; y < place.y1; ++y)
+            for (int x = place.x0; x < place.x1; ++x)
+                if (p_.line(x, y) == Mark::meaning ||
+                    std::any_of(s_.spots.begin(), s_.spots.end(),
+                                [&](const Spot& d) { return d.dot && d.ink.has(x, y); }))
+                    return true;
+        // The ground, the pen's half and the unit the picture's smoothing adds.
+        const PixelBox ground = place.grown(rt::Canvas::kGroundMargin + 3);
+        auto through = [&](const Line& l) {
+            for (std::size_t k = 0; k + 1 < l.points.size() || k == 0; ++k) {
+                const rt::Point p = l.points[k], q = l.points[std::min(k + 1, l.points.size() - 1)];
+                const int n = 1 + static_cast<int>(distance(p.x, p.y, q.x, q.y));
+                for (int j = 0; j <= n; ++j) {
+                    const float f = static_cast<float>(j) / static_cast<float>(n);
+                    if (ground.holds(static_cast<int>(std::floor(p.x + (q.x - p.x) * f)),
+                                     static_cast<int>(std::floor(p.y + (q.y - p.y) * f))))
+                        return true;
+                }
+            }
+            return false;
+        };
+        return std::any_of(s_.lines.begin(), s_.lines.end(), [&](const Line& l) {
+            return !l.points.empty() &&
+                   (l.dots || (l.half == 2.5f && l.points.size() == 2 && l.colour != ink::text)) &&
+                   through(l);
+        });
+    }
+
     // R5: the origin's "0" stands below-left of where the axes cross, or
-    // above-left when a line of meaning runs through below-left or a dot
-    // stands there; never right of the y axis, never under a dot. R7: no label straddles an axis.
+    // above-left when a line of meaning or a graph runs through below-left
+    // or a dot stands there; right of the y axis only where both corners
+    // left of it are so taken; never under a dot. R7: no label straddles an
+    // axis.
     void origin(const std::vector<Seen>& seen, const Axes& axes) {
         const float ax = axes.ax, ay = axes.ay, ux0 = axes.ux0, ux1 = axes.ux1, vy0 = axes.vy0,
                     vy1 = axes.vy1;
@@ -959,19 +1016,13 @@ private:
             if (b.empty()) continue;
             if (t.kind == Text::Kind::scale && t.text == "0" &&
                 distance((b.x0 + b.x1) / 2.0f, (b.y0 + b.y1) / 2.0f, ax, ay) < 60) {
-                if (b.x0 > yAxis) report(5, "the origin's \"0\"", "right of the y axis", b.x0 - yAxis, b);
-                if (b.y1 <= xAxis) {
-                    // Above-left only where a line of meaning runs through
-                    // below-left, or a dot stands there.
-                    bool below = false;
-                    const PixelBox place{b.x0, xAxis + 2, b.x1, xAxis + 2 + (b.y1 - b.y0)};
-                    for (int y = place.y0; y < place.y1 && !below; ++y)
-                        for (int x = place.x0; x < place.x1 && !below; ++x)
-                            below = p_.line(x, y) == Mark::meaning ||
-                                    std::any_of(s_.spots.begin(), s_.spots.end(),
-                                                [&](const Spot& d) { return d.dot && d.ink.has(x, y); });
-                    if (!below) report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
-                }
+                const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+                if (b.x0 > yAxis && !(taken({yAxis - 2 - w, xAxis + 2, yAxis - 2, xAxis + 2 + h}, seen, i) &&
+                                      taken({yAxis - 2 - w, xAxis - 2 - h, yAxis - 2, xAxis - 2}, seen, i)))
+                    report(5, "the origin's \"0\"", "right of the y axis", b.x0 - yAxis, b);
+                // Above only where below is taken.
+                if (b.y1 <= xAxis && !taken({b.x0, xAxis + 2, b.x1, xAxis + 2 + h}, seen, i))
+                    report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
                 // Under a dot: the dot's ink over the "0"'s own (a corner's
                 // touch, a pixel or two of the box filter, still reads).
                 for (const Spot& d : s_.spots) {
@@ -1077,7 +1128,9 @@ private:
             const float own = perValue * v, off = std::fabs(along(b) - own);
             if (own < from || own > to) return;
             if (off >= stepWidth / 2)
-                report(7, name(t), "nearer another tick than its own", static_cast<int>(std::lround(off)), b);
+                if (!t.crowded)
+                    report(7, name(t), "nearer another tick than its own", static_cast<int>(std::lround(off)),
+                           b);
         };
         for (const Number& n : numbered) check(s_.texts[n.text], seen[n.text].ink, n.value);
         // The labels standing in the numbers' row: most of their height (or
@@ -1163,7 +1216,7 @@ private:
             // Its own label by its end: what it hides reaches within kEnd of it.
             constexpr int kEnd = 30;
             if (own && (firstHidden <= kEnd || total - 1 - lastHidden <= kEnd)) return;
-            report(9, name(t), "on " + what, hidden, ink);
+            if (!t.crowded) report(9, name(t), "on " + what, hidden, ink);
         };
         for (const Line& l : s_.lines) {
             if (l.dots && l.points.size() >= 2) {

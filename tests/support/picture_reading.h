@@ -81,9 +81,11 @@ private:
 // pixels: what a text of the screen owns.
 PixelSet inkOf(const TraceRecord& r, int scale);
 
-// A breach of a reading rule: the rule (1 to 8, and 9: a label stands off
-// the lines of meaning it is not), what breaks it, against what, the
-// distance in the picture's pixels and where.
+// A breach of a reading rule: the rule (1 to 8, 9: a label stands off the
+// lines of meaning it is not, and 10: a scale number the canvas laid
+// crowded, with no free place by its tick that hides no graph, and said so,
+// counted apart whatever of 7 and 9 it breaks), what breaks it, against
+// what, the distance in the picture's pixels and where.
 struct PictureBreach {
     int rule = 0;
     std::string subject, other;

@@ -379,10 +379,10 @@ TEST(IntersectionIntro, PlaneTwoLinesThePointAndTheColumns) {
     const Trace trace(lines);
     // The intersection (2,-1) on the plane with its origin at (960, 190), twice.
     EXPECT_EQ(trace.dots(Disc{.at = At(1040, 230), .r = 6, .colour = ink::answer, .width = 5}).size(), 2u);
-    // Its label 16 lower than asked: off the scale number 5, and its ground
-    // clear of x-2y=4 just past the point, which it would break there.
+    // Its label 16 lower than asked and right of x+y=1, which runs on
+    // down-right from the point: its ground hides neither line.
     EXPECT_FALSE(
-        trace.glyphs({.text = "(", .colour = ink::answer, .in = Box{1048.5f, 1051.5f, 234.5f, 237.5f}})
+        trace.glyphs({.text = "(", .colour = ink::answer, .in = Box{1100.5f, 1103.5f, 234.5f, 237.5f}})
             .empty());
     // x-2y=4 ends at the right edge (5, 0.5): its label 108 left, 74 up
     // (its "2" two characters on), 10 off the axis letter x below it; x+y=1
@@ -416,10 +416,10 @@ TEST(SystemByGraphAnswer, BraceAfterTheHeadingAndThePoint) {
     EXPECT_FALSE(
         run.records().dots(Disc{.at = At(880, 220), .r = 6, .colour = ink::answer, .width = 5}).empty());
     // The point's label on its own side of the y axis (920), which runs
-    // through the place asked: left of the point at its height, clear of its
-    // dot, where line ② gives way to it.
+    // through the place asked: left of the point and above it, clear of its
+    // dot and of both lines, which run on from it down-left and down-right.
     EXPECT_FALSE(run.records()
-                     .glyphs({.text = "(", .colour = ink::answer, .in = Box{705.5f, 707.5f, 216.5f, 218.5f}})
+                     .glyphs({.text = "(", .colour = ink::answer, .in = Box{693.5f, 695.5f, 180.5f, 182.5f}})
                      .empty());
     EXPECT_EQ(run.place("したがって、連立方程式の解は"), "38 400 0");
     EXPECT_EQ(run.place("x=-1,y=3"), "38 450 5");

@@ -56,7 +56,8 @@ TEST(BasicProblemGraphs, FourEquationsRewrittenAndGraphed) {
         << "against its line: no stub of the frame or of y=5 left between them";
     EXPECT_FALSE(
         trace
-            .glyphs({.text = "3", .colour = ink::answer, .near = Near{1080 - 378 + 27, 540 - 70, 1.5f, 1.5f}})
+            .glyphs(
+                {.text = "3", .colour = ink::answer, .near = Near{1080 - 378 + 27 - 4, 540 - 70, 1.5f, 1.5f}})
             .empty());
 }
 
@@ -166,12 +167,12 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
             .segments(Stroke{.from = At(1005, 345), .to = At(1005, 485), .colour = ink::emphasis, .width = 4})
             .empty());
     // The origin's "0" steps down off l's run arrow head to below-left of the
-    // origin; m's run value stands under its run arrow, as far from the "0"
-    // as before and still apart from "-2".
+    // origin; m's run value stands under its run arrow's head, off m's line,
+    // apart from the "0" and from "-2".
     EXPECT_FALSE(
         trace.glyphs({.text = "0", .colour = ink::text, .near = Near{967, 357, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{940, 369, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{1008, 349, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "4", .colour = ink::emphasis, .near = Near{1005 + 35, 399, 1.5f, 1.5f}})
             .empty());

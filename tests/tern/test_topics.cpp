@@ -193,10 +193,10 @@ TEST(PointOnGraphCheck, EachPointWithItsVerdict) {
     EXPECT_EQ(run.place(" グラフ上の点である"), "674 430 5");
     EXPECT_EQ(run.place("方程式にx座標とy座標の値を代入して成り立つ → グラフ上の点"), "76 520 5");
     EXPECT_EQ(run.place("グラフ上の点 → 方程式にx座標とy座標の値を代入してよい"), "76 580 5");
-    // The line ends at (1200,140) inside the plane; its label 216 left, 120
-    // down: 20 below the place asked, under the line rather than cutting it.
+    // The line ends at (1200,140) inside the plane; its label 216 left, 112
+    // down: 12 below the place asked, under the line rather than cutting it.
     EXPECT_TRUE(dotIs(trace.dots({.keys = 0}).back(), 1200, 140, 1, ink::emphasis));
-    EXPECT_FALSE(trace.glyphs({.text = "2", .colour = ink::emphasis, .near = Near{984 + 54, 260, 0.5f, 0.5f}})
+    EXPECT_FALSE(trace.glyphs({.text = "2", .colour = ink::emphasis, .near = Near{984 + 54, 252, 0.5f, 0.5f}})
                      .empty());
     // A only with its verdict, off the line in colour 7; B with its verdict, in colour 5.
     EXPECT_EQ(trace.dots({.keys = 6}).size(), 1u);

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/graph_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+// How far a dot may stray from the straight piece that stands for it: less
+// than the pen's half, so the weighing misses nothing a pupil sees.
+constexpr float kStraight = 0.5f;
+
+float distanceToChord(Point p, Point a, Point b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len == 0) return std::hypot(p.x - a.x, p.y - a.y);
+    return std::fabs(dx * (a.y - p.y) - dy * (a.x - p.x)) / len;
+}
+
+// Douglas and Peucker's halving: a straight graph is one look at its dots.
+void simplify(std::span<const Point> path, float tolerance, std::vector<Point>& out) {
+    if (path.size() < 3) {
+        out.push_back(path.back());
+        return;
+    }
+    std::size_t far = 0;
+    float most = 0;
+    for (std::size_t i = 1; i + 1 < path.size(); ++i)
+        if (const float d = distanceToChord(path[i], path.front(), path.back()); d > most) most = d, far = i;
+    if (most <= tolerance) {
+        out.push_back(path.back());
+        return;
+    }
+    simplify(path.first(far + 1), tolerance, out);
+    simplify(path.subspan(far), tolerance, out);
+}
+
+UnitBox boxOf(std::span<const Point> path, float half) {
+    UnitBox b{path[0].x, path[0].y, path[0].x, path[0].y};
+    for (const Point& p : path) {
+        b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
+        b.y0 = std::min(b.y0, p.y), b.y1 = std::max(b.y1, p.y);
+    }
+    return {b.x0 - half, b.y0 - half, b.x1 + half, b.y1 + half};
+}
+
+bool meets(const UnitBox& a, const UnitBox& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// Where the pieces a..b and c..d cross, if they do.
+bool cross(Point a, Point b, Point c, Point d, Point& at) {
+    const float rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const float den = rx * sy - ry * sx;
+    // Lines along each other (a graph drawn again over a span of itself)
+    // cross nowhere a pupil reads as a crossing.
+    constexpr float kParallel = 0.05f;
+    if (std::fabs(den) <= kParallel * std::hypot(rx, ry) * std::hypot(sx, sy)) return false;
+    const float t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
+    const float u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / den;
+    if (t < 0 || t > 1 || u < 0 || u > 1) return false;
+    at = {a.x + t * rx, a.y + t * ry};
+    return true;
+}
+
+bool inside(const UnitBox& b, Point p) { return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1; }
+
+float squaredGap(const UnitBox& b, Point p) {
+    const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}), dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+std::vector<Point> straightPieces(std::span<const Point> path, float tolerance) {
+    std::vector<Point> out;
+    if (path.empty()) return out;
+    out.push_back(path.front());
+    if (path.size() > 1) simplify(path, tolerance, out);
+    return out;
+}
+
+float lengthWithin(std::span<const Point> pieces, const UnitBox& box) {
+    float length = 0;
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        // Liang and Barsky's clip of the piece to the box.
+        const Point a = pieces[i], b = pieces[i + 1];
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float p[4] = {-dx, dx, -dy, dy},
+                    q[4] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
+        float t0 = 0, t1 = 1;
+        bool out = false;
+        for (int k = 0; k < 4 && !out; ++k) {
+            if (p[k] == 0) {
+                out = q[k] < 0;
+                continue;
+            }
+            const float t = q[k] / p[k];
+            if (p[k] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            out = t0 > t1;
+        }
+        if (!out) length += (t1 - t0) * std::hypot(dx, dy);
+    }
+    return length;
+}
+
+void GraphLines::add(std::span<const Point> path, float width) {
+    if (path.empty()) return;
+    GraphLine g;
+    g.path.assign(path.begin(), path.end());
+    g.pieces = straightPieces(path, kStraight);
+    g.half = std::max(1.0f, width) / 2;
+    g.box = boxOf(path, g.half);
+    crossWithOthers(g);
+    lines_.push_back(std::move(g));
+}
+
+void GraphLines::addStraight(Point a, Point b, float width) {
+    // Its pen's path a dot a unit, as a graph's dots are kept.
+    std::vector<Point> path;
+    const float len = std::hypot(b.x - a.x, b.y - a.y);
+    const int n = std::max(1, static_cast<int>(std::ceil(len)));
+    for (int i = 0; i <= n; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(n);
+        path.push_back({a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f});
+    }
+    GraphLine g;
+    g.path = std::move(path);
+    g.pieces = {a, b};
+    g.half = std::max(1.0f, width) / 2;
+    g.box = boxOf(g.path, g.half);
+    crossWithOthers(g);
+    lines_.push_back(std::move(g));
+}
+
+void GraphLines::crossWithOthers(const GraphLine& line) {
+    for (const GraphLine& other : lines_) {
+        if (!meets(line.box, other.box)) continue;
+        for (std::size_t i = 0; i + 1 < line.pieces.size(); ++i)
+            for (std::size_t j = 0; j + 1 < other.pieces.size(); ++j)
+                if (Point at;
+                    cross(line.pieces[i], line.pieces[i + 1], other.pieces[j], other.pieces[j + 1], at))
+                    crossings_.push_back(at);
+    }
+}
+
+void GraphLines::crossAgain() {
+    crossings_.clear();
+    std::vector<GraphLine> lines = std::move(lines_);
+    lines_.clear();
+    for (GraphLine& g : lines) {
+        crossWithOthers(g);
+        lines_.push_back(std::move(g));
+    }
+}
+
+float GraphLines::hiddenUnder(const UnitBox& ground, const Point* ownEnd) const {
+    for (const Point& c : crossings_)
+        if (inside(ground, c)) return -1;
+    float hidden = 0;
+    for (const GraphLine& g : lines_) {
+        const UnitBox zone{ground.x0 - g.half, ground.y0 - g.half, ground.x1 + g.half, ground.y1 + g.half};
+        if (!meets(zone, g.box)) continue;
+        const Point end = g.path.back();
+        if (ownEnd && end.x == ownEnd->x && end.y == ownEnd->y &&
+            squaredGap(ground, end) <= kOwnEndReach * kOwnEndReach)
+            continue;
+        hidden += lengthWithin(g.pieces, zone);
+    }
+    return hidden;
+}
+
+float GraphLines::hiddenUnder(const UnitBox& ground, const GraphLine& line) const {
+    for (const Point& c : crossings_)
+        if (inside(ground, c) && inside(line.box, c)) return -1;
+    const UnitBox zone{ground.x0 - line.half, ground.y0 - line.half, ground.x1 + line.half,
+                       ground.y1 + line.half};
+    return meets(zone, line.box) ? lengthWithin(line.pieces, zone) : 0;
+}
+
+}  // namespace rt

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The graphs on a screen as a label's place sees them: lines that give way
+// under a label's ground, so that a label set on one hides what the pupil
+// reads from it. A place is weighed by how much graph its ground hides, and
+// a place over two graphs' crossing is never taken.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "runtime/boxes.h"
+#include "runtime/runtime.h"
+
+namespace rt {
+
+// One graph: its pen's path (a dot every unit or two, the last its end, the
+// end its label is asked by) and the same as straight pieces, which the
+// weighing reads.
+struct GraphLine {
+    std::vector<Point> path;
+    std::vector<Point> pieces;
+    UnitBox box;     // the path's, widened by half the pen
+    float half = 1;  // half the pen's width
+};
+
+// The path of pen dots as straight pieces, no dot farther than tolerance
+// from them.
+std::vector<Point> straightPieces(std::span<const Point> path, float tolerance);
+
+// The length of the pieces' line inside the box.
+float lengthWithin(std::span<const Point> pieces, const UnitBox& box);
+
+// Less line than this under a label's ground hides nothing a pupil misses:
+// the pen's edge beside it.
+constexpr float kHidesNone = 1;
+
+// A label's own line may meet its ground this near the line's end, where
+// it is read as the line's name.
+constexpr float kOwnEndReach = 24;
+
+// The graphs a screen holds, with the places where two of them cross.
+class GraphLines {
+public:
+    // A graph drawn: its path of pen dots, its pen's width.
+    void add(std::span<const Point> path, float width);
+    // A straight graph (a line x = c) from a to b.
+    void addStraight(Point a, Point b, float width);
+    template <class Pred>
+    void eraseIf(Pred pred) {
+        if (std::erase_if(lines_, pred) > 0) crossAgain();
+    }
+    void clear() {
+        lines_.clear();
+        crossings_.clear();
+    }
+    bool empty() const { return lines_.empty(); }
+    std::size_t size() const { return lines_.size(); }
+    const std::vector<GraphLine>& all() const { return lines_; }
+    const GraphLine& back() const { return lines_.back(); }
+
+    // What a label's ground hides of the graphs: the length of line under
+    // it, its own line's (the one ending at ownEnd, if any) near that end
+    // aside; -1 where it covers two graphs' crossing.
+    float hiddenUnder(const UnitBox& ground, const Point* ownEnd) const;
+    // The same of one graph alone, its crossings with the others counted.
+    float hiddenUnder(const UnitBox& ground, const GraphLine& line) const;
+
+private:
+    void crossAgain();
+    void crossWithOthers(const GraphLine& line);
+    std::vector<GraphLine> lines_;
+    std::vector<Point> crossings_;
+};
+
+}  // namespace rt

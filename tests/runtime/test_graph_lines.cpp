@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The graphs as a label's place sees them: straight pieces, what a ground
+// hides of them, and where two of them cross.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "runtime/graph_lines.h"
+
+namespace {
+
+using rt::GraphLines;
+using rt::Point;
+using rt::UnitBox;
+
+// Pen dots a unit and a half apart along f from x0 to x1.
+template <class F>
+std::vector<Point> dotsOf(float x0, float x1, F f) {
+    std::vector<Point> out;
+    for (float x = x0; x <= x1; x += 1.5f) out.push_back({x, f(x)});
+    return out;
+}
+
+float gapTo(Point p, Point a, Point b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const float t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0f, 1.0f);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+TEST(GraphLines, APathAsStraightPiecesStaysOnEveryDot) {
+    struct Case {
+        const char* what;
+        std::vector<Point> dots;
+        std::size_t most;  // pieces' ends at most
+    };
+    const Case cases[] = {
+        {"a straight line", dotsOf(100, 400, [](float x) { return 0.5f * x + 20; }), 2},
+        {"a parabola", dotsOf(100, 400, [](float x) { return (x - 250) * (x - 250) / 100; }), 60},
+        {"one dot", {{5, 5}}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Point> pieces = rt::straightPieces(c.dots, 0.5f);
+        EXPECT_LE(pieces.size(), c.most) << c.what;
+        ASSERT_FALSE(pieces.empty()) << c.what;
+        EXPECT_EQ(pieces.front().x, c.dots.front().x) << c.what;
+        EXPECT_EQ(pieces.back().x, c.dots.back().x) << c.what;
+        for (const Point& d : c.dots) {
+            float nearest = pieces.size() == 1 ? std::hypot(d.x - pieces[0].x, d.y - pieces[0].y) : 1e9f;
+            for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+                nearest = std::min(nearest, gapTo(d, pieces[i], pieces[i + 1]));
+            EXPECT_LE(nearest, 0.5f + 1e-3f) << c.what << " at " << d.x;
+        }
+    }
+}
+
+TEST(GraphLines, TheLengthOfLineInABox) {
+    struct Case {
+        const char* what;
+        std::vector<Point> pieces;
+        UnitBox box;
+        float length;
+    };
+    const Case cases[] = {
+        {"across it", {{0, 50}, {200, 50}}, {40, 40, 100, 60}, 60},
+        {"past it", {{0, 10}, {200, 10}}, {40, 40, 100, 60}, 0},
+        {"ending in it", {{0, 50}, {70, 50}}, {40, 40, 100, 60}, 30},
+        {"a slant corner to corner", {{40, 40}, {100, 100}}, {40, 40, 100, 100}, 60 * std::sqrt(2.0f)},
+        {"two pieces, one in it", {{0, 50}, {50, 50}, {50, 200}}, {40, 40, 100, 60}, 20},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(rt::lengthWithin(c.pieces, c.box), c.length, 0.01f) << c.what;
+}
+
+TEST(GraphLines, WhatAGroundHidesAndWhereTwoGraphsCross) {
+    GraphLines graphs;
+    // y = x and y = 400 - x cross at (200, 200); a level graph at y = 300.
+    graphs.add(dotsOf(0, 400, [](float x) { return x; }), 3);
+    graphs.add(dotsOf(0, 400, [](float x) { return 400 - x; }), 3);
+    graphs.addStraight({0, 300}, {400, 300}, 5);
+    EXPECT_EQ(graphs.size(), 3u);
+    struct Case {
+        const char* what;
+        UnitBox ground;
+        bool crossing;
+        float least, most;  // what it hides
+    };
+    const Case cases[] = {
+        {"over the crossing", {190, 190, 210, 210}, true, 0, 0},
+        {"by nothing", {20, 100, 60, 130}, false, 0, 0},
+        {"across the level graph", {40, 290, 80, 310}, false, 40, 46},
+        {"on one slant only", {90, 90, 110, 110}, false, 28, 34},
+    };
+    for (const Case& c : cases) {
+        const float h = graphs.hiddenUnder(c.ground, nullptr);
+        if (c.crossing) {
+            EXPECT_LT(h, 0) << c.what;
+            continue;
+        }
+        EXPECT_GE(h, c.least) << c.what;
+        EXPECT_LE(h, c.most) << c.what;
+    }
+    // The graph drawn again over a span of itself crosses nowhere.
+    graphs.add(dotsOf(100, 150, [](float x) { return x; }), 5);
+    EXPECT_GT(graphs.hiddenUnder({120, 120, 140, 140}, nullptr), 0);
+    // A line's own label may meet its own line by its end, not farther off.
+    const Point end = graphs.all()[0].path.back();
+    const UnitBox byEnd{end.x - 30, end.y - 10, end.x - 10, end.y + 10};
+    EXPECT_GT(graphs.hiddenUnder(byEnd, nullptr), 0);
+    EXPECT_EQ(graphs.hiddenUnder(byEnd, &end), 0);
+    const UnitBox farOff{end.x - 120, end.y - 130, end.x - 100, end.y - 110};
+    EXPECT_GT(graphs.hiddenUnder(farOff, &end), 0);
+    // Erased, a graph's crossings go with it.
+    graphs.eraseIf([](const rt::GraphLine& g) { return g.path.front().y == 400; });
+    EXPECT_GE(graphs.hiddenUnder({190, 190, 210, 210}, nullptr), 0);
+}
+
+}  // namespace
