@@ -182,6 +182,8 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
     // them out of the cache: those of a run some rows on are asked for
     // while this one is done, not one after another.
     constexpr std::size_t kAhead = 8;
+    constexpr std::uint8_t kPage = 15;  // the page's palette number
+    const std::uint32_t page = pixelOf(paletteColour(kPage));
     for (std::size_t i = 0; i < strokeRuns_.size(); ++i) {
         if (i + kAhead < strokeRuns_.size()) {
             const StrokeRun& next = strokeRuns_[i + kAhead];
@@ -196,8 +198,17 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
             kinds.fill(from, to, LineState::meaning);
         } else {
             std::uint8_t* under = lines_.underRow(row);
-            for (long col = from; col < to; ++col)
-                LineLayer::becomeLine(picture + col, kinds.bytes() + col, under + col, role, lineColour);
+            std::uint8_t* bytes = kinds.bytes();
+            for (long col = from; col < to; ++col) {
+                // Most of a grid's pixels lie on the page where no line was:
+                // as becomeLine makes them, without asking the palette.
+                if (bytes[col] == 0 && ((picture[col] ^ page) & 0xFFFFFFu) == 0) {
+                    bytes[col] = static_cast<std::uint8_t>(LineState::givesWay);
+                    LineLayer::setBeneath(under[col], kPage);
+                    continue;
+                }
+                LineLayer::becomeLine(picture + col, bytes + col, under + col, role, lineColour);
+            }
         }
         if (setPicture) std::fill(picture + from, picture + to, lineColour);
         lines_.reach(row, from, to);
