@@ -138,24 +138,6 @@ UnitBox boxOf(std::span<const Point> points, int width) {
     return {b.x0 - reach, b.y0 - reach, b.x1 + reach, b.y1 + reach};
 }
 
-// The square of the distance from a box to a point.
-float squaredGap(const UnitBox& b, Point p) {
-    const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}), dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
-    return dx * dx + dy * dy;
-}
-
-// From a box to the nearest of a path's points.
-float reach(const UnitBox& b, std::span<const Point> path) {
-    float d2 = std::numeric_limits<float>::max();
-    for (const Point& p : path) d2 = std::min(d2, squaredGap(b, p));
-    return std::sqrt(d2);
-}
-
-// Whether any of a path's points is within d of a box.
-bool within(const UnitBox& b, std::span<const Point> path, float d) {
-    return std::any_of(path.begin(), path.end(), [&](const Point& p) { return squaredGap(b, p) <= d * d; });
-}
-
 }  // namespace
 
 void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour) {
@@ -198,27 +180,13 @@ void CanvasRuntime::graphDrawn(const std::function<void()>& draw) {
     stepAside(
         [&](const Anchor& anchor, const UnitBox& ink, Offset at) {
             if (anchor.kind == Anchor::Kind::lineEnd) {
-                if (!byOwnGraph(anchor, ink, at)) return true;
+                if (!choice_.byOwnGraph(anchor, ink, at)) return true;
                 if (same(drawn.path.back(), anchor.at)) return false;
             }
             const float h = graphs_.hiddenUnder(labelGround(ink, at), drawn);
             return h < 0 || h >= kHidesNone;
         },
         draw, true);
-}
-
-bool CanvasRuntime::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
-    if (anchor.kind != Anchor::Kind::lineEnd || graphs_.size() < 2) return true;
-    const std::vector<GraphLine>& graphs = graphs_.all();
-    const auto own = std::find_if(graphs.rbegin(), graphs.rend(),
-                                  [&](const GraphLine& g) { return same(g.path.back(), anchor.at); });
-    if (own == graphs.rend()) return true;
-    const UnitBox b{ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy};
-    // Nearer by a little more than a pen's width, as the eye tells it.
-    constexpr float kNearer = 4;
-    const float d = reach(b, own->path) + kNearer;
-    return std::none_of(graphs.begin(), graphs.end(),
-                        [&](const GraphLine& g) { return &g != &*own && within(b, g.path, d); });
 }
 
 void CanvasRuntime::traceCircle(float x, float y, float r, int colour, float start, float end, bool filled,
@@ -338,96 +306,6 @@ std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<Held>& ops) {
     return parts;
 }
 
-Offset CanvasRuntime::place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops,
-                            bool ownDotAside, std::optional<Offset> stay) const {
-    const std::vector<UnitBox> parts = partsOf(ops);
-    auto free = [&](Offset o) { return labels_.freeAt(ink, parts, o, ownDotAside); };
-    if (graphs_.empty()) return firstPreferred(anchor, ink, ownDotAside, free);
-    // A graph gives way under a label's ground, yet what it hides there the
-    // pupil cannot read: the first place that hides none of any graph, the
-    // cheap look first; else the one that hides the least.
-    // A value by a mark weighs only the places in the row the lesson asked
-    // for it: the lesson orders the rest for what crowds its marks.
-    constexpr float kRow = 4;
-    auto inReach = [&](Offset o) { return anchor.kind != Anchor::Kind::mark || std::fabs(o.dy) <= kRow; };
-    auto freeInReach = [&](Offset o) { return inReach(o) && free(o); };
-    auto clear = [&](Offset o) {
-        const float h = hides(anchor, ink, o);
-        return h >= 0 && h < kHidesNone && freeInReach(o);
-    };
-    const Offset o = firstPreferred(anchor, ink, ownDotAside, clear);
-    if (clear(o)) return o;
-    if (const auto least = leastHiding(anchor, ink, freeInReach, stay)) return *least;
-    return firstPreferred(anchor, ink, ownDotAside, free);
-}
-
-float CanvasRuntime::hides(const Anchor& anchor, const UnitBox& ink, Offset at) const {
-    return graphs_.hiddenUnder(labelGround(ink, at),
-                               anchor.kind == Anchor::Kind::lineEnd ? &anchor.at : nullptr);
-}
-
-template <class Free>
-std::optional<Offset> CanvasRuntime::leastHiding(const Anchor& anchor, const UnitBox& ink, Free free,
-                                                 std::optional<Offset> stay) const {
-    std::optional<Offset> best = stay;
-    float least = stay ? hides(anchor, ink, *stay) : 0;
-    if (least < 0) best.reset();
-    for (const Offset& o : placesAround(anchor, ink)) {
-        const float h = hides(anchor, ink, o);
-        if (h < 0 || (best && h >= least) || !keepsSide(anchor, ink, o) || !free(o)) continue;
-        best = o, least = h;
-    }
-    return best;
-}
-
-template <class Free>
-Offset CanvasRuntime::firstPreferred(const Anchor& anchor, const UnitBox& ink, bool ownDotAside,
-                                     Free free) const {
-    // Among the free places, the first one near the first free place that
-    // leaves no stub of a line beside the label, touches no dot, keeps a
-    // scale number on its own side of its axis and a line's label off its
-    // line, and cuts no line the first free place leaves whole (another
-    // line's, where it would read as that line's name) and hardly more of
-    // them, nor leaves its line's end still on the line; where none does,
-    // the first free place. The origin's "0" stands where the rule puts it;
-    // a label with no anchor of its own, where the lesson worked out its
-    // place.
-    if (anchor.kind == Anchor::Kind::origin || anchor.kind == Anchor::Kind::asked)
-        return firstFreePlace(anchor, ink, free);
-    const Offset first = firstFreeNear(anchor, ink, ownDotAside, free);
-    // A line's label names its own graph: where that place stands nearer
-    // another, the first of the free places nearer its own, if any is.
-    if (byOwnGraph(anchor, ink, first)) return first;
-    auto freeByOwn = [&](Offset o) { return byOwnGraph(anchor, ink, o) && free(o); };
-    const Offset o = firstFreeNear(anchor, ink, ownDotAside, freeByOwn);
-    return freeByOwn(o) ? o : first;
-}
-
-template <class Free>
-Offset CanvasRuntime::firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool ownDotAside,
-                                    Free free) const {
-    // Near: not so far that it reads as naming something else; hardly
-    // more: a piece of line or two.
-    constexpr float kNear = 2 * reading::kPiece, kPieceOfLine = 2 * reading::kPiece, kSkim = 2;
-    std::optional<LabelLayer::Cut> firstCut;
-    return firstFreePlace(anchor, ink, free, kNear, [&](Offset o, Offset first) {
-        if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) || labels_.leavesStub(ink, o) ||
-            (ownDotAside && labels_.meetsOwnDot(ink, o)))
-            return false;
-        if (o.dx == first.dx && o.dy == first.dy) return true;
-        // Away from the end it stood by yet still on its line (a line
-        // that only skims its ground too: the rest there is trimmed), the
-        // line would run on past it, cut in two.
-        if (byLineEnd(anchor, ink, first) && !byLineEnd(anchor, ink, o) &&
-            labels_.cutBy({ink.x0 - kSkim, ink.y0 - kSkim, ink.x1 + kSkim, ink.y1 + kSkim}, o)
-                .cuts(labels_.lineColourNear(anchor.at)))
-            return false;
-        if (!firstCut) firstCut = labels_.cutBy(ink, first);
-        const LabelLayer::Cut cut = labels_.cutBy(ink, o);
-        return cut.within(*firstCut) && cut.area <= firstCut->area + kPieceOfLine;
-    });
-}
-
 void CanvasRuntime::endHalo() {
     if (haloDepth_ == 0 || --haloDepth_ > 0 || held_.empty()) return;
     const std::vector<Held> ops = std::move(held_);
@@ -462,7 +340,7 @@ void CanvasRuntime::endHalo() {
         if (again != placed_.end()) {
             at = again->at;
         } else {
-            at = place(anchor_, ink, ops, true);
+            at = choice_.place(anchor_, ink, partsOf(ops), true);
             placed_.push_back({ops, at, drawLabel(ops, at), ink, anchor_});
             return;
         }
@@ -479,7 +357,7 @@ void CanvasRuntime::endHalo() {
     // A scale number written after the axis letters (a plane numbered
     // later) steps off them as it would have for a letter written after it.
     if (placing_ == Placing::yielding && !ink.empty() && labels_.byLetter(ink))
-        at = place(anchor_, ink, ops, false);
+        at = choice_.place(anchor_, ink, partsOf(ops), false);
     const int label = drawLabel(ops, at);
     if (placing_ == Placing::yielding && !ink.empty()) yielding_.push_back({ops, at, ink, anchor_, label});
     if (placing_ == Placing::reference && !ink.empty()) placed_.push_back({ops, at, label, ink, anchor_});
@@ -487,12 +365,13 @@ void CanvasRuntime::endHalo() {
 
 template <class Label>
 void CanvasRuntime::placeAgain(Label& l, bool mayStay) {
-    l.at = place(l.anchor, l.ink, l.ops, false, mayStay ? std::optional(l.at) : std::nullopt);
+    l.at =
+        choice_.place(l.anchor, l.ink, partsOf(l.ops), false, mayStay ? std::optional(l.at) : std::nullopt);
     // A scale number with no free place by its tick that hides no graph
     // says so, where the trace is read: the checks count it apart.
     const bool crowded =
         l.anchor.kind == Anchor::Kind::tick &&
-        (hides(l.anchor, l.ink, l.at) != 0 || !labels_.freeAt(l.ink, partsOf(l.ops), l.at, false));
+        (choice_.hides(l.anchor, l.ink, l.at) != 0 || !labels_.freeAt(l.ink, partsOf(l.ops), l.at, false));
     if (crowded && trace_) *trace_ << "crowded\n";
     l.label = drawLabel(l.ops, l.at);
 }

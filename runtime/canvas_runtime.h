@@ -12,6 +12,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/graph_lines.h"
+#include "runtime/label_choice.h"
 #include "runtime/label_layer.h"
 #include "runtime/runtime.h"
 
@@ -138,36 +139,16 @@ private:
     // The graphs on the screen, each its pen dots' path (a dot every unit or
     // two, and its last, the end its label is asked by) and a line x = c:
     // set as discs and segment draw them, forgotten by cls or an erase over
-    // them; place() keeps labels off them, and a line's label nearer its
+    // them; the choice keeps labels off them, and a line's label nearer its
     // own graph than any other.
     GraphLines graphs_;
-    // Whether a line's label, moved by at, stands nearer its own graph (the
-    // one ending at its anchor) than any other on the screen.
-    bool byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const;
+    // Where a label stands, chosen among its places over the two.
+    LabelChoice choice_{labels_, graphs_};
     // The boxes of a label's operations, with the minuses texts begin with.
     static std::vector<UnitBox> partsOf(const std::vector<Held>& ops);
-    // What the label's ground, its ink moved by at, hides of the graphs
-    // (graph_lines.h): -1 over two graphs' crossing.
-    float hides(const Anchor& anchor, const UnitBox& ink, Offset at) const;
-    // The free place around the anchor that hides the least of the graphs,
-    // never a crossing; none: stay, where the label may stay where it
-    // stands, if that covers no crossing.
-    template <class Free>
-    std::optional<Offset> leastHiding(const Anchor& anchor, const UnitBox& ink, Free free,
-                                      std::optional<Offset> stay) const;
     // A graph just added to graphs_, drawn by draw: the labels it would run
     // under step to places that hide none of it.
     void graphDrawn(const std::function<void()>& draw);
-    // The first free place among those around the anchor (label_places.h)
-    // that hides no graph; where none does, the one that hides the least.
-    Offset place(const Anchor& anchor, const UnitBox& ink, const std::vector<Held>& ops, bool ownDotAside,
-                 std::optional<Offset> stay = std::nullopt) const;
-    // The first free place near the first that free takes, as place() prefers it.
-    // The first free place as place() prefers it, graphs aside.
-    template <class Free>
-    Offset firstPreferred(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;
-    template <class Free>
-    Offset firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;
     // Draws a label's operations at an offset, on its ground; returns the
     // label layer's number for it.
     int drawLabel(const std::vector<Held>& ops, Offset at);
