@@ -43,6 +43,9 @@ struct AngleLabel {
     Colour colour = ink::text;
     bool tableText = false;
     bool onGround = false;  // cleared like a plane's label even off a plane: a line runs through it
+    // What it names, where it stands by that (a side's length) rather than
+    // only where asked: the first free place around it.
+    std::optional<rt::Anchor> anchor;
 };
 
 // Arcs inside a corner: count concentric arcs (outermost radius - 8), or for
@@ -72,6 +75,7 @@ struct SegmentArc {
     Num labelDx = 0, labelDy = 0;
     bool tableText = false;
     bool labelOnGround = false;
+    bool labelBySide = false;  // the label is the side's length: it stands by the side, off it and the arc
 };
 
 // Ticks across the segment from-to where it divides as first : second, count

@@ -63,6 +63,8 @@ Point Engine::DrawArcOverSegment(const SegmentArc& arc) {
     turnedPoint((fromDegrees + toDegrees) / 2);
 
     const Point top{dotX, dotY};
+    std::optional<rt::Anchor> side;
+    if (arc.labelBySide) side = rt::Anchor{.kind = rt::Anchor::Kind::side, .at = arc.to, .from = arc.from};
     DrawAngleLabel(
         {.corner = {.vertex = top, .first = arc.from, .second = arc.to, .exchanged = arc.side == -1},
          .text = arc.label,
@@ -71,7 +73,8 @@ Point Engine::DrawArcOverSegment(const SegmentArc& arc) {
          .dy = arc.labelDy,
          .colour = arc.labelColour,
          .tableText = arc.tableText,
-         .onGround = arc.labelOnGround});
+         .onGround = arc.labelOnGround,
+         .anchor = side});
     return top;
 }
 
@@ -157,7 +160,10 @@ Point Engine::DrawAngleLabel(const AngleLabel& label) {
         v.x + distance * std::cos(a.bisector) + width * (std::cos(a.bisector) / 2 - 0.5f) + label.dx,
         v.y - distance * std::sin(a.bisector) - 2 * h * (std::sin(a.bisector) / 2 + 0.5f) + label.dy};
     std::optional<rt::HaloScope> halo;
-    if (label.onGround || InsidePlane(at.x, at.y)) halo.emplace(Rt());
+    if (label.anchor)
+        halo.emplace(Rt(), rt::Placing::movable, OnPlane(at.x, at.y, *label.anchor));
+    else if (label.onGround || InsidePlane(at.x, at.y))
+        halo.emplace(Rt());
     const PenText text{label.text, at, label.colour};
     if (label.tableText)
         DrawTableText(text);

@@ -228,7 +228,8 @@ void Lesson::ArcOver(const Arc& a) {
                                 .labelColour = a.labelColour,
                                 .labelDx = a.labelDx,
                                 .labelDy = a.labelDy,
-                                .labelOnGround = a.labelOnGround});
+                                .labelOnGround = a.labelOnGround,
+                                .labelBySide = a.labelBySide});
 }
 
 void Lesson::ArrowTo(Num x1, Num y1, Num x2, Num y2, Colour colour, Num headLength, Num twice) {

@@ -66,6 +66,9 @@ struct Arc {
     std::string_view label = {};
     Num labelDx = 0, labelDy = 0;
     bool labelOnGround = false;  // off a plane too, where a figure's line runs through the label
+    // The label is the side's length: it stands by the side, off it and the
+    // arc, on the arc's side where that is free, else across the side.
+    bool labelBySide = false;
 };
 
 // Problems a test hands in: a random topic takes the next one of its kind in

@@ -172,7 +172,7 @@ std::array<Plover::MovingFigure, 3> Plover::DrawMovingPointCases(Num bandTop) {
                      .stepDegrees = 5,
                      .labelColour = ink::heading,
                      .label = "3cm",
-                     .labelDx = -27});
+                     .labelBySide = true});
         }
     }
     return figures;

@@ -305,7 +305,10 @@ void Plover::ExerciseB3Answers() {
     DrawExerciseB3Figure(plane, {ValueB}, "", points);
     StepReveal();
     DrawExerciseB3Figure(plane, {ArcAB}, "", points);
-    NewRow(50, ink::text, "だから、底辺は");
+    // The row reaches under the plane's left edge, where A's value "-2"
+    // stands: it begins further left, clear of the working beside it, so
+    // that "12cm" ends well before the value and the two read apart.
+    NewRow(50, ink::text, "だから、底辺は", -60);
     Next(ink::emphasis, "12cm");
     StepReveal();
     NewRow(70, ink::heading, "面積は、");

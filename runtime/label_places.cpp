@@ -140,9 +140,9 @@ Point unit(Point from, Point to) {
     return len > 0 ? Point{dx / len, dy / len} : Point{0, 0};
 }
 
-// Beside an arrow's middle on the side asked: within a band beside it,
-// nearest first, along it up to 0.4 of its length either way, off it up to
-// 40; then the same band on its other side, as far from it as asked.
+// Beside an arrow's (or a side's) middle on the side asked: within a band
+// beside it, nearest first, along it up to 0.4 of its length either way, off
+// it up to 40; then the same band on its other side, as far from it as asked.
 void besideArrow(Places& places, const Anchor& a) {
     const UnitBox& ink = places.ink;
     const Point u = unit(a.from, a.at);
@@ -262,6 +262,7 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
             nudged(places);
             break;
         case Anchor::Kind::arrow:
+        case Anchor::Kind::side:
             besideArrow(places, a);
             break;
         case Anchor::Kind::tick:
@@ -296,6 +297,7 @@ bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
     constexpr float kOn = 3, kClearOfAxis = 2;
     const Point askedMiddle{(asked.x0 + asked.x1) / 2, (asked.y0 + asked.y1) / 2};
     Point ref = a.kind == Anchor::Kind::asked ? askedMiddle : a.at;
+    if (a.kind == Anchor::Kind::side) ref = {(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
     if (a.kind == Anchor::Kind::arrow) {
         // An arrow's value keeps the side of the axis the arrow runs along
         // (a run's the x axis's, a rise's the y axis's) that the lesson put

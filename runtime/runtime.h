@@ -67,6 +67,8 @@ struct Anchor {
         origin,   // a plane's origin at `at`: below-left of it, else above-left
         mark,  // a value marked at `at` on an axis (`across`: the x axis, under it; else the y axis, left of
                // it)
+        side,  // a figure's side from `from` to `at`, a length: beside its middle on the side asked (the
+               // figure's outside), else on the other
     };
     Kind kind = Kind::asked;
     Point at{}, from{};
