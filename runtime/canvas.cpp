@@ -528,6 +528,23 @@ void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pix
     cairo_surface_mark_dirty(surface_);
 }
 
+void Canvas::putBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels) {
+    lastFill_ = {};
+    cairo_surface_flush(surface_);
+    lines_.flush();
+    std::uint8_t* data = cairo_image_surface_get_data(surface_);
+    const long st = stride(), pw = pixelWidth();
+    const std::uint32_t page = pixelOf(paletteColour(15)) & 0xFFFFFFu;
+    for (const auto& [index, colour] : pixels) {
+        const long row = static_cast<long>(index / pw), col = static_cast<long>(index % pw);
+        std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(data + row * st)[col];
+        if ((pixel & 0xFFFFFFu) != page || lines_.at(col, row) != LineState::none) continue;
+        pixel = colour;
+        damagePixels(col, row, col + 1, row + 1);
+    }
+    cairo_surface_mark_dirty(surface_);
+}
+
 template <class Path>
 void Canvas::markFill(Path pathOn, const PixelRect* whole) {
     if (!intoMask_) offLines(false, 0, pathOn, whole);

@@ -121,6 +121,9 @@ public:
     // come back where no other label's ground stands.
     void dropGrounds(int label);
     void giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels);
+    // What lay under a label's ink (by index, with its colour) comes back
+    // where the erase that took the label off left the page and no line.
+    void putBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels);
     // The top and bottom of the band the status line and its prompts use.
     static constexpr float kStatusTop = reading::kStatusTop, kStatusBottom = reading::kStatusBottom;
 

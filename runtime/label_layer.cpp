@@ -30,6 +30,7 @@ LabelLayer::~LabelLayer() { canvas_.listenedBy(nullptr); }
 
 void LabelLayer::cleared() {
     taken_.clear();
+    beneath_.clear();
     marks_.clear();
     ownDot_ = -1;
 }
@@ -58,7 +59,35 @@ int LabelLayer::laid(const UnitBox& ink) {
     // A label is a text to the labels placed after it: they read apart from it.
     marks_.push_back({ink, true, false, ++labels_});
     ownDot_ = -1;
+    if (auto under = beneathInk(ink); !under.empty()) beneath_.push_back({labels_, std::move(under)});
     return labels_;
+}
+
+std::vector<std::pair<std::size_t, std::uint32_t>> LabelLayer::beneathInk(const UnitBox& ink) const {
+    std::vector<std::pair<std::size_t, std::uint32_t>> out;
+    const LineLayer& lines = canvas_.lineLayer();
+    lines.flush();
+    lines.flushUnder();
+    const std::uint8_t* data = canvas_.pixels();
+    const long st = canvas_.stride(), pw = canvas_.pixelWidth(), ph = canvas_.pixelHeight();
+    const float k = static_cast<float>(canvas_.scale());
+    const long x0 = std::max(0L, static_cast<long>(std::floor(ink.x0 * k))),
+               y0 = std::max(0L, static_cast<long>(std::floor(ink.y0 * k))),
+               x1 = std::min(pw, static_cast<long>(std::ceil(ink.x1 * k))),
+               y1 = std::min(ph, static_cast<long>(std::ceil(ink.y1 * k)));
+    const std::uint32_t page = pixelOf(paletteColour(Colour::white)) & 0xFFFFFFu;
+    for (long row = y0; row < y1; ++row) {
+        const auto* picture = reinterpret_cast<const std::uint32_t*>(data + row * st);
+        for (long col = x0; col < x1; ++col) {
+            std::uint32_t c = picture[col] & 0xFFFFFFu;
+            if (c == page) continue;
+            // A line the ground clears shows what lay under it.
+            if (givesWay(lines.at(col, row)))
+                c = pixelOf(paletteColour(LineLayer::beneathOf(lines.underRow(row)[col]))) & 0xFFFFFFu;
+            if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
+        }
+    }
+    return out;
 }
 
 void LabelLayer::took(int label, long col, long row, std::uint32_t colour) {
@@ -76,23 +105,31 @@ void LabelLayer::took(int label, long col, long row, std::uint32_t colour) {
 
 void LabelLayer::forgetErasedLabels() {
     const std::vector<Ground>& grounds = canvas_.lineLayer().grounds();
-    std::erase_if(taken_, [&](const Taken& t) {
+    auto gone = [&](const Taken& t) {
         return std::none_of(grounds.begin(), grounds.end(),
                             [&](const Ground& g) { return g.label == t.label; }) &&
                std::none_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == t.label; });
-    });
+    };
+    std::erase_if(taken_, gone);
+    std::erase_if(beneath_, gone);
 }
 
 void LabelLayer::liftLabel(int label) {
     canvas_.dropGrounds(label);
     std::erase_if(marks_, [&](const Mark& m) { return m.label == label; });
     ownDot_ = -1;
-    const auto it =
-        std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
-    if (it == taken_.end()) return;
-    const Taken taken = std::move(*it);
-    taken_.erase(it);
-    canvas_.giveBack(taken.pixels);
+    auto of = [&](const Taken& t) { return t.label == label; };
+    if (const auto it = std::find_if(taken_.begin(), taken_.end(), of); it != taken_.end()) {
+        const Taken taken = std::move(*it);
+        taken_.erase(it);
+        canvas_.giveBack(taken.pixels);
+    }
+    // After the lines: under the label's strokes a line comes back first.
+    if (const auto it = std::find_if(beneath_.begin(), beneath_.end(), of); it != beneath_.end()) {
+        const Taken under = std::move(*it);
+        beneath_.erase(it);
+        canvas_.putBack(under.pixels);
+    }
 }
 
 bool LabelLayer::labelStands(int label) const {

@@ -81,7 +81,8 @@ public:
     bool labelStands(int label) const;
     // A label taken off to stand elsewhere (its ink already erased): its
     // grounds go, and the lines they cleared or stopped are drawn again
-    // where no other label's ground stands, so no hole is left behind.
+    // where no other label's ground stands, and what lay under its ink (a
+    // fill) where the erase left the page, so no hole is left behind.
     void liftLabel(int label);
     // A place labels keep clear of, as of a text or point drawn later.
     void keepClear(const UnitBox& box) { marks_.push_back({box, false, true}); }
@@ -111,6 +112,13 @@ private:
         std::vector<std::pair<std::size_t, std::uint32_t>> pixels;
     };
     std::vector<Taken> taken_;
+    // What lay under each label's ink once its ground is laid, where that
+    // is not the page (a fill, a shape): each pixel with its colour, so that
+    // a label lifted off gives it back rather than leaving a hole of page.
+    std::vector<Taken> beneath_;
+    // The pixels of the ink's box that would show other than the page once
+    // the lines that give way there are cleared.
+    std::vector<std::pair<std::size_t, std::uint32_t>> beneathInk(const UnitBox& ink) const;
     // What a label must keep clear of: the boxes of texts, points, arrow
     // heads and labels on the screen, in logical units.
     struct Mark {

@@ -2,9 +2,12 @@
 // The labels' room learns what the canvas's drawing means to labels only
 // from what the canvas tells it: a text or a point drawn is kept clear of, an
 // erase or a clear forgets it, a label laid is numbered and stands until it
-// is covered or lifted, and a lifted label gives back the line it stood on.
+// is covered or lifted, and a lifted label gives back the line it stood on
+// and what lay under its ink.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -126,6 +129,49 @@ TEST(LabelLayer, ALiftedLabelGivesItsLineBack) {
     EXPECT_FALSE(labels.labelStands(label));
     EXPECT_EQ(beside(), rt::LineState::givesWay) << "drawn again where it stood";
     EXPECT_GT(labels.cutBy(ink, {}).area, 0.0f);
+}
+
+TEST(LabelLayer, ALiftedLabelGivesBackWhatLayUnderItsInk) {
+    // The page, a tint (a figure's shading), a tint with a grid line over
+    // it: once the label is erased and lifted, its ink's box shows what it
+    // showed before the label was laid.
+    constexpr int kPage = 15, kTint = 13, kGrid = 8;
+    const struct {
+        const char* what;
+        int fill;  // -1: none
+        bool gridLine;
+    } cases[] = {
+        {"on the page", -1, false},
+        {"on a tint", kTint, false},
+        {"on a tint with a grid line across", kTint, true},
+        {"on the page with a grid line across", -1, true},
+    };
+    for (const auto& k : cases) {
+        Canvas canvas(2);
+        LabelLayer labels(canvas);
+        const UnitBox ink = canvas.textInk("8", 205, 100, 3, 3, kDigits);
+        if (k.fill >= 0) canvas.filledBox(150, 60, 300, 180, k.fill, k.fill, 1);
+        const float mid = (ink.y0 + ink.y1) / 2;
+        if (k.gridLine)
+            canvas.segment(ink.x0 - 100, mid, ink.x1 + 100, mid, kGrid, 1, rt::LineRole::givesWay);
+        const std::vector<std::uint32_t> before = canvas.view();
+        canvas.beginHalo();
+        canvas.symbol("8", 205, 100, 3, 3, 0, kDigits);
+        canvas.endHalo();
+        const int label = labels.lastLabel();
+        ASSERT_NE(canvas.view(), before) << k.what;
+        canvas.symbol("8", 205, 100, 3, 3, kPage, kDigits);
+        labels.liftLabel(label);
+        const std::vector<std::uint32_t> after = canvas.view();
+        int differ = 0;
+        for (int y = static_cast<int>(ink.y0) - 4; y < static_cast<int>(ink.y1) + 4; ++y)
+            for (int x = static_cast<int>(ink.x0) - 4; x < static_cast<int>(ink.x1) + 4; ++x) {
+                const std::size_t i =
+                    static_cast<std::size_t>(y) * Canvas::kViewWidth + static_cast<std::size_t>(x);
+                differ += after[i] != before[i];
+            }
+        EXPECT_EQ(differ, 0) << k.what << ": no hole where the label stood";
+    }
 }
 
 }  // namespace
