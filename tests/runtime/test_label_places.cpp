@@ -46,7 +46,7 @@ TEST(LabelPlaces, TheLessonsOwnPlaceComesFirst) {
     const UnitBox ink{420, 240, 460, 270};
     for (Anchor::Kind kind :
          {Anchor::Kind::asked, Anchor::Kind::point, Anchor::Kind::lineEnd, Anchor::Kind::arrow,
-          Anchor::Kind::tick, Anchor::Kind::origin, Anchor::Kind::mark}) {
+          Anchor::Kind::tick, Anchor::Kind::origin, Anchor::Kind::mark, Anchor::Kind::side}) {
         const auto places =
             rt::placesAround(onPlane({.kind = kind, .at = {440, 280}, .from = {380, 280}, .radius = 8}), ink);
         ASSERT_FALSE(places.empty());
@@ -698,6 +698,53 @@ Drawn lastTextAfter(rt::HeadlessRuntime& r, const std::string& t, std::size_t fr
         d = {r.canvas().textInk(text, x, y, h, v, r.textStyle()), x, y};
     }
     return d;
+}
+
+// A side's length, asked for beyond its dimension arc, stands there off the
+// arc; where a line of meaning leaves it no room on that side (the next
+// figure of a row), across the side, off it, by its middle: never on the
+// side, the arc or the other line.
+TEST(LabelPlaces, ASidesLengthStandsByItsSide) {
+    // The side x = 400 from y 200 to 400, its arc bulging right to x 420.
+    constexpr float kSide = 400, kTop = 200, kBottom = 400, kBulge = 20, kNext = 470;
+    const struct {
+        const char* what;
+        bool neighbour;  // a line of meaning at x 470, the next figure's side: too near to hold it
+        bool outside;
+    } cases[] = {
+        {"room beyond the arc", false, true},
+        {"the next figure's side beyond it", true, false},
+    };
+    for (const auto& k : cases) {
+        Traced screen(16);
+        rt::HeadlessRuntime& r = screen.runtime;
+        r.setDrawWidth(5);
+        r.segment(kSide, kTop, kSide, kBottom, rt::Colour::black);
+        if (k.neighbour) r.segment(kNext, 150, kNext, 450, rt::Colour::black);
+        for (int deg = 0; deg <= 180; deg += 5) {
+            const float t = static_cast<float>(deg) * 3.14159265f / 180;
+            r.disc(kSide + kBulge * std::sin(t), (kTop + kBottom) / 2 - 100 * std::cos(t), 0.5f,
+                   rt::Colour::teal);
+        }
+        const rt::Anchor side{.kind = Anchor::Kind::side, .at = {kSide, kTop}, .from = {kSide, kBottom}};
+        {
+            rt::HaloScope label(r, rt::Placing::movable, side);
+            r.symbol("30", kSide + kBulge + 4, 280, 3, 3, rt::Colour::teal);
+        }
+        const std::string t = screen.trace.str();
+        const Drawn d = lastTextAfter(r, t, 0, "30", 3, 3);
+        ASSERT_FALSE(d.ink.empty()) << k.what;
+        const float off = rt::reading::kMinusClear;
+        if (k.outside)
+            EXPECT_GE(d.ink.x0, kSide + kBulge + off) << k.what << ": beyond the arc, off it";
+        else
+            EXPECT_LE(d.ink.x1, kSide - 2.5f - off) << k.what << ": across the side, off it";
+        if (k.neighbour) {
+            EXPECT_LE(d.ink.x1, kNext - 2.5f - off) << k.what;
+        }
+        const float middle = (d.ink.y0 + d.ink.y1) / 2;
+        EXPECT_LE(std::fabs(middle - (kTop + kBottom) / 2), 0.4f * (kBottom - kTop) + 30) << k.what;
+    }
 }
 
 // A letter read with a number at any height ("16x", "15" under the "x")
