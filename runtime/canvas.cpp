@@ -224,9 +224,10 @@ void Canvas::stoppedAt(long row, long from, long to, std::uint32_t lineColour) {
         if (row < g.y0 || row >= g.y1) continue;
         const long a = std::max<long>(from, g.x0), b = std::min<long>(to, g.x1);
         const LineRow kinds = lines_.row(row);
+        const std::uint32_t* picture = pictureAsIs().row(row);
         for (long col = a; col < b; ++col)
             if (kinds[col] == LineState::none) {
-                kinds.set(col, LineState::clearedGivesWay);
+                LineLayer::stopLine(picture + col, kinds.bytes() + col, lines_.underRow(row) + col);
                 take(g.label, col, row, lineColour);
             }
         if (a < b) lines_.reach(row, a, b);

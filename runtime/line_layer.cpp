@@ -130,7 +130,7 @@ bool LineLayer::dotBesideGrounds(std::uint32_t* target, long r, long from, long 
         });
         if (ground != near.end()) {
             if (kinds[col] == LineState::none) {
-                kinds.set(col, LineState::clearedGivesWay);
+                stopLine(target + col, kinds.bytes() + col, under + col);
                 take_(ground->label, col, r, pixel);
                 changed = true;
             }

@@ -189,6 +189,14 @@ public:
         kind.set(0, kind[0] == LineState::meaning ? LineState::givesWayOverMeaning : LineState::givesWay);
     }
 
+    // A line that gives way stopped at a ground where no line was: as if
+    // the ground had cleared it, what lies under it kept, for a trim beside
+    // the ground may give it back.
+    static void stopLine(const std::uint32_t* picture, std::uint8_t* state, std::uint8_t* under) {
+        setBeneath(*under, paletteNumber(*picture));
+        LineRow(state).set(0, LineState::clearedGivesWay);
+    }
+
     // Cairo draws into the layer only through eraser(), which sets no line
     // where it draws; elsewhere the layer is written directly, Cairo told
     // before it draws there (markDirty) and waited for after (flush).
