@@ -125,10 +125,6 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
     // drawn before it does; a line of meaning is what lies under such lines.
     const bool line = lineStroke && !drawingLabel_;
     const bool clipped = line && role == LineRole::givesWay && !intoMask_ && !lines_.grounds().empty();
-    if (clipped) {
-        cairo_save(cr_);
-        clipOutGrounds(cr_);
-    }
     // With no ground on the screen nothing reads the picture between the
     // layer and the picture: both are set run by run.
     const bool alone = line && !intoMask_ && lines_.grounds().empty();
@@ -169,7 +165,6 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
     } else {
         strokeDamaged();
     }
-    if (clipped) cairo_restore(cr_);
 }
 
 PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture) {
@@ -178,18 +173,16 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
     const long st = stride();
     PixelRect drawn{pixelWidth(), pixelHeight(), 0, 0};
     // A thin line's rows are a few pixels each, on cache lines of their own
-    // in the picture (read here, set by setRuns) and the layers, most of
+    // in the picture (read here, set by setRuns) and the layer, most of
     // them out of the cache: those of a run some rows on are asked for
     // while this one is done, not one after another.
     constexpr std::size_t kAhead = 8;
-    constexpr std::uint8_t kPage = 15;  // the page's palette number
-    const std::uint32_t page = pixelOf(paletteColour(kPage));
+    const std::uint32_t page = pixelOf(paletteColour(LineLayer::kPage));
     for (std::size_t i = 0; i < strokeRuns_.size(); ++i) {
         if (i + kAhead < strokeRuns_.size()) {
             const StrokeRun& next = strokeRuns_[i + kAhead];
             __builtin_prefetch(data + next.row * st + next.from * 4);
             __builtin_prefetch(lines_.row(next.row).bytes() + next.from, 1);
-            if (role != LineRole::meaning) __builtin_prefetch(lines_.underRow(next.row) + next.from, 1);
         }
         const auto [row, from, to] = strokeRuns_[i];
         const LineRow kinds = lines_.row(row);
@@ -201,10 +194,9 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
             std::uint8_t* bytes = kinds.bytes();
             for (long col = from; col < to; ++col) {
                 // Most of a grid's pixels lie on the page where no line was:
-                // as becomeLine makes them, without asking the palette.
+                // as becomeLine makes them, the layer under the lines untouched.
                 if (bytes[col] == 0 && ((picture[col] ^ page) & 0xFFFFFFu) == 0) {
-                    bytes[col] = static_cast<std::uint8_t>(LineState::givesWay);
-                    LineLayer::setBeneath(under[col], kPage);
+                    bytes[col] = static_cast<std::uint8_t>(LineState::givesWayOnPage);
                     continue;
                 }
                 LineLayer::becomeLine(picture + col, bytes + col, under + col, role, lineColour);
@@ -224,9 +216,10 @@ void Canvas::stoppedAt(long row, long from, long to, std::uint32_t lineColour) {
         if (row < g.y0 || row >= g.y1) continue;
         const long a = std::max<long>(from, g.x0), b = std::min<long>(to, g.x1);
         const LineRow kinds = lines_.row(row);
+        const std::uint32_t* picture = pictureAsIs().row(row);
         for (long col = a; col < b; ++col)
             if (kinds[col] == LineState::none) {
-                kinds.set(col, LineState::clearedGivesWay);
+                LineLayer::stopLine(picture + col, kinds.bytes() + col, lines_.underRow(row) + col);
                 take(g.label, col, row, lineColour);
             }
         if (a < b) lines_.reach(row, a, b);
@@ -318,23 +311,49 @@ const std::uint8_t* skipRun(const std::uint8_t* at, const std::uint8_t* end, boo
 
 template <class Path, class Visit>
 void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
+    if (clipped) {
+        // The grounds are boxes of whole pixels: off them the shape sets the
+        // pixels it sets anywhere, which are kept, where a stroke clipped
+        // to what they leave open would be rasterised again each time.
+        const std::vector<Ground>& grounds = lines_.grounds();
+        keptPixels(width, pathOn, [&](long row, long from, long to) {
+            for (long at = from; at < to;) {
+                long open = to;
+                bool within = false;
+                for (const Ground& g : grounds)
+                    if (row >= g.y0 && row < g.y1 && at < g.x1) {
+                        if (g.x0 <= at) {
+                            at = g.x1;
+                            within = true;
+                            break;
+                        }
+                        open = std::min<long>(open, g.x0);
+                    }
+                if (within) continue;
+                visit(row, at, open);
+                at = open;
+            }
+        });
+    } else {
+        keptPixels(width, pathOn, visit);
+    }
+}
+
+template <class Path, class Visit>
+void Canvas::keptPixels(double width, Path pathOn, Visit visit) {
     cairo_t* c = maskCr_;
     cairo_save(c);
-    if (clipped) clipOutGrounds(c);
     cairo_new_path(c);
     pathOn(c);
     cairo_set_line_join(c, cairo_get_line_join(cr_));
     cairo_set_line_width(c, width);
-    // Off the grounds, the same path and pen set the same pixels every time.
-    ShapeKey key;
-    if (!clipped) {
-        key = shapeKey(c, width);
-        if (const auto kept = shapes_.find(key); kept != shapes_.end()) {
-            cairo_new_path(c);
-            cairo_restore(c);
-            for (const ShapeRun& run : kept->second) visit(run.row, run.from, run.to);
-            return;
-        }
+    // The same path and pen set the same pixels every time.
+    ShapeKey key = shapeKey(c, width);
+    if (const auto kept = shapes_.find(key); kept != shapes_.end()) {
+        cairo_new_path(c);
+        cairo_restore(c);
+        for (const ShapeRun& run : kept->second) visit(run.row, run.from, run.to);
+        return;
     }
     const PixelRect box = shapeBox(c, true, width, scale_, pixelWidth(), pixelHeight());
     std::vector<ShapeRun> runs;
@@ -346,7 +365,7 @@ void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
     cairo_restore(c);
     if (!box.empty()) runs = maskRuns(box);
     for (const ShapeRun& run : runs) visit(run.row, run.from, run.to);
-    if (!clipped) keepShape(std::move(key), std::move(runs));
+    keepShape(std::move(key), std::move(runs));
 }
 
 Canvas::ShapeKey Canvas::shapeKey(cairo_t* c, double width) const {
@@ -451,24 +470,6 @@ void Canvas::offLines(bool stroked, double width, Path pathOn, const PixelRect* 
     if (!box.empty()) trimBeside(box);
 }
 
-void Canvas::clipOutGrounds(cairo_t* c) {
-    cairo_rectangle_int_t all{0, 0, pixelWidth(), pixelHeight()};
-    cairo_region_t* open = cairo_region_create_rectangle(&all);
-    for (const PixelRect& g : lines_.grounds()) {
-        cairo_rectangle_int_t r{g.x0, g.y0, g.x1 - g.x0, g.y1 - g.y0};
-        cairo_region_subtract_rectangle(open, &r);
-    }
-    const double k = scale_;
-    cairo_new_path(c);
-    for (int i = 0, n = cairo_region_num_rectangles(open); i < n; ++i) {
-        cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(open, i, &r);
-        cairo_rectangle(c, r.x / k, r.y / k, r.width / k, r.height / k);
-    }
-    cairo_region_destroy(open);
-    cairo_clip(c);
-}
-
 void Canvas::uncover(double x0, double y0, double x1, double y1) {
     lastFill_ = {};
     if (intoMask_ || drawingLabel_) return;
@@ -567,7 +568,10 @@ PictureRows Canvas::pictureAsIs() const { return {cairo_image_surface_get_data(s
 LineState Canvas::lineAt(int px, int py) {
     if (px < 0 || py < 0 || px >= pixelWidth() || py >= pixelHeight()) return LineState::none;
     lines_.flush();
-    return lines_.at(px, py);
+    // Where the layer keeps what lies under a line is the layer's own affair.
+    const LineState kind = lines_.at(px, py);
+    if (givesWayOver(kind)) return LineState::givesWayOverGivesWay;
+    return kind == LineState::givesWayOnPage ? LineState::givesWay : kind;
 }
 
 void Canvas::damageUnits(double x0, double y0, double x1, double y1, bool ink) {

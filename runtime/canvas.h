@@ -244,7 +244,7 @@ private:
         bool changes(long from, long to) const {
             for (long col = from; col < to; ++col)
                 if (!givesWay(kinds[col]) ||
-                    (kinds[col] == LineState::givesWay && ((target[col] ^ pixel) & 0xFFFFFFu) != 0))
+                    (givesWayAlone(kinds[col]) && ((target[col] ^ pixel) & 0xFFFFFFu) != 0))
                     return true;
             return false;
         }
@@ -276,7 +276,6 @@ private:
     void trimBeside(const PixelRect& box);
     // The runs' pixels in the picture, in pixel.
     void setRuns(std::uint32_t pixel);
-    void clipOutGrounds(cairo_t* c);
     // Drops the grounds of the labels an erase or a fill over the box (in
     // logical units) covers: lines may cross where they stood.
     void uncover(double x0, double y0, double x1, double y1);
@@ -355,6 +354,9 @@ private:
     // to) for each run of pixels it sets and clears the mask again.
     template <class Path, class Visit>
     void shapePixels(double width, bool clipped, Path pathOn, Visit visit);
+    // ... unclipped, the runs kept by path and pen.
+    template <class Path, class Visit>
+    void keptPixels(double width, Path pathOn, Visit visit);
     // The runs of pixels a stroke sets, kept by its path and pen (shapePixels
     // sets and reads them; a clear keeps them: they depend on nothing drawn).
     struct ShapeRun {

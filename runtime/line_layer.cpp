@@ -87,33 +87,26 @@ bool LineLayer::dotOverLine(std::uint32_t* target, long r, long from, long to, s
     // colour; the line's own earlier dots are not). (Or'd without a branch:
     // the row is seldom over one.)
     std::uint32_t differ = 0;
-    for (long col = from; col < to; ++col)
-        differ |= kinds[col] == LineState::givesWay ? target[col] ^ pixel : 0;
+    for (long col = from; col < to; ++col) differ |= givesWayAlone(kinds[col]) ? target[col] ^ pixel : 0;
     if ((differ & 0xFFFFFFu) != 0) {
         for (long col = from; col < to; ++col)
-            if (kinds[col] == LineState::givesWay)
+            if (givesWayAlone(kinds[col]))
                 becomeLine(target + col, kinds.bytes() + col, under + col, LineRole::givesWay, pixel);
         fresh = true;
     }
-    // Without a branch, so that it runs a vector at a time: the new pixels
-    // lie scattered along a dot's edge, and nearly all of them on the page;
-    // any other colour is looked up after.
-    constexpr std::uint8_t kLookUp = 0xFF;
-    std::uint8_t lookUp = 0;
+    // The new pixels lie scattered along a dot's edge, nearly all of them
+    // on the page, which their state says; under any other, what lies
+    // there is kept.
     for (long col = first; col < last; ++col) {
-        const std::uint8_t page = (target[col] & 0xFFFFFFu) == 0xFFFFFFu ? 15 : kLookUp;
         const LineState kind = kinds[col];
-        const bool wasLine = givesWay(kind);
-        const std::uint8_t now = wasLine ? under[col] : page;
-        under[col] = now;
-        lookUp |= now == kLookUp;
-        kinds.set(col, wasLine                      ? kind
-                       : kind == LineState::meaning ? LineState::givesWayOverMeaning
-                                                    : LineState::givesWay);
+        if (givesWay(kind)) continue;
+        if (kind != LineState::meaning && (target[col] & 0xFFFFFFu) == 0xFFFFFFu) {
+            kinds.set(col, LineState::givesWayOnPage);
+            continue;
+        }
+        under[col] = paletteNumber(target[col]);
+        kinds.set(col, kind == LineState::meaning ? LineState::givesWayOverMeaning : LineState::givesWay);
     }
-    if (lookUp)
-        for (long col = first; col < last; ++col)
-            if (under[col] == kLookUp) under[col] = paletteNumber(target[col]);
     std::fill(target + from, target + to, pixel);
     return fresh;
 }
@@ -130,7 +123,7 @@ bool LineLayer::dotBesideGrounds(std::uint32_t* target, long r, long from, long 
         });
         if (ground != near.end()) {
             if (kinds[col] == LineState::none) {
-                kinds.set(col, LineState::clearedGivesWay);
+                stopLine(target + col, kinds.bytes() + col, under + col);
                 take_(ground->label, col, r, pixel);
                 changed = true;
             }
@@ -154,12 +147,13 @@ std::pair<PixelRect, PixelRect> LineLayer::layGround(PictureRows picture, PixelR
     for (long r = y0; r < y1; ++r) {
         std::uint32_t* target = picture.row(r);
         const LineRow kinds = row(r);
-        const std::uint8_t* unders = underRow(r);
+        std::uint8_t* unders = underRow(r);
         for (long col = x0; col < x1; ++col) {
             const LineState kind = kinds[col];
             if (!givesWay(kind)) continue;
             if (kind != LineState::givesWayOverMeaning) take_(label, col, r, target[col]);
-            target[col] = pixelOf(paletteColour(beneathOf(unders[col])));
+            target[col] = pixelOf(paletteColour(beneathOf(kind, unders[col])));
+            keepBeneath(kind, unders[col]);
             kinds.set(col, kind == LineState::givesWayOverMeaning ? LineState::meaning
                                                                   : LineState::clearedGivesWay);
         }
@@ -291,14 +285,17 @@ void LineLayer::Trim::clearAt(long col, long row) {
     const LineRow kinds = layer_.row(row);
     const LineState kind = kinds[col];
     // Beside the ground the line under it stays.
-    const bool over = kind == LineState::givesWayOverGivesWay;
-    const std::uint8_t numbers = layer_.underRow(row)[col];
+    const bool over = givesWayOver(kind);
+    std::uint8_t& numbers = layer_.underRow(row)[col];
     std::uint32_t& pixel = picture_.row(row)[col];
     if (kind != LineState::givesWayOverMeaning) layer_.take_(ground_.label, col, row, pixel);
-    pixel = pixelOf(paletteColour(over ? lowerOf(numbers) : beneathOf(numbers)));
-    kinds.set(col, over                                     ? LineState::givesWay
-                   : kind == LineState::givesWayOverMeaning ? LineState::meaning
-                                                            : LineState::clearedGivesWay);
+    pixel = pixelOf(paletteColour(over ? lowerOf(kind, numbers) : beneathOf(kind, numbers)));
+    if (over) {
+        kinds.set(col, onPage(kind) ? LineState::givesWayOnPage : LineState::givesWay);
+        return;
+    }
+    keepBeneath(kind, numbers);
+    kinds.set(col, kind == LineState::givesWayOverMeaning ? LineState::meaning : LineState::clearedGivesWay);
 }
 
 void LineLayer::Trim::clearRest(const Edge& e, long i, long n) {
@@ -424,7 +421,7 @@ bool LineLayer::Trim::strandEnds(const Edge& e, long i, long j) {
     // the one under it.
     for (long k = i; k < j && ends; ++k)
         for (long q = 0; q < rests[static_cast<std::size_t>(k - i)] && ends; ++q)
-            ends = layer_.at(e.colAt(k) + q * e.outCol, e.rowAt(k) + q * e.outRow) == LineState::givesWay;
+            ends = givesWayAlone(layer_.at(e.colAt(k) + q * e.outCol, e.rowAt(k) + q * e.outRow));
     return ends;
 }
 

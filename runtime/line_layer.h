@@ -28,7 +28,12 @@ namespace rt {
 // over a line of meaning goes back to that line, and one drawn over another
 // that gives way (a graph over the grid) gives that line back where only a
 // trim beside a ground takes it. No ground clears a line of meaning: the
-// state is there for the checks that look for it.
+// state is there for the checks that look for it. A line that gives way
+// over the page, alone or over one other that gives way, says so in its
+// state, that one's palette number with it (givesWayOnPage, and
+// givesWayOverOnPage plus the number), so that most line pixels leave the
+// layer under the lines untouched: each pixel row of an upright line is a
+// cache line of the picture and one of the layer.
 enum class LineState : std::uint8_t {
     none = 0,
     clearedGivesWay = 16,
@@ -36,10 +41,20 @@ enum class LineState : std::uint8_t {
     meaning = 96,
     givesWayOverGivesWay = 160,
     givesWayOverMeaning = 200,
+    givesWayOverOnPage = 224,  // to 239
+    givesWayOnPage = 254,
     givesWay = 255,
 };
 
 constexpr bool givesWay(LineState s) { return static_cast<std::uint8_t>(s) >= 128; }
+// A line that gives way over no other line, over the page or not.
+constexpr bool givesWayAlone(LineState s) {
+    return s == LineState::givesWay || s == LineState::givesWayOnPage;
+}
+// A line that gives way over another that gives way, over the page or not.
+constexpr bool givesWayOver(LineState s) {
+    return s == LineState::givesWayOverGivesWay || (static_cast<std::uint8_t>(s) & 0xF0) == 0xE0;
+}
 // Whether a line of meaning lies at the pixel, under a line that gives way or not.
 constexpr bool meaningLies(LineState s) {
     // Without a branch, so that a row's test runs a vector at a time.
@@ -156,10 +171,31 @@ public:
     // the line; taken from the picture as the pixel becomes a line pixel,
     // meaningless where the layer holds no line, so never cleared. Lower:
     // where a line that gives way lies over another (givesWayOverGivesWay),
-    // the palette number of the one under it; meaningless elsewhere.
+    // the palette number of the one under it; meaningless elsewhere. Where
+    // the state says what lies under a line, the byte is meaningless too.
     std::uint8_t* underRow(long r) const { return under_ + r * stride_; }
+    static constexpr std::uint8_t kPage = 15;  // the page's palette number
     static constexpr std::uint8_t beneathOf(std::uint8_t under) { return under & 0x0F; }
     static constexpr std::uint8_t lowerOf(std::uint8_t under) { return under >> 4; }
+    // Whether the state of a line pixel says it lies on the page.
+    static constexpr bool onPage(LineState kind) {
+        return kind == LineState::givesWayOnPage || (static_cast<std::uint8_t>(kind) & 0xF0) == 0xE0;
+    }
+    // What lies under the line pixel of state kind: the page, or beneath;
+    // and the line under a line that gives way over another.
+    static constexpr std::uint8_t beneathOf(LineState kind, std::uint8_t under) {
+        return onPage(kind) ? kPage : beneathOf(under);
+    }
+    static constexpr std::uint8_t lowerOf(LineState kind, std::uint8_t under) {
+        return kind == LineState::givesWayOverGivesWay ? lowerOf(under)
+                                                       : static_cast<std::uint8_t>(kind) & 0x0F;
+    }
+    // Under a line pixel about to be no line that gives way while the
+    // layer may give it back (clearedGivesWay): what lies under it, kept
+    // under it where its state said so.
+    static void keepBeneath(LineState kind, std::uint8_t& under) {
+        if (onPage(kind)) setBeneath(under, kPage);
+    }
     static void setBeneath(std::uint8_t& under, std::uint8_t number) {
         under = static_cast<std::uint8_t>((under & 0xF0) | number);
     }
@@ -179,14 +215,32 @@ public:
             return;
         }
         if (givesWay(kind[0])) {
-            if (kind[0] == LineState::givesWay && ((*picture ^ colour) & 0xFFFFFFu) != 0) {
-                setLower(*under, paletteNumber(*picture));
+            if (givesWayAlone(kind[0]) && ((*picture ^ colour) & 0xFFFFFFu) != 0) {
+                const std::uint8_t lower = paletteNumber(*picture);
+                if (kind[0] == LineState::givesWayOnPage) {
+                    kind.set(0, static_cast<LineState>(
+                                    static_cast<std::uint8_t>(LineState::givesWayOverOnPage) | lower));
+                    return;
+                }
+                setLower(*under, lower);
                 kind.set(0, LineState::givesWayOverGivesWay);
             }
             return;
         }
+        if (kind[0] != LineState::meaning && ((*picture ^ pixelOf(paletteColour(kPage))) & 0xFFFFFFu) == 0) {
+            kind.set(0, LineState::givesWayOnPage);
+            return;
+        }
         setBeneath(*under, paletteNumber(*picture));
         kind.set(0, kind[0] == LineState::meaning ? LineState::givesWayOverMeaning : LineState::givesWay);
+    }
+
+    // A line that gives way stopped at a ground where no line was: as if
+    // the ground had cleared it, what lies under it kept, for a trim beside
+    // the ground may give it back.
+    static void stopLine(const std::uint32_t* picture, std::uint8_t* state, std::uint8_t* under) {
+        setBeneath(*under, paletteNumber(*picture));
+        LineRow(state).set(0, LineState::clearedGivesWay);
     }
 
     // Cairo draws into the layer only through eraser(), which sets no line

@@ -29,17 +29,21 @@ public:
               taken.push_back({label, col, row, colour});
           }) {}
 
-    // A line that gives way over [x0, x1) x [y0, y1), on the page.
-    void line(long x0, long y0, long x1, long y1) {
+    // A line that gives way over [x0, x1) x [y0, y1), over what the picture
+    // holds there (the page unless painted).
+    void line(long x0, long y0, long x1, long y1, std::uint32_t colour = kInk) {
         for (long r = y0; r < y1; ++r) {
             for (long c = x0; c < x1; ++c) {
                 LineLayer::becomeLine(&picture_[r * kSize + c], layer_.row(r).bytes() + c,
-                                      layer_.underRow(r) + c, rt::LineRole::givesWay, kInk);
-                picture_[r * kSize + c] = kInk;
+                                      layer_.underRow(r) + c, rt::LineRole::givesWay, colour);
+                picture_[r * kSize + c] = colour;
             }
             layer_.reach(r, x0, x1);
         }
     }
+    // Something that is no line, in colour, at (col, row).
+    void paint(long col, long row, std::uint32_t colour) { picture_[row * kSize + col] = colour; }
+    std::uint32_t pixel(long col, long row) const { return picture_[row * kSize + col]; }
     // The ground's clearing, as a label's ground clears the lines under it.
     Ground ground(int x0, int y0, int x1, int y1, bool skimKeeps = true) {
         for (long r = y0; r < y1; ++r)
@@ -200,6 +204,58 @@ TEST(LineTrim, ATrimTakesWhatItClearsForTheLabelAndIsNotRepeated) {
     }
     // Nothing changed since: the trim has nothing to do.
     EXPECT_TRUE(l.layer().trim(l.pictureRows(), l.layer().grounds().front()).empty());
+}
+
+TEST(LineLayerUnder, AGroundShowsWhatLayUnderTheLinesItClears) {
+    // Wherever the layer keeps what lies under a line (in its state for the
+    // page, beside it otherwise), a ground clearing the line shows that; a
+    // line stopped at a ground where no line was keeps it too, for a trim
+    // may give the line back there before another ground clears it.
+    constexpr std::uint32_t kFill = rt::pixelOf(rt::kPalette[11]);
+    const struct {
+        const char* what;
+        std::uint32_t under;
+        bool stopped;
+    } kCases[] = {
+        {"a line on the page", kPage, false},
+        {"a line over a fill", kFill, false},
+        {"a line stopped on the page, given back", kPage, true},
+        {"a line stopped over a fill, given back", kFill, true},
+    };
+    for (const auto& k : kCases) {
+        Layer l;
+        l.paint(5, 5, k.under);
+        if (k.stopped) {
+            std::uint32_t at = l.pixel(5, 5);
+            LineLayer::stopLine(&at, l.layer().row(5).bytes() + 5, l.layer().underRow(5) + 5);
+            EXPECT_EQ(l.layer().at(5, 5), LineState::clearedGivesWay) << k.what;
+            l.layer().row(5).set(5, LineState::givesWay);
+            l.paint(5, 5, kInk);
+            l.layer().reach(5, 5, 6);
+        } else {
+            l.line(5, 5, 6, 6);
+        }
+        l.layer().layGround(l.pictureRows(), {4, 4, 7, 7}, 2, false);
+        EXPECT_EQ(l.pixel(5, 5), k.under) << k.what;
+        EXPECT_EQ(l.layer().at(5, 5), LineState::clearedGivesWay) << k.what;
+    }
+}
+
+TEST(LineLayerUnder, ARestOverAnotherLineGivesThatLineBack) {
+    // Beside the ground the line under the rest that goes stays, on the
+    // page or over a fill alike.
+    constexpr std::uint32_t kOther = rt::pixelOf(rt::kPalette[5]);
+    for (const std::uint32_t under : {kPage, rt::pixelOf(rt::kPalette[11])}) {
+        Layer l;
+        for (long c = 0; c < 24; ++c) l.paint(c, 15, under);
+        l.line(0, 15, 24, 16);
+        l.line(20, 15, 24, 16, kOther);
+        LineLayer::Trim t = l.trim(l.ground(kX0, kY0, kX1, kY1, false));
+        t.shortRestsGo(kRight, 0, kRight.length);
+        EXPECT_TRUE(l.lines(20, 15, 24, 16)) << "the line under it, in its own colour";
+        l.layer().layGround(l.pictureRows(), {19, 14, 25, 17}, 2, false);
+        for (long c = 20; c < 24; ++c) EXPECT_EQ(l.pixel(c, 15), under) << "and under that, what lay there";
+    }
 }
 
 }  // namespace
