@@ -82,8 +82,8 @@ std::vector<std::pair<std::size_t, std::uint32_t>> LabelLayer::beneathInk(const 
             std::uint32_t c = picture[col] & 0xFFFFFFu;
             if (c == page) continue;
             // A line the ground clears shows what lay under it.
-            if (givesWay(lines.at(col, row)))
-                c = pixelOf(paletteColour(LineLayer::beneathOf(lines.underRow(row)[col]))) & 0xFFFFFFu;
+            if (const LineState kind = lines.at(col, row); givesWay(kind))
+                c = pixelOf(paletteColour(LineLayer::beneathOf(kind, lines.underRow(row)[col]))) & 0xFFFFFFu;
             if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
         }
     }
