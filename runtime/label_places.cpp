@@ -81,11 +81,28 @@ void fartherOff(Places& places) {
     places.list.insert(places.list.end(), steps.begin(), steps.end());
 }
 
+// Farther out along the row a marked value was asked for, from its own
+// place `own` and from `other`, its place on the mark's (or the y axis's)
+// other side in that row: a pen's step at a time, up to a little less than
+// a grid step of the planes it is written on, so that it still reads as its
+// mark's.
+void fartherInRow(Places& places, Point own, float other) {
+    constexpr float kStep = 4, kFarthest = 28;
+    const float out = own.x < other ? -1.0f : 1.0f;
+    for (float d = kStep; d <= kFarthest; d += kStep) {
+        places.offset(out * d, 0);
+        places.offset(other - own.x - out * d, 0);
+    }
+}
+
 // A value marked on an axis, asked for beside its mark: a little along its
 // own side; under the x axis, clear of the origin's "0" (right of it the
 // value's own side is clear already); then farther along, a row down, the
 // other side, and the rows below. Beside the y axis: over its guide line,
-// under it, then on the axis's other side, and rows farther down.
+// under it, then on the axis's other side, and rows farther down. Last, in
+// the row asked for, a step farther out on either side, nearest first: where
+// a graph runs through every nearer place in that row, the value stands off
+// it there.
 void besideMark(Places& places, const Anchor& a) {
     // A value's gap to its mark, or to the y axis past the axis's pen; a
     // line of values as the lessons set them, and a row of them below the
@@ -94,11 +111,13 @@ void besideMark(Places& places, const Anchor& a) {
     const float w = a.width;
     const Point o = a.origin;
     std::vector<Point> at;  // the lesson's place first
+    float otherSide = 0;    // the other side's place in the lesson's row
     if (!a.across) {
         const float left = o.x - kAxisGap - w, right = o.x + kAxisGap;
         // Over its guide line first when asked before it, else under.
         const float over = a.at.y - kLine, under = a.at.y + 12;
         const float out = a.before ? over : under, in = a.before ? under : over;
+        otherSide = right;
         at = {{left, out},
               {right, out},
               {left, in},
@@ -114,6 +133,7 @@ void besideMark(Places& places, const Anchor& a) {
         const float right = onYAxis ? o.x + kAxisGap : m + kGap;
         const float own = a.before ? left : right, other = a.before ? right : left;
         const float toOwn = a.before ? -1.0f : 1.0f;
+        otherSide = other;
         // Left of the origin's "0", a number's gap and more beyond it.
         const float offZero = m < o.x ? std::min(left, o.x - a.scaleSize - 4 - 11 - w) : left;
         const float under = o.y + 5, lower = under + kRow, lowest = under + 2 * kRow;
@@ -133,6 +153,7 @@ void besideMark(Places& places, const Anchor& a) {
               {m - w / 2, lowest}};
     }
     for (auto p = at.begin() + 1; p != at.end(); ++p) places.offset(p->x - at[0].x, p->y - at[0].y);
+    fartherInRow(places, at[0], otherSide);
 }
 
 Point unit(Point from, Point to) {

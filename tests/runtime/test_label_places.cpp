@@ -603,7 +603,8 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
 // A value marked on an axis has its places from its mark, its width and the
 // side the lesson asked for: along its own side, clear of the origin's "0",
 // a row down, the other side; beside the y axis, on the side of its guide
-// line asked for, across the axis, then the guide line's other side.
+// line asked for, across the axis, then the guide line's other side; last,
+// in the row asked for, a step farther out on both sides, up to 28 units.
 TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
     const struct {
         const char* what;
@@ -614,7 +615,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
         {"x 460, left of its mark",
          onPlane(
              {.kind = Anchor::Kind::mark, .at = {460, 300}, .width = 30, .before = true, .scaleSize = 26}),
-         14,
+         28,
          {{1, {-4, 0}},
           {2, {0, 0}},
           {3, {-12, 0}},
@@ -623,26 +624,45 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {7, {38, 0}},
           {8, {52, 0}},
           {10, {19, 25}},
-          {13, {19, 50}}}},
+          {13, {19, 50}},
+          {14, {-4, 0}},
+          {15, {42, 0}},
+          {27, {66, 0}}}},
         {"x 380, its other side clear of the origin's 0",
          onPlane(
              {.kind = Anchor::Kind::mark, .at = {380, 300}, .width = 30, .before = false, .scaleSize = 26}),
-         14,
-         {{1, {4, 0}}, {2, {-55, 0}}, {4, {-79, 0}}, {5, {14, 0}}, {7, {-38, 0}}, {8, {-52, 0}}}},
+         28,
+         {{1, {4, 0}},
+          {2, {-55, 0}},
+          {4, {-79, 0}},
+          {5, {14, 0}},
+          {7, {-38, 0}},
+          {8, {-52, 0}},
+          {14, {4, 0}},
+          {15, {-42, 0}},
+          {26, {28, 0}},
+          {27, {-66, 0}}}},
         {"x 0, beside the y axis",
          onPlane(
              {.kind = Anchor::Kind::mark, .at = {400, 300}, .width = 30, .before = true, .scaleSize = 26}),
-         14,
-         {{7, {48, 0}}, {12, {48, 50}}}},
+         28,
+         {{7, {48, 0}}, {12, {48, 50}}, {14, {-4, 0}}, {15, {52, 0}}, {27, {76, 0}}}},
         {"y 200, over its guide line first",
          onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30}),
-         8,
-         {{1, {48, 0}}, {2, {0, 66}}, {3, {48, 66}}, {4, {0, 91}}, {7, {48, 116}}}},
+         22,
+         {{1, {48, 0}},
+          {2, {0, 66}},
+          {3, {48, 66}},
+          {4, {0, 91}},
+          {7, {48, 116}},
+          {8, {-4, 0}},
+          {9, {52, 0}},
+          {21, {76, 0}}}},
         {"y 200, under its guide line first",
          onPlane(
              {.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30, .before = false}),
-         8,
-         {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}}},
+         22,
+         {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}, {20, {-28, 0}}}},
     };
     for (const auto& k : cases) {
         const auto places = rt::placesAround(k.anchor, {420, 304, 450, 330});
@@ -698,6 +718,51 @@ Drawn lastTextAfter(rt::HeadlessRuntime& r, const std::string& t, std::size_t fr
         d = {r.canvas().textInk(text, x, y, h, v, r.textStyle()), x, y};
     }
     return d;
+}
+
+// A marked value whose nearer places in the row it was asked for all lie on
+// graphs drawn before it stands a step farther out in that row, off them:
+// under the x axis left of its mark, and over its guide line left of the y
+// axis, each with a graph through its own place and one through the other
+// side's.
+TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
+    const struct {
+        const char* what;
+        Anchor anchor;
+        rt::Point asked;
+        std::vector<std::pair<rt::Point, rt::Point>> graphs;
+    } cases[] = {
+        {"x 460, left of its mark",
+         onPlane(
+             {.kind = Anchor::Kind::mark, .at = {460, 300}, .width = 24, .before = true, .scaleSize = 26}),
+         {432, 305},
+         {{{456, 290}, {400, 356}}, {{468, 280}, {484, 360}}}},
+        {"y 200, over its guide line",
+         onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 24}),
+         {367, 146},
+         {{{386, 120}, {370, 190}}, {{414, 120}, {430, 190}}}},
+    };
+    for (const auto& k : cases) {
+        Traced screen(16);
+        rt::HeadlessRuntime& r = screen.runtime;
+        std::vector<std::vector<rt::Point>> paths;
+        for (const auto& [from, to] : k.graphs) {
+            paths.push_back(penPath(from, to));
+            rt::LineRoleScope role(r, rt::LineRole::givesWay);
+            r.discs(paths.back(), 1, rt::Colour::black);
+        }
+        const UnitBox asked = r.canvas().textInk("7", k.asked.x, k.asked.y, 3, 3, r.textStyle());
+        ASSERT_LT(reachOf(rt::labelGround(asked, {}), paths[0]), 1) << k.what << ": not drawn as meant";
+        {
+            rt::HaloScope label(r, rt::Placing::movable, k.anchor);
+            r.symbol("7", k.asked.x, k.asked.y, 3, 3, rt::Colour::teal);
+        }
+        const Drawn d = lastTextAfter(r, screen.trace.str(), 0, "7", 3, 3);
+        EXPECT_EQ(d.y, k.asked.y) << k.what << ": in the row asked for";
+        EXPECT_LE(std::fabs(d.x - k.asked.x), 28 + 48) << k.what;
+        for (const auto& path : paths)
+            EXPECT_GT(reachOf(rt::labelGround(d.ink, {}), path), 0) << k.what << " at " << d.x;
+    }
 }
 
 // A letter read with a number at any height ("16x", "15" under the "x")
