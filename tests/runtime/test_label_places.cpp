@@ -99,6 +99,34 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
          aboveRight,
          {-60, 0},
          true},
+        // One that stands on one side of the y axis, an end on it: its
+        // value keeps that side too; a rise on one side of the x axis the
+        // same, and one across it may go either side.
+        {"a run value from the y axis across it",
+         onPlane({.kind = Anchor::Kind::arrow, .at = {440, 280}, .from = {400, 280}}),
+         aboveRight,
+         {-60, 0},
+         false},
+        {"a run value to the y axis across it",
+         onPlane({.kind = Anchor::Kind::arrow, .at = {400, 280}, .from = {360, 280}}),
+         {360, 240, 380, 270},
+         {60, 0},
+         false},
+        {"a run value to the y axis along its arrow",
+         onPlane({.kind = Anchor::Kind::arrow, .at = {400, 280}, .from = {360, 280}}),
+         {360, 240, 380, 270},
+         {-20, 0},
+         true},
+        {"a rise value under the x axis across it",
+         onPlane({.kind = Anchor::Kind::arrow, .at = {380, 310}, .from = {380, 360}}),
+         {340, 320, 370, 350},
+         {0, -60},
+         false},
+        {"a rise value across the x axis with its arrow",
+         onPlane({.kind = Anchor::Kind::arrow, .at = {380, 260}, .from = {380, 340}}),
+         {340, 280, 370, 310},
+         {0, -60},
+         true},
         // A rise arrow left of the y axis: its value keeps left of it.
         {"a rise value across the y axis",
          onPlane({.kind = Anchor::Kind::arrow, .at = {380, 260}, .from = {380, 340}}),
@@ -135,6 +163,28 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
         {"off a plane: anywhere", {.kind = Anchor::Kind::point, .at = {430, 280}}, aboveRight, {0, 80}, true},
     };
     for (const SideCase& c : cases) EXPECT_EQ(rt::keepsSide(c.anchor, c.ink, c.by), c.keeps) << c.what;
+}
+
+// An arrow's value asked for in the y scale's column (left of the y axis,
+// within 60 of it) tries the places by its arrow out of that column first,
+// then its own; asked for elsewhere, its own first.
+TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
+    const Anchor run = onPlane({.kind = Anchor::Kind::arrow, .at = {440, 330}, .from = {320, 330}});
+    auto middle = [](const UnitBox& ink, Offset o) { return (ink.x0 + ink.x1) / 2 + o.dx; };
+    const UnitBox inColumn{366, 334, 380, 370};
+    const auto places = rt::placesAround(run, inColumn);
+    const float first = middle(inColumn, places.front());
+    EXPECT_TRUE(first >= 400 || first <= 340) << first;
+    const auto own =
+        std::find_if(places.begin(), places.end(), [](const Offset& o) { return o.dx == 0 && o.dy == 0; });
+    ASSERT_NE(own, places.end());
+    EXPECT_TRUE(std::all_of(places.begin(), own, [&](const Offset& o) {
+        const float m = middle(inColumn, o);
+        return m >= 400 || m <= 340;
+    })) << "a place in the column before its own";
+    const UnitBox right{416, 334, 430, 370};
+    EXPECT_EQ(rt::placesAround(run, right).front().dx, 0);
+    EXPECT_EQ(rt::placesAround(run, right).front().dy, 0);
 }
 
 TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
