@@ -346,8 +346,8 @@ void Lesson::RiseLeg(const SlopeSteps& s) {
     ArrowTo(s.to.x, s.from.y, s.to.x, s.to.y, s.legsColour.value_or(ink::emphasis));
 }
 
-// Each names its leg, an arrow: the label layer keeps it by that leg, on the
-// leg's side of the axes, and out of the y scale's column.
+// Each names its leg, an arrow: the label layer keeps it by that leg, on its
+// side of the axis the leg runs along, and out of the y scale's column.
 void Lesson::RunLabel(const SlopeSteps& s, std::string_view text, Num dy) {
     Label((s.from.x + s.to.x) / 2 - 14, s.from.y + dy, s.legsColour.value_or(ink::heading), text,
           {.kind = rt::Anchor::Kind::arrow, .at = {s.to.x, s.from.y}, .from = s.from});

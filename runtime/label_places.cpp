@@ -156,13 +156,13 @@ void besideMark(Places& places, const Anchor& a) {
     fartherInRow(places, at[0], otherSide);
 }
 
-// Whether a value's ink, moved by at, stands left of its plane's y axis
-// and within two scale numbers' reach of it, at any height (just past the
-// frame's end too): there a number reads as one of the y scale's.
+// Whether a value's ink, moved by at, stands left of its numbered plane's
+// y axis and within two scale numbers' reach of it, at any height (just
+// past the frame's end too): there a number reads as one of the y scale's.
 bool inYScaleColumn(const Anchor& a, const UnitBox& ink, Offset at) {
     constexpr float kColumn = 60;
     const float cx = (ink.x0 + ink.x1) / 2 + at.dx;
-    return a.onPlane && cx < a.origin.x && cx > a.origin.x - kColumn;
+    return a.onPlane && a.numbered && cx < a.origin.x && cx > a.origin.x - kColumn;
 }
 
 Point unit(Point from, Point to) {
@@ -333,20 +333,15 @@ bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
     if (a.kind == Anchor::Kind::arrow) {
         // An arrow's value keeps the side of the axis the arrow runs along
         // (a run's the x axis's, a rise's the y axis's) that the lesson put
-        // it on; across the other axis it follows its arrow: on its side
-        // where the arrow stands on one side (an end on the axis), on
-        // either where it crosses the axis.
+        // it on; across the other axis it follows its arrow.
         const bool run = std::fabs(a.at.x - a.from.x) >= std::fabs(a.at.y - a.from.y);
         ref = {(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
-        auto oneSide = [&](float p, float q, float axis) {
-            return std::min(p, q) >= axis - kOn || std::max(p, q) <= axis + kOn;
-        };
         if (run) {
             if (std::fabs(ref.y - o.y) <= kOn) ref.y = askedMiddle.y;
-            if (!oneSide(a.from.x, a.at.x, o.x)) ref.x = o.x;
+            ref.x = o.x;
         } else {
             if (std::fabs(ref.x - o.x) <= kOn) ref.x = askedMiddle.x;
-            if (!oneSide(a.from.y, a.at.y, o.y)) ref.y = o.y;
+            ref.y = o.y;
         }
     }
     if (ref.y < o.y - kOn && t.y1 > o.y - kClearOfAxis) return false;

@@ -99,34 +99,6 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
          aboveRight,
          {-60, 0},
          true},
-        // One that stands on one side of the y axis, an end on it: its
-        // value keeps that side too; a rise on one side of the x axis the
-        // same, and one across it may go either side.
-        {"a run value from the y axis across it",
-         onPlane({.kind = Anchor::Kind::arrow, .at = {440, 280}, .from = {400, 280}}),
-         aboveRight,
-         {-60, 0},
-         false},
-        {"a run value to the y axis across it",
-         onPlane({.kind = Anchor::Kind::arrow, .at = {400, 280}, .from = {360, 280}}),
-         {360, 240, 380, 270},
-         {60, 0},
-         false},
-        {"a run value to the y axis along its arrow",
-         onPlane({.kind = Anchor::Kind::arrow, .at = {400, 280}, .from = {360, 280}}),
-         {360, 240, 380, 270},
-         {-20, 0},
-         true},
-        {"a rise value under the x axis across it",
-         onPlane({.kind = Anchor::Kind::arrow, .at = {380, 310}, .from = {380, 360}}),
-         {340, 320, 370, 350},
-         {0, -60},
-         false},
-        {"a rise value across the x axis with its arrow",
-         onPlane({.kind = Anchor::Kind::arrow, .at = {380, 260}, .from = {380, 340}}),
-         {340, 280, 370, 310},
-         {0, -60},
-         true},
         // A rise arrow left of the y axis: its value keeps left of it.
         {"a rise value across the y axis",
          onPlane({.kind = Anchor::Kind::arrow, .at = {380, 260}, .from = {380, 340}}),
@@ -165,11 +137,13 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
     for (const SideCase& c : cases) EXPECT_EQ(rt::keepsSide(c.anchor, c.ink, c.by), c.keeps) << c.what;
 }
 
-// An arrow's value asked for in the y scale's column (left of the y axis,
-// within 60 of it) tries the places by its arrow out of that column first,
-// then its own; asked for elsewhere, its own first.
+// An arrow's value asked for in the y scale's column (left of the y axis of
+// a numbered plane, within 60 of it) tries the places by its arrow out of
+// that column first, then its own; asked for elsewhere, or on a plane with
+// no scale numbers, its own first.
 TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
-    const Anchor run = onPlane({.kind = Anchor::Kind::arrow, .at = {440, 330}, .from = {320, 330}});
+    Anchor run = onPlane({.kind = Anchor::Kind::arrow, .at = {440, 330}, .from = {320, 330}});
+    run.numbered = true;
     auto middle = [](const UnitBox& ink, Offset o) { return (ink.x0 + ink.x1) / 2 + o.dx; };
     const UnitBox inColumn{366, 334, 380, 370};
     const auto places = rt::placesAround(run, inColumn);
@@ -185,6 +159,9 @@ TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
     const UnitBox right{416, 334, 430, 370};
     EXPECT_EQ(rt::placesAround(run, right).front().dx, 0);
     EXPECT_EQ(rt::placesAround(run, right).front().dy, 0);
+    run.numbered = false;
+    EXPECT_EQ(rt::placesAround(run, inColumn).front().dx, 0);
+    EXPECT_EQ(rt::placesAround(run, inColumn).front().dy, 0);
 }
 
 TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
