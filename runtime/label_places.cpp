@@ -81,25 +81,34 @@ void fartherOff(Places& places) {
     places.list.insert(places.list.end(), steps.begin(), steps.end());
 }
 
-// Farther out along the row a marked value was asked for, from its own
-// place `own` and from `other`, its place on the mark's (or the y axis's)
-// other side in that row: a pen's step at a time, up to a little less than
-// a grid step of the planes it is written on, so that it still reads as its
-// mark's.
-void fartherInRow(Places& places, Point own, float other) {
-    constexpr float kStep = 4, kFarthest = 28;
-    const float out = own.x < other ? -1.0f : 1.0f;
-    for (float d = kStep; d <= kFarthest; d += kStep) {
-        places.offset(out * d, 0);
-        places.offset(other - own.x - out * d, 0);
-    }
+// Farther out along the row a y value was asked for, beside its guide
+// line, from its own place (the ink as asked) and from `other`, the move to
+// its place across the y axis in that row: a pen's step at a time, up to a
+// little less than a grid step of the planes it is written on. Along its
+// row it still reads as its guide line's; an x value slid as far along its
+// axis would read as the next mark's. None comes within a number's gap of
+// where the origin's "0" may step to (its corners left of the y axis, a
+// little farther out), which may move after it.
+void fartherInRow(Places& places, const Anchor& a, float other) {
+    constexpr float kStep = 4, kFarthest = 28, kZeroOut = 16;
+    const UnitBox& ink = places.ink;
+    const Point o = a.origin;
+    const float zero = a.scaleSize + kZeroOut + reading::kApart;
+    auto byZero = [&](float dx) {
+        return ink.x1 + dx > o.x - 2 * zero && ink.x0 + dx < o.x && ink.y1 > o.y - zero &&
+               ink.y0 < o.y + zero;
+    };
+    const float out = other > 0 ? -1.0f : 1.0f;
+    for (float d = kStep; d <= kFarthest; d += kStep)
+        for (const float dx : {out * d, other - out * d})
+            if (!byZero(dx)) places.offset(dx, 0);
 }
 
 // A value marked on an axis, asked for beside its mark: a little along its
 // own side; under the x axis, clear of the origin's "0" (right of it the
 // value's own side is clear already); then farther along, a row down, the
 // other side, and the rows below. Beside the y axis: over its guide line,
-// under it, then on the axis's other side, and rows farther down. Last, in
+// under it, then on the axis's other side, and rows farther down; last, in
 // the row asked for, a step farther out on either side, nearest first: where
 // a graph runs through every nearer place in that row, the value stands off
 // it there.
@@ -111,7 +120,7 @@ void besideMark(Places& places, const Anchor& a) {
     const float w = a.width;
     const Point o = a.origin;
     std::vector<Point> at;  // the lesson's place first
-    float otherSide = 0;    // the other side's place in the lesson's row
+    float otherSide = 0;    // a y value's place across the axis in the lesson's row
     if (!a.across) {
         const float left = o.x - kAxisGap - w, right = o.x + kAxisGap;
         // Over its guide line first when asked before it, else under.
@@ -133,7 +142,6 @@ void besideMark(Places& places, const Anchor& a) {
         const float right = onYAxis ? o.x + kAxisGap : m + kGap;
         const float own = a.before ? left : right, other = a.before ? right : left;
         const float toOwn = a.before ? -1.0f : 1.0f;
-        otherSide = other;
         // Left of the origin's "0", a number's gap and more beyond it.
         const float offZero = m < o.x ? std::min(left, o.x - a.scaleSize - 4 - 11 - w) : left;
         const float under = o.y + 5, lower = under + kRow, lowest = under + 2 * kRow;
@@ -153,7 +161,7 @@ void besideMark(Places& places, const Anchor& a) {
               {m - w / 2, lowest}};
     }
     for (auto p = at.begin() + 1; p != at.end(); ++p) places.offset(p->x - at[0].x, p->y - at[0].y);
-    fartherInRow(places, at[0], otherSide);
+    if (!a.across) fartherInRow(places, a, otherSide - at[0].x);
 }
 
 // Whether a value's ink, moved by at, stands left of its numbered plane's

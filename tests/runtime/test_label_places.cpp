@@ -630,19 +630,21 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
 // A value marked on an axis has its places from its mark, its width and the
 // side the lesson asked for: along its own side, clear of the origin's "0",
 // a row down, the other side; beside the y axis, on the side of its guide
-// line asked for, across the axis, then the guide line's other side; last,
-// in the row asked for, a step farther out on both sides, up to 28 units.
+// line asked for, across the axis, then the guide line's other side, and
+// last, in the row asked for, a step farther out on both sides, up to 28
+// units.
 TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
     const struct {
         const char* what;
         Anchor anchor;
         std::size_t count;
         std::vector<std::pair<std::size_t, Offset>> some;
+        UnitBox ink{420, 304, 450, 330};  // as asked
     } cases[] = {
         {"x 460, left of its mark",
          onPlane(
              {.kind = Anchor::Kind::mark, .at = {460, 300}, .width = 30, .before = true, .scaleSize = 26}),
-         28,
+         14,
          {{1, {-4, 0}},
           {2, {0, 0}},
           {3, {-12, 0}},
@@ -651,29 +653,17 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {7, {38, 0}},
           {8, {52, 0}},
           {10, {19, 25}},
-          {13, {19, 50}},
-          {14, {-4, 0}},
-          {15, {42, 0}},
-          {27, {66, 0}}}},
+          {13, {19, 50}}}},
         {"x 380, its other side clear of the origin's 0",
          onPlane(
              {.kind = Anchor::Kind::mark, .at = {380, 300}, .width = 30, .before = false, .scaleSize = 26}),
-         28,
-         {{1, {4, 0}},
-          {2, {-55, 0}},
-          {4, {-79, 0}},
-          {5, {14, 0}},
-          {7, {-38, 0}},
-          {8, {-52, 0}},
-          {14, {4, 0}},
-          {15, {-42, 0}},
-          {26, {28, 0}},
-          {27, {-66, 0}}}},
+         14,
+         {{1, {4, 0}}, {2, {-55, 0}}, {4, {-79, 0}}, {5, {14, 0}}, {7, {-38, 0}}, {8, {-52, 0}}}},
         {"x 0, beside the y axis",
          onPlane(
              {.kind = Anchor::Kind::mark, .at = {400, 300}, .width = 30, .before = true, .scaleSize = 26}),
-         28,
-         {{7, {48, 0}}, {12, {48, 50}}, {14, {-4, 0}}, {15, {52, 0}}, {27, {76, 0}}}},
+         14,
+         {{7, {48, 0}}, {12, {48, 50}}}},
         {"y 200, over its guide line first",
          onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30}),
          22,
@@ -684,15 +674,25 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {7, {48, 116}},
           {8, {-4, 0}},
           {9, {52, 0}},
-          {21, {76, 0}}}},
+          {21, {76, 0}}},
+         {361, 146, 391, 170}},
         {"y 200, under its guide line first",
          onPlane(
              {.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30, .before = false}),
          22,
-         {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}, {20, {-28, 0}}}},
+         {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}, {20, {-28, 0}}},
+         {361, 212, 391, 236}},
+        // Over a guide line just under the x axis: none farther out left
+        // of the axis, within reach of where the origin's "0" may step to.
+        {"y 330, over its guide line by the origin's 0",
+         onPlane(
+             {.kind = Anchor::Kind::mark, .at = {400, 330}, .across = false, .width = 30, .scaleSize = 26}),
+         15,
+         {{8, {52, 0}}, {14, {76, 0}}},
+         {361, 276, 391, 300}},
     };
     for (const auto& k : cases) {
-        const auto places = rt::placesAround(k.anchor, {420, 304, 450, 330});
+        const auto places = rt::placesAround(k.anchor, k.ink);
         ASSERT_EQ(places.size(), k.count) << k.what;
         for (const auto& [i, o] : k.some) {
             EXPECT_EQ(places[i].dx, o.dx) << k.what << ", place " << i;
@@ -747,11 +747,10 @@ Drawn lastTextAfter(rt::HeadlessRuntime& r, const std::string& t, std::size_t fr
     return d;
 }
 
-// A marked value whose nearer places in the row it was asked for all lie on
+// A y value whose nearer places in the row it was asked for all lie on
 // graphs drawn before it stands a step farther out in that row, off them:
-// under the x axis left of its mark, and over its guide line left of the y
-// axis, each with a graph through its own place and one through the other
-// side's.
+// over its guide line left of the y axis, a graph through its own place and
+// one through its place across the axis.
 TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
     const struct {
         const char* what;
@@ -759,11 +758,6 @@ TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
         rt::Point asked;
         std::vector<std::pair<rt::Point, rt::Point>> graphs;
     } cases[] = {
-        {"x 460, left of its mark",
-         onPlane(
-             {.kind = Anchor::Kind::mark, .at = {460, 300}, .width = 24, .before = true, .scaleSize = 26}),
-         {432, 305},
-         {{{456, 290}, {400, 356}}, {{468, 280}, {484, 360}}}},
         {"y 200, over its guide line",
          onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 24}),
          {367, 146},
