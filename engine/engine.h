@@ -229,9 +229,12 @@ private:
         struct Box {
             Num left, top, right, bottom;
             Point origin;
+            bool numbered = false;  // scale numbers written by its axes
         };
         // Each drawn plane's box: DrawAxes adds it, ErasedBox takes it away
-        // when its screen is cleared; InsidePlane reads them.
+        // when its screen is cleared; InsidePlane reads them, OnPlane hands
+        // on whether the plane is numbered (set where its scale numbers are
+        // written).
         std::vector<Box> boxes;
         // The screen was cleared: no plane stands on it any more.
         void clear() { boxes.clear(); }

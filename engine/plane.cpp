@@ -53,7 +53,9 @@ PlaneFrame Engine::PlaceAxes(const Plane& p) {
 PlaneFrame Engine::DrawAxes(const Plane& p) {
     rt::StyleScope pen(Rt());
     const PlaneFrame f = PlaceAxes(p);
-    planes_.boxes.push_back({f.left, f.top, f.right, f.bottom, f.origin});
+    const bool inSteps = f.xPerStep == 1 && f.yPerStep == 1;
+    planes_.boxes.push_back(
+        {f.left, f.top, f.right, f.bottom, f.origin, p.grid && p.scaleNumbers && inSteps});
     const Num size = f.scaleSize;
     const Point o = f.origin;
     const GridRange& r = f.steps;
@@ -72,7 +74,6 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
         });
         // A plane of other values a step is numbered in its values after
         // its grid, as every value on it is given.
-        const bool inSteps = f.xPerStep == 1 && f.yPerStep == 1;
         auto numberText = [&](Num k) -> std::string {
             if (k == 0 || !p.scaleNumbers || !inSteps) return {};
             return bareNumber(k);
@@ -137,6 +138,8 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
 void Engine::LabelAxisScales(const PlaneFrame& plane) {
     const Num size = plane.scaleSize;
     const Point o = plane.origin;
+    for (auto& b : planes_.boxes)
+        if (b.origin.x == o.x && b.origin.y == o.y) b.numbered = true;
     rt::StyleScope style(Rt());
     Rt().setTextStyle(rt::gothic(whole(size)));
     // The value with at most one decimal, truncated; the point is drawn on
@@ -201,6 +204,7 @@ rt::Anchor Engine::OnPlane(Num x, Num y, rt::Anchor anchor) const {
     for (auto b = planes_.boxes.rbegin(); b != planes_.boxes.rend(); ++b)
         if (b->left <= x && x <= b->right && b->top <= y && y <= b->bottom) {
             anchor.onPlane = true;
+            anchor.numbered = b->numbered;
             anchor.origin = b->origin;
             anchor.frameFrom = {b->left, b->top};
             anchor.frameTo = {b->right, b->bottom};

@@ -347,12 +347,16 @@ void Lesson::RiseLeg(const SlopeSteps& s) {
     ArrowTo(s.to.x, s.from.y, s.to.x, s.to.y, s.legsColour.value_or(ink::emphasis));
 }
 
+// Each names its leg, an arrow: the label layer keeps it by that leg, on its
+// side of the axis the leg runs along, and out of the y scale's column.
 void Lesson::RunLabel(const SlopeSteps& s, std::string_view text, Num dy) {
-    Label((s.from.x + s.to.x) / 2 - 14, s.from.y + dy, s.legsColour.value_or(ink::heading), text);
+    Label((s.from.x + s.to.x) / 2 - 14, s.from.y + dy, s.legsColour.value_or(ink::heading), text,
+          {.kind = rt::Anchor::Kind::arrow, .at = {s.to.x, s.from.y}, .from = s.from});
 }
 
 void Lesson::RiseLabel(const SlopeSteps& s, std::string_view text) {
-    Label(s.to.x, (s.from.y + s.to.y) / 2 - 16, s.legsColour.value_or(ink::emphasis), text);
+    Label(s.to.x, (s.from.y + s.to.y) / 2 - 16, s.legsColour.value_or(ink::emphasis), text,
+          {.kind = rt::Anchor::Kind::arrow, .at = s.to, .from = {s.to.x, s.from.y}});
 }
 
 Lesson::SlopeCorners Lesson::PlaneView::SlopeTriangle(const SlopeSteps& s) const {

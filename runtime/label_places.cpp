@@ -81,11 +81,37 @@ void fartherOff(Places& places) {
     places.list.insert(places.list.end(), steps.begin(), steps.end());
 }
 
+// Farther out along the row a y value was asked for, beside its guide
+// line, from its own place (the ink as asked) and from `other`, the move to
+// its place across the y axis in that row: a pen's step at a time, up to a
+// little less than a grid step of the planes it is written on. Along its
+// row it still reads as its guide line's; an x value slid as far along its
+// axis would read as the next mark's. None comes within a number's gap of
+// where the origin's "0" may step to (its corners left of the y axis, a
+// little farther out), which may move after it.
+void fartherInRow(Places& places, const Anchor& a, float other) {
+    constexpr float kStep = 4, kFarthest = 28, kZeroOut = 16;
+    const UnitBox& ink = places.ink;
+    const Point o = a.origin;
+    const float zero = a.scaleSize + kZeroOut + reading::kApart;
+    auto byZero = [&](float dx) {
+        return ink.x1 + dx > o.x - 2 * zero && ink.x0 + dx < o.x && ink.y1 > o.y - zero &&
+               ink.y0 < o.y + zero;
+    };
+    const float out = other > 0 ? -1.0f : 1.0f;
+    for (float d = kStep; d <= kFarthest; d += kStep)
+        for (const float dx : {out * d, other - out * d})
+            if (!byZero(dx)) places.offset(dx, 0);
+}
+
 // A value marked on an axis, asked for beside its mark: a little along its
 // own side; under the x axis, clear of the origin's "0" (right of it the
 // value's own side is clear already); then farther along, a row down, the
 // other side, and the rows below. Beside the y axis: over its guide line,
-// under it, then on the axis's other side, and rows farther down.
+// under it, then on the axis's other side, and rows farther down; last, in
+// the row asked for, a step farther out on either side, nearest first: where
+// a graph runs through every nearer place in that row, the value stands off
+// it there.
 void besideMark(Places& places, const Anchor& a) {
     // A value's gap to its mark, or to the y axis past the axis's pen; a
     // line of values as the lessons set them, and a row of them below the
@@ -94,11 +120,13 @@ void besideMark(Places& places, const Anchor& a) {
     const float w = a.width;
     const Point o = a.origin;
     std::vector<Point> at;  // the lesson's place first
+    float otherSide = 0;    // a y value's place across the axis in the lesson's row
     if (!a.across) {
         const float left = o.x - kAxisGap - w, right = o.x + kAxisGap;
         // Over its guide line first when asked before it, else under.
         const float over = a.at.y - kLine, under = a.at.y + 12;
         const float out = a.before ? over : under, in = a.before ? under : over;
+        otherSide = right;
         at = {{left, out},
               {right, out},
               {left, in},
@@ -133,6 +161,16 @@ void besideMark(Places& places, const Anchor& a) {
               {m - w / 2, lowest}};
     }
     for (auto p = at.begin() + 1; p != at.end(); ++p) places.offset(p->x - at[0].x, p->y - at[0].y);
+    if (!a.across) fartherInRow(places, a, otherSide - at[0].x);
+}
+
+// Whether a value's ink, moved by at, stands left of its numbered plane's
+// y axis and within two scale numbers' reach of it, at any height (just
+// past the frame's end too): there a number reads as one of the y scale's.
+bool inYScaleColumn(const Anchor& a, const UnitBox& ink, Offset at) {
+    constexpr float kColumn = 60;
+    const float cx = (ink.x0 + ink.x1) / 2 + at.dx;
+    return a.onPlane && a.numbered && cx < a.origin.x && cx > a.origin.x - kColumn;
 }
 
 Point unit(Point from, Point to) {
@@ -143,6 +181,8 @@ Point unit(Point from, Point to) {
 // Beside an arrow's (or a side's) middle on the side asked: within a band
 // beside it, nearest first, along it up to 0.4 of its length either way, off
 // it up to 40; then the same band on its other side, as far from it as asked.
+// Those in the y scale's column, the lesson's own among them, come after the
+// rest: a value there reads as a scale number.
 void besideArrow(Places& places, const Anchor& a) {
     const UnitBox& ink = places.ink;
     const Point u = unit(a.from, a.at);
@@ -169,6 +209,8 @@ void besideArrow(Places& places, const Anchor& a) {
         });
         places.list.insert(places.list.end(), band.begin(), band.end());
     }
+    std::stable_partition(places.list.begin(), places.list.end(),
+                          [&](const Offset& o) { return !inYScaleColumn(a, ink, o); });
 }
 
 // How far a scale number may slide along its axis: less than half a grid

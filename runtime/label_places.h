@@ -23,7 +23,8 @@ inline UnitBox labelGround(const UnitBox& ink, Offset at) {
 }
 
 // The places, as offsets from where the label's ink was asked for, best
-// first; the first is no offset.
+// first; the first is no offset, but for an arrow's value asked for in the
+// y scale's column, where a number reads as a scale number.
 std::vector<Offset> placesAround(const Anchor& anchor, const UnitBox& ink);
 
 // Whether the label's ink asked for at `asked`, moved by `at`, stays on its

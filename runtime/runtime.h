@@ -83,6 +83,9 @@ struct Anchor {
     // The plane the label stands in: it keeps its anchor's side of both axes.
     bool onPlane = false;
     Point origin{};
+    // Whether that plane writes scale numbers by its axes: a number left of
+    // its y axis, near it, reads as one of them.
+    bool numbered = false;
     // Its frame's corners, top-left and bottom-right: a scale number whose
     // sides of its axis are both taken stands just outside it.
     Point frameFrom{}, frameTo{};

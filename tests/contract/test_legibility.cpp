@@ -27,7 +27,8 @@
 //      its colour, after it) stays on the arrow's side of the axis it runs
 //      along; a scale number, and a value in the row (or column) of an
 //      axis's scale numbers, stands nearer the tick of its value than any
-//      other, on both axes;
+//      other, on both axes (one just outside the plane's frame, by its own
+//      row's);
 //   R8 what is drawn stays drawn: no line has a hole where no label stands;
 //   R9 a line of meaning is no place for a label: no label, scale number or
 //      axis letter stands on a graph, an axis, an arrow or a fraction's bar

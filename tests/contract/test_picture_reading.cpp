@@ -311,6 +311,38 @@ int scaleNumberSlid(Sketch& s, float slide, bool crowded = false) {
     return static_cast<int>(std::lround(kAxisY + 5 * kPerValue - static_cast<float>(first + last) / 2));
 }
 
+// The y axis with a grid line every value (18 units), numbered at 10 and
+// -10 beside it and at 5 and -5 just outside the plane's frame (the x
+// axis's left end) left of it, where a graph put them, the "5" `slide`
+// values up its row: how far from its own tick's row the picture shows
+// the "5"'s ink's middle.
+int scaleNumbersOutsideTheFrame(Sketch& s, int slide) {
+    axes(s);
+    constexpr float kPerValue = 18, kColumn = kAxisX - 45, kFrameLeft = 300;
+    for (int v = -10; v <= 10; ++v)
+        if (v != 0)
+            s.line(kFrameLeft, kAxisY - static_cast<float>(v) * kPerValue, 1000,
+                   kAxisY - static_cast<float>(v) * kPerValue, 1, rt::LineRole::givesWay, Colour::blue);
+    auto inkOf = [&](const std::string& n) {
+        return s.runtime().canvas().textInk(n, 0, 0, 2, 1, rt::gothic(26));
+    };
+    auto top = [&](const std::string& n, float v) {
+        const rt::UnitBox ink = inkOf(n);
+        return kAxisY - v * kPerValue - (ink.y1 - ink.y0) / 2;
+    };
+    auto outside = [&](const std::string& n) {
+        const rt::UnitBox ink = inkOf(n);
+        return kFrameLeft - 6 - (ink.x1 - ink.x0) / 2;
+    };
+    s.scaleNumber("10", kColumn, top("10", 10));
+    s.scaleNumber("-10", kColumn, top("-10", -10));
+    s.scaleNumber("5", outside("5"), top("5", 5) - static_cast<float>(slide) * kPerValue);
+    s.scaleNumber("-5", outside("-5"), top("-5", -5));
+    const auto [first, last] =
+        s.inkRows({kFrameLeft - 40, 0, kFrameLeft - 2, 0}, 60, static_cast<int>(kAxisY));
+    return static_cast<int>(std::lround(kAxisY - 5 * kPerValue - static_cast<float>(first + last) / 2));
+}
+
 // The x axis's letter, and a label "16" above-left of it, its ink's foot 3
 // rows into the letter's, ending `gap` columns before the letter's ink: the
 // blank columns the picture shows between them.
@@ -471,6 +503,17 @@ const Calibration kCalibrations[] = {
      0,
      [](Sketch& s) { return scaleNumberSlid(s, 0, true); },
      {{10, "laid crowded"}}},
+    // Scale numbers a graph put just outside the frame are read by their own
+    // rows' ticks: the rest of the axis's numbers with them by theirs, and
+    // one off its row as nearer another tick.
+    {"ScaleNumbersOutsideTheFrameByTheirRows",
+     0,
+     [](Sketch& s) { return scaleNumbersOutsideTheFrame(s, 0); },
+     {}},
+    {"ScaleNumberOutsideTheFrameByAnotherRow",
+     36,
+     [](Sketch& s) { return scaleNumbersOutsideTheFrame(s, 2); },
+     {{7, "another tick"}}},
     // "16" 5 columns before the axis letter reads "16x", though it stands higher.
     {"NumberBesideTheAxisLetter",
      5,

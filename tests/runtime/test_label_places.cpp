@@ -137,6 +137,33 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
     for (const SideCase& c : cases) EXPECT_EQ(rt::keepsSide(c.anchor, c.ink, c.by), c.keeps) << c.what;
 }
 
+// An arrow's value asked for in the y scale's column (left of the y axis of
+// a numbered plane, within 60 of it) tries the places by its arrow out of
+// that column first, then its own; asked for elsewhere, or on a plane with
+// no scale numbers, its own first.
+TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
+    Anchor run = onPlane({.kind = Anchor::Kind::arrow, .at = {440, 330}, .from = {320, 330}});
+    run.numbered = true;
+    auto middle = [](const UnitBox& ink, Offset o) { return (ink.x0 + ink.x1) / 2 + o.dx; };
+    const UnitBox inColumn{366, 334, 380, 370};
+    const auto places = rt::placesAround(run, inColumn);
+    const float first = middle(inColumn, places.front());
+    EXPECT_TRUE(first >= 400 || first <= 340) << first;
+    const auto own =
+        std::find_if(places.begin(), places.end(), [](const Offset& o) { return o.dx == 0 && o.dy == 0; });
+    ASSERT_NE(own, places.end());
+    EXPECT_TRUE(std::all_of(places.begin(), own, [&](const Offset& o) {
+        const float m = middle(inColumn, o);
+        return m >= 400 || m <= 340;
+    })) << "a place in the column before its own";
+    const UnitBox right{416, 334, 430, 370};
+    EXPECT_EQ(rt::placesAround(run, right).front().dx, 0);
+    EXPECT_EQ(rt::placesAround(run, right).front().dy, 0);
+    run.numbered = false;
+    EXPECT_EQ(rt::placesAround(run, inColumn).front().dx, 0);
+    EXPECT_EQ(rt::placesAround(run, inColumn).front().dy, 0);
+}
+
 TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
     // "5" under the tick at (500, 300) on the x axis.
     const UnitBox ink{490, 304, 510, 326};
@@ -603,13 +630,16 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
 // A value marked on an axis has its places from its mark, its width and the
 // side the lesson asked for: along its own side, clear of the origin's "0",
 // a row down, the other side; beside the y axis, on the side of its guide
-// line asked for, across the axis, then the guide line's other side.
+// line asked for, across the axis, then the guide line's other side, and
+// last, in the row asked for, a step farther out on both sides, up to 28
+// units.
 TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
     const struct {
         const char* what;
         Anchor anchor;
         std::size_t count;
         std::vector<std::pair<std::size_t, Offset>> some;
+        UnitBox ink{420, 304, 450, 330};  // as asked
     } cases[] = {
         {"x 460, left of its mark",
          onPlane(
@@ -636,16 +666,33 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
          {{7, {48, 0}}, {12, {48, 50}}}},
         {"y 200, over its guide line first",
          onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30}),
-         8,
-         {{1, {48, 0}}, {2, {0, 66}}, {3, {48, 66}}, {4, {0, 91}}, {7, {48, 116}}}},
+         22,
+         {{1, {48, 0}},
+          {2, {0, 66}},
+          {3, {48, 66}},
+          {4, {0, 91}},
+          {7, {48, 116}},
+          {8, {-4, 0}},
+          {9, {52, 0}},
+          {21, {76, 0}}},
+         {361, 146, 391, 170}},
         {"y 200, under its guide line first",
          onPlane(
              {.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30, .before = false}),
-         8,
-         {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}}},
+         22,
+         {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}, {20, {-28, 0}}},
+         {361, 212, 391, 236}},
+        // Over a guide line just under the x axis: none farther out left
+        // of the axis, within reach of where the origin's "0" may step to.
+        {"y 330, over its guide line by the origin's 0",
+         onPlane(
+             {.kind = Anchor::Kind::mark, .at = {400, 330}, .across = false, .width = 30, .scaleSize = 26}),
+         15,
+         {{8, {52, 0}}, {14, {76, 0}}},
+         {361, 276, 391, 300}},
     };
     for (const auto& k : cases) {
-        const auto places = rt::placesAround(k.anchor, {420, 304, 450, 330});
+        const auto places = rt::placesAround(k.anchor, k.ink);
         ASSERT_EQ(places.size(), k.count) << k.what;
         for (const auto& [i, o] : k.some) {
             EXPECT_EQ(places[i].dx, o.dx) << k.what << ", place " << i;
@@ -744,6 +791,45 @@ TEST(LabelPlaces, ASidesLengthStandsByItsSide) {
         }
         const float middle = (d.ink.y0 + d.ink.y1) / 2;
         EXPECT_LE(std::fabs(middle - (kTop + kBottom) / 2), 0.4f * (kBottom - kTop) + 30) << k.what;
+    }
+}
+
+// A y value whose nearer places in the row it was asked for all lie on
+// graphs drawn before it stands a step farther out in that row, off them:
+// over its guide line left of the y axis, a graph through its own place and
+// one through its place across the axis.
+TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
+    const struct {
+        const char* what;
+        Anchor anchor;
+        rt::Point asked;
+        std::vector<std::pair<rt::Point, rt::Point>> graphs;
+    } cases[] = {
+        {"y 200, over its guide line",
+         onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 24}),
+         {367, 146},
+         {{{386, 120}, {370, 190}}, {{414, 120}, {430, 190}}}},
+    };
+    for (const auto& k : cases) {
+        Traced screen(16);
+        rt::HeadlessRuntime& r = screen.runtime;
+        std::vector<std::vector<rt::Point>> paths;
+        for (const auto& [from, to] : k.graphs) {
+            paths.push_back(penPath(from, to));
+            rt::LineRoleScope role(r, rt::LineRole::givesWay);
+            r.discs(paths.back(), 1, rt::Colour::black);
+        }
+        const UnitBox asked = r.canvas().textInk("7", k.asked.x, k.asked.y, 3, 3, r.textStyle());
+        ASSERT_LT(reachOf(rt::labelGround(asked, {}), paths[0]), 1) << k.what << ": not drawn as meant";
+        {
+            rt::HaloScope label(r, rt::Placing::movable, k.anchor);
+            r.symbol("7", k.asked.x, k.asked.y, 3, 3, rt::Colour::teal);
+        }
+        const Drawn d = lastTextAfter(r, screen.trace.str(), 0, "7", 3, 3);
+        EXPECT_EQ(d.y, k.asked.y) << k.what << ": in the row asked for";
+        EXPECT_LE(std::fabs(d.x - k.asked.x), 28 + 48) << k.what;
+        for (const auto& path : paths)
+            EXPECT_GT(reachOf(rt::labelGround(d.ink, {}), path), 0) << k.what << " at " << d.x;
     }
 }
 

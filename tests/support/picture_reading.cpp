@@ -1089,10 +1089,19 @@ private:
         };
         const float from = xAxis ? axes.ux0 - axes.ax : axes.ay - axes.vy1,
                     to = xAxis ? axes.ux1 - axes.ax : axes.ay - axes.vy0;
-        // The axis's scale numbers: nearer it than the other axis, beside it.
+        // The axis's scale numbers: nearer it than the other axis, beside it,
+        // or just outside the plane's frame (the axes' reach) in their own
+        // row, where a graph put them: an x scale number under the frame, a
+        // y one left of it. Such a number is read by its own row's tick,
+        // and never as one of the other axis.
         struct Number {
             float value, along;
             std::size_t text;
+        };
+        constexpr int kOutside = 20;
+        auto outside = [&](const PixelBox& b, bool underTheFrame) {
+            return underTheFrame ? b.y0 >= axes.vy1 && b.y0 <= axes.vy1 + kOutside
+                                 : b.x1 <= axes.ux0 && b.x1 >= axes.ux0 - kOutside;
         };
         std::vector<Number> numbered;
         PixelBox row;
@@ -1102,9 +1111,11 @@ private:
             float v = 0;
             if (t.kind != Text::Kind::scale || b.empty() || !valueOf(t.text, v) || v == 0) continue;
             const float a = along(b), c = across(b);
-            if (std::fabs(c) > 60 || std::fabs(c) >= std::fabs(a) || a < from - 20 || a > to + 20) continue;
+            if (outside(b, !xAxis) || a < from - 20 || a > to + 20) continue;
+            const bool ownRow = outside(b, xAxis);
+            if (!ownRow && (std::fabs(c) > 60 || std::fabs(c) >= std::fabs(a))) continue;
             numbered.push_back({v, a, i});
-            row.add(b);
+            if (!ownRow) row.add(b);
         }
         if (numbered.size() < 2) return;
         // The least step between numbers, the crossing's 0 among them.
