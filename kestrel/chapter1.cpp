@@ -131,8 +131,10 @@ void Kestrel::ProportionGraphsTopic() {
                    .b = 0,
                    .colour = ink::emphasis,
                    .label = "y=-ﾀ6/xﾀ",
-                   .labelDx = -88,
-                   .labelDy = 30});
+                   // Under the curve's right end: farther left it stands on
+                   // the curve, which bends down under it.
+                   .labelDx = -68,
+                   .labelDy = 46});
 }
 
 Lesson::PlaneView Kestrel::DrawGraphChoices() {

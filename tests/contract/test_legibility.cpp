@@ -33,7 +33,9 @@
 //   R9 a line of meaning is no place for a label: no label, scale number or
 //      axis letter stands on a graph, an axis, an arrow or a fraction's bar
 //      it is not (a graph is hidden under its ground, another line runs
-//      through its ink); a line's own label may meet it at the line's end.
+//      through its ink); a line's own label may meet it at the line's end;
+//   R11 an axis letter a graph runs under, counted apart from R9: the letter
+//      stays where its plane puts it and the graph gives way under it.
 // The trace's boxes are read too: no label or scale number may meet another
 // text, a dot or an arrow head (reported as rule 0); a breach of it fails the
 // test unless it is one of the few accepted exceptions below.
@@ -625,7 +627,7 @@ bool accepted(const std::string& program, const Finding& f) {
 
 // The seeds a walk runs: a block of them, numbered from 0.
 constexpr int kSeedsPerBlock = 5, kBlocks = 8;
-constexpr int kRules = 10;
+constexpr int kRules = 11;
 
 // What contract/legibility_accepted.txt accepts: per program, topic and
 // rule, a count per block of seeds, and the group's reason.

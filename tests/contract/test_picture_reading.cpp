@@ -555,5 +555,41 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureCalibration, ::testing::ValuesIn(kCalib
                              return std::string(i.param.name);
                          });
 
+// A highlight drawn on a glyph of a label, in another colour (the "3" of
+// "(0, 3)"), is that label, not a number beside it; moved off its glyph it
+// reads as one.
+TEST(PictureReading, AHighlightOnItsGlyphIsItsLabel) {
+    for (const float off : {0.0f, 12.0f}) {
+        Sketch s;
+        rt::HeadlessRuntime& r = s.runtime();
+        s.text("3)", 500, true);
+        {
+            rt::HaloScope halo(r, rt::Placing::fixed);
+            r.symbol("3", 500 + off, kRow, 3, 3, Colour::magenta);
+        }
+        const auto found = s.read();
+        const bool apart =
+            std::any_of(found.begin(), found.end(), [](const PictureBreach& b) { return b.rule == 1; });
+        EXPECT_EQ(apart, off != 0) << "off " << off << "\n" << said(found);
+    }
+}
+
+// A graph running out under an axis letter, which stays where its plane
+// puts it, is counted apart (R11), not as a label standing on a graph.
+TEST(PictureReading, AnAxisLetterOnAGraphCountsApart) {
+    constexpr float kLetterX = 700, kLetterY = 200;
+    for (const bool through : {true, false}) {
+        Sketch s;
+        const rt::UnitBox ink = s.letterInk(kLetterX, kLetterY);
+        s.axisLetter(kLetterX, kLetterY);
+        s.graph(through ? std::floor(ink.y0) + 8.5f : std::floor(ink.y1) + 20.5f);
+        const auto found = s.read();
+        ASSERT_EQ(found.size(), through ? 1u : 0u) << said(found);
+        if (through) {
+            EXPECT_EQ(found[0].rule, 11) << said(found);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lesson::testing

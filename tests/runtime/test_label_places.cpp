@@ -1044,3 +1044,46 @@ TEST(LabelPlaces, ALabelHidesNoGraph) {
     label("Q", 404, 270, rt::Colour::magenta);
     EXPECT_EQ(standing("Q"), std::pair(qx, qy));
 }
+
+// An axis letter stays where the plane writes it though a graph runs under
+// it (the graph gives way); a line of meaning drawn through it (a slope's
+// run along the plane's top edge through the "y") would strike it out, so
+// it steps to the nearest place the line leaves clear.
+TEST(LabelPlaces, AnAxisLetterStepsOffOnlyALineOfMeaning) {
+    const rt::Point letterAt{500, 240};
+    const struct {
+        const char* what;
+        rt::Point from, to;
+        rt::LineRole role;
+        bool moves;
+    } cases[] = {
+        {"a graph through it", {440, 252}, {560, 252}, rt::LineRole::givesWay, false},
+        {"an arrow through it", {440, 252}, {560, 252}, rt::LineRole::meaning, true},
+        {"an arrow passing under it", {440, 290}, {560, 290}, rt::LineRole::meaning, false},
+    };
+    for (const auto& k : cases) {
+        Traced screen(26);
+        rt::HeadlessRuntime& r = screen.runtime;
+        {
+            rt::HaloScope letter(r, rt::Placing::letter);
+            r.symbol("y", letterAt.x, letterAt.y, 2, 1, rt::Colour::black);
+        }
+        const UnitBox written = r.canvas().textInk("y", letterAt.x, letterAt.y, 2, 1, r.textStyle());
+        ASSERT_EQ(written.y0 < k.from.y && k.from.y < written.y1, k.moves || k.role == rt::LineRole::givesWay)
+            << k.what << ": the screen is not drawn as meant";
+        r.setDrawWidth(3);
+        if (k.role == rt::LineRole::givesWay) {
+            rt::LineRoleScope role(r, rt::LineRole::givesWay);
+            r.discs(penPath(k.from, k.to), 1, rt::Colour::teal);
+        } else {
+            r.segment(k.from.x, k.from.y, k.to.x, k.to.y, rt::Colour::blue);
+        }
+        const Drawn y = lastTextAfter(r, screen.trace.str(), 0, "y", 2, 1);
+        const bool moved = y.x != letterAt.x || y.y != letterAt.y;
+        EXPECT_EQ(moved, k.moves) << k.what << ": at " << y.x << "," << y.y;
+        if (!moved) continue;
+        EXPECT_TRUE(y.ink.y1 < k.from.y - 1.5f || y.ink.y0 > k.from.y + 1.5f)
+            << k.what << ": still on the line, at " << y.x << "," << y.y;
+        EXPECT_LE(std::hypot(y.x - letterAt.x, y.y - letterAt.y), 16) << k.what << ": by where it stood";
+    }
+}

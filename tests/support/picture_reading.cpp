@@ -825,6 +825,15 @@ private:
             if (j == i || b.empty()) continue;
             // The same text drawn again (a label redrawn in another colour).
             if (o.text == s.text && std::fabs(o.x - s.x) < 2 && std::fabs(o.y - s.y) < 2) continue;
+            // A part of it drawn again on it in another colour (a highlight
+            // of one of its glyphs, the "3" of "(0, 3)"): one text, its ink
+            // all but a few pixels on the other's.
+            auto onIt = [](const Text& part, const Text& whole) {
+                int off = 0;
+                part.ink.each([&](int x, int y) { off += !whole.ink.has(x, y); });
+                return part.ink.count() > 0 && off * 10 <= part.ink.count();
+            };
+            if (o.colour != s.colour && (onIt(o, s) || onIt(s, o))) continue;
             const int overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
             const int across = std::max(b.x0 - a.x1, a.x0 - b.x1);
             const int tall = std::min(a.y1 - a.y0, b.y1 - b.y0);
@@ -1227,7 +1236,11 @@ private:
             // Its own label by its end: what it hides reaches within kEnd of it.
             constexpr int kEnd = 30;
             if (own && (firstHidden <= kEnd || total - 1 - lastHidden <= kEnd)) return;
-            if (!t.crowded) report(9, name(t), "on " + what, hidden, ink);
+            // An axis letter stays where its plane puts it, and a graph
+            // running out under it gives way cleanly there: counted apart
+            // (R11), from labels that could stand elsewhere.
+            const int rule = givesWay && t.kind == Text::Kind::axisLetter ? 11 : 9;
+            if (!t.crowded) report(rule, name(t), "on " + what, hidden, ink);
         };
         for (const Line& l : s_.lines) {
             if (l.dots && l.points.size() >= 2) {

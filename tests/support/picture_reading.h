@@ -84,8 +84,10 @@ PixelSet inkOf(const TraceRecord& r, int scale);
 // A breach of a reading rule: the rule (1 to 8, 9: a label stands off the
 // lines of meaning it is not, and 10: a scale number the canvas laid
 // crowded, with no free place by its tick that hides no graph, and said so,
-// counted apart whatever of 7 and 9 it breaks), what breaks it, against
-// what, the distance in the picture's pixels and where.
+// counted apart whatever of 7 and 9 it breaks; 11: an axis letter a graph
+// runs under, which 9 would count, apart since the letter stays where its
+// plane puts it), what breaks it, against what, the distance in the
+// picture's pixels and where.
 struct PictureBreach {
     int rule = 0;
     std::string subject, other;
