@@ -513,14 +513,9 @@ void CanvasRuntime::makeWayForLine(float x1, float y1, float x2, float y2, float
         if (labels_.labelStands(l.label) && strikes(l)) letters.push_back(&l);
     for (const Letter* l : letters) liftLabel(l->ops, l->at, l->label);
     stepAside(crossed, drawLine);
-    // Nor by either end of a line long enough to be an arrow's shaft, where
-    // its head is drawn next (a head's own strokes are shorter), nor by a
-    // pen dot of a dotted line, whose next dots run on from it.
+    // Nor by either end of the line, where an arrow's head is drawn next.
     constexpr float kHead = 16;
-    const float length = std::hypot(x2 - x1, y2 - y1);
-    const bool shaft = length == 0 || length > 2 * kHead;
     auto byEnd = [&](const UnitBox& ink, Offset o) {
-        if (!shaft) return false;
         const UnitBox b{ink.x0 + o.dx, ink.y0 + o.dy, ink.x1 + o.dx, ink.y1 + o.dy};
         const Point ends[] = {{x1, y1}, {x2, y2}};
         return std::any_of(std::begin(ends), std::end(ends), [&](Point p) {
