@@ -89,7 +89,7 @@ void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, Sha
         graphs_.addStraight({x1, y1}, {x2, y2}, static_cast<float>(width));
         graphDrawn([&] { op(0, 0, -1); });
     } else if (haloDepth_ == 0 && (shape == Shape::segment || bar) && colour != kBackground &&
-               role == LineRole::meaning && (!placed_.empty() || !yielding_.empty() || !letters_.empty()))
+               role == LineRole::meaning && (!placed_.empty() || !yielding_.empty()))
         makeWayForLine(x1, y1, x2, y2, half, [&] { op(0, 0, -1); });
     else
         perform(around(x1, y1, x2, y2, half), op);
@@ -283,7 +283,6 @@ void CanvasRuntime::cls() {
     held_.clear();
     yielding_.clear();
     placed_.clear();
-    letters_.clear();
     graphs_.clear();
     canvas_.clear();
     if (trace_) *trace_ << "cls\n";
@@ -347,8 +346,12 @@ void CanvasRuntime::endHalo() {
         }
     }
     if (placing_ == Placing::letter && !ink.empty()) {
-        std::erase_if(letters_, [&](const Letter& l) { return !labels_.labelStands(l.label); });
-        letters_.push_back({ops, at, ink, layLetter(ops, ink, at)});
+        // The letter stays where the lesson puts it: the labels standing too
+        // near it step to their next places.
+        auto near = [&](const Anchor&, const UnitBox& l, Offset o) {
+            return !LabelLayer::clearOfLetter({l.x0 + o.dx, l.y0 + o.dy, l.x1 + o.dx, l.y1 + o.dy}, ink);
+        };
+        stepAside(near, [&] { labels_.letterLaid(drawLabel(ops, at)); });
         return;
     }
     // A scale number written after the axis letters (a plane numbered
@@ -358,19 +361,6 @@ void CanvasRuntime::endHalo() {
     const int label = drawLabel(ops, at);
     if (placing_ == Placing::yielding && !ink.empty()) yielding_.push_back({ops, at, ink, anchor_, label});
     if (placing_ == Placing::reference && !ink.empty()) placed_.push_back({ops, at, label, ink, anchor_});
-}
-
-int CanvasRuntime::layLetter(const std::vector<Held>& ops, const UnitBox& ink, Offset at) {
-    const UnitBox letter{ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy};
-    auto near = [&](const Anchor&, const UnitBox& l, Offset o) {
-        return !LabelLayer::clearOfLetter({l.x0 + o.dx, l.y0 + o.dy, l.x1 + o.dx, l.y1 + o.dy}, letter);
-    };
-    int label = 0;
-    stepAside(near, [&] {
-        label = drawLabel(ops, at);
-        labels_.letterLaid(label);
-    });
-    return label;
 }
 
 template <class Label>
@@ -499,36 +489,7 @@ void CanvasRuntime::makeWayForLine(float x1, float y1, float x2, float y2, float
         return through(x1, y1, x2, y2, half,
                        {ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy});
     };
-    // A letter the line runs through would read struck out: it steps to the
-    // nearest place around it the line leaves clear, as the labels do. One
-    // the line only touches (its own axis drawn again beside it) stays.
-    constexpr float kTouch = 2;
-    auto strikes = [&](const Letter& l) {
-        return through(x1, y1, x2, y2, 0,
-                       {l.ink.x0 + l.at.dx + kTouch, l.ink.y0 + l.at.dy + kTouch, l.ink.x1 + l.at.dx - kTouch,
-                        l.ink.y1 + l.at.dy - kTouch});
-    };
-    std::vector<Letter*> letters;
-    for (Letter& l : letters_)
-        if (labels_.labelStands(l.label) && strikes(l)) letters.push_back(&l);
-    for (const Letter* l : letters) liftLabel(l->ops, l->at, l->label);
     stepAside(crossed, drawLine);
-    // Nor by either end of the line, where an arrow's head is drawn next.
-    constexpr float kHead = 16;
-    auto byEnd = [&](const UnitBox& ink, Offset o) {
-        const UnitBox b{ink.x0 + o.dx, ink.y0 + o.dy, ink.x1 + o.dx, ink.y1 + o.dy};
-        const Point ends[] = {{x1, y1}, {x2, y2}};
-        return std::any_of(std::begin(ends), std::end(ends), [&](Point p) {
-            return b.x0 < p.x + kHead && p.x - kHead < b.x1 && b.y0 < p.y + kHead && p.y - kHead < b.y1;
-        });
-    };
-    for (Letter* l : letters) {
-        const std::vector<UnitBox> parts = partsOf(l->ops);
-        l->at = firstFreePlace({}, l->ink, [&](Offset o) {
-            return !byEnd(l->ink, o) && labels_.freeAt(l->ink, parts, o, false);
-        });
-        l->label = layLetter(l->ops, l->ink, l->at);
-    }
 }
 
 void CanvasRuntime::stepAside(const Meets& meets, const std::function<void()>& draw, bool mayStay) {

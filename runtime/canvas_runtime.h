@@ -136,21 +136,6 @@ private:
         Anchor anchor;
     };
     std::vector<Placed> placed_;
-    // The axis letters on the screen, where the plane wrote them: they stay
-    // there, unless a line of meaning is drawn through one (a slope's run
-    // along the plane's top edge through the "y"), which moves it to the
-    // nearest place that line leaves clear.
-    struct Letter {
-        std::vector<Held> ops;
-        Offset at;
-        UnitBox ink;    // where it was written
-        int label = 0;  // the label layer's number for it
-    };
-    std::vector<Letter> letters_;
-    // Draws a letter's operations at an offset, the labels standing too
-    // near it stepping to their next places; returns the label layer's
-    // number for it.
-    int layLetter(const std::vector<Held>& ops, const UnitBox& ink, Offset at);
     // The graphs on the screen, each its pen dots' path (a dot every unit or
     // two, and its last, the end its label is asked by) and a line x = c:
     // set as discs and segment draw them, forgotten by cls or an erase over
