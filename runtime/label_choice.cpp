@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace rt {
@@ -119,9 +120,18 @@ Offset LabelChoice::firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool
     // more: a piece of line or two.
     constexpr float kNear = 2 * reading::kPiece, kPieceOfLine = 2 * reading::kPiece, kSkim = 2;
     std::optional<LabelLayer::Cut> firstCut;
+    // A line's own end under its label may go, as far as the trim beside
+    // the label's ground takes it: the label names it there. Its line is
+    // known by its colour.
+    std::optional<std::uint32_t> own;
+    auto ownEnd = [&](Offset o) -> std::optional<std::uint32_t> {
+        if (anchor.kind != Anchor::Kind::lineEnd || !byLineEnd(anchor, ink, o)) return std::nullopt;
+        if (!own) own = labels_.lineColourNear(anchor.at);
+        return own;
+    };
     return firstFreePlace(anchor, ink, free, kNear, [&](Offset o, Offset first) {
-        if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) || labels_.leavesStub(ink, o) ||
-            (ownDotAside && labels_.meetsOwnDot(ink, o)))
+        if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) ||
+            labels_.leavesStub(ink, o, ownEnd(o)) || (ownDotAside && labels_.meetsOwnDot(ink, o)))
             return false;
         if (o.dx == first.dx && o.dy == first.dy) return true;
         // Away from the end it stood by yet still on its line (a line

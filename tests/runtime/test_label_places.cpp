@@ -35,6 +35,9 @@ struct Traced {
     rt::HeadlessRuntime runtime{{.scale = 2}};
 };
 
+// A palette colour as the picture holds it, 0xRRGGBB.
+std::uint32_t rgbOf(rt::Colour c) { return rt::pixelOf(rt::paletteColour(c)) & 0xFFFFFFu; }
+
 // A plane whose origin is at (400, 300).
 Anchor onPlane(Anchor a) {
     a.onPlane = true;
@@ -229,7 +232,9 @@ TEST(LabelPlaces, AScaleNumberKeepsItsSideAndALinesLabelStaysOffItsLine) {
 
 // A ground that would cut a line that gives way short of a piece a pupil
 // reads as a line leaves a stub; one that leaves a long piece, covers the
-// line's end or leaves a piece that runs into other ink does not.
+// line's end or leaves a piece that runs into other ink does not; nor, for
+// a line's own label at its end, one of that line no longer than the trim
+// beside the ground clears.
 TEST(LabelPlaces, AGroundThatWouldLeaveAStub) {
     rt::HeadlessRuntime r({.scale = 2});
     {
@@ -240,17 +245,46 @@ TEST(LabelPlaces, AGroundThatWouldLeaveAStub) {
     }
     r.disc(306, 230, 5, rt::Colour::magenta);
     const rt::LabelLayer& labels = r.labelLayer();
+    const std::uint32_t kBlue = rgbOf(rt::Colour::blue), kMagenta = rgbOf(rt::Colour::magenta);
     const struct {
         const char* what;
         UnitBox ink;
-        bool stub;
+        bool stub, trimmedStub;
     } cases[] = {
-        {"6 units short of the line's end", {260, 120, 291, 140}, true},
-        {"in the middle of the line", {180, 120, 211, 140}, false},
-        {"over the line's end", {280, 120, 311, 140}, false},
-        {"6 units short of a dot the line runs into", {260, 220, 291, 240}, false},
+        {"4 units short of the line's end", {262, 120, 293, 140}, true, false},
+        {"6 units short of the line's end", {260, 120, 291, 140}, true, true},
+        {"in the middle of the line", {180, 120, 211, 140}, false, false},
+        {"over the line's end", {280, 120, 311, 140}, false, false},
+        {"6 units short of a dot the line runs into", {260, 220, 291, 240}, false, false},
     };
-    for (const auto& k : cases) EXPECT_EQ(labels.leavesStub(k.ink, {}), k.stub) << k.what;
+    for (const auto& k : cases) {
+        EXPECT_EQ(labels.leavesStub(k.ink, {}), k.stub) << k.what;
+        EXPECT_EQ(labels.leavesStub(k.ink, {}, kBlue), k.trimmedStub) << k.what << ", trimmed";
+        EXPECT_EQ(labels.leavesStub(k.ink, {}, kMagenta), k.stub) << k.what << ", another's trimmed";
+    }
+}
+
+// What leavesStub lets a line's own label leave at its end the trim beside
+// the label's ground clears: no stub of it shows.
+TEST(LabelPlaces, ARestTheTrimTakesLeavesNoStub) {
+    rt::HeadlessRuntime r({.scale = 2});
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.setDrawWidth(5);
+        r.segment(100, 130, 300, 130, rt::Colour::teal);
+    }
+    // The pen's square end reaches past the line's end by half its width.
+    const UnitBox ink{264, 120, 295, 140};
+    ASSERT_TRUE(r.labelLayer().leavesStub(ink, {}));
+    ASSERT_FALSE(r.labelLayer().leavesStub(ink, {}, rgbOf(rt::Colour::teal)));
+    const rt::Canvas& canvas = r.canvas();
+    ASSERT_TRUE(givesWay(canvas.lineLayer().at(2 * 301, 2 * 130))) << "the line is not drawn as meant";
+    {
+        rt::HaloScope halo(r, rt::Placing::fixed);
+        r.filledBox(ink.x0, ink.y0, ink.x1, ink.y1, rt::Colour::magenta);
+    }
+    for (int x = static_cast<int>(ink.x1) + 4; x < 306; ++x)
+        EXPECT_FALSE(givesWay(canvas.lineLayer().at(2 * x, 2 * 130))) << "line left at x = " << x;
 }
 
 // A bar (a filled box no wider than its pen) drawn over a scale number reads
