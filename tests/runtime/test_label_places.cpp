@@ -13,6 +13,7 @@
 
 #include "pixels.h"
 #include "runtime/headless.h"
+#include "runtime/label_choice.h"
 #include "runtime/label_places.h"
 #include "runtime/reading_rules.h"
 
@@ -944,4 +945,134 @@ TEST(LabelPlaces, ALabelHidesNoGraph) {
     // "Q" highlighted: on the "Q" as it stands.
     label("Q", 404, 270, rt::Colour::magenta);
     EXPECT_EQ(standing("Q"), std::pair(qx, qy));
+}
+
+// A point's label stands inside its plane, its ground too; any other
+// label, and one on no plane, is not asked.
+TEST(LabelPlaces, APointsLabelInsideItsPlane) {
+    auto framed = [](Anchor a) {
+        a = onPlane(a);
+        a.frameFrom = {300, 200}, a.frameTo = {500, 400};
+        return a;
+    };
+    const Anchor point = framed({.kind = Anchor::Kind::point, .at = {320, 250}, .radius = 6});
+    const Anchor tick = framed({.kind = Anchor::Kind::tick, .at = {320, 300}});
+    const UnitBox ink{330, 230, 370, 250};
+    const struct {
+        const char* what;
+        Anchor anchor;
+        Offset by;
+        bool inside;
+    } cases[] = {
+        {"a point's label inside", point, {}, true},
+        {"its ground across the left edge", point, {-28, 0}, false},
+        {"its ground across the top edge", point, {0, -29}, false},
+        {"past the right edge", point, {200, 0}, false},
+        {"a point on no plane", {.kind = Anchor::Kind::point, .at = {320, 250}}, {-100, 0}, true},
+        {"a scale number", tick, {-100, 0}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::insidePlane(c.anchor, ink, c.by), c.inside) << c.what;
+    // A point by the plane's edge has places inside it, though the lesson
+    // asked across the edge.
+    const UnitBox across{250, 240, 310, 260};
+    const auto places = rt::placesAround(point, across);
+    EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const Offset& o) {
+        return rt::insidePlane(point, across, o) && rt::keepsSide(point, across, o);
+    }));
+}
+
+// A point's label asked for across its plane's edge stands inside the
+// plane where a place there hides no graph; where none does, at the first
+// place that hides none, inside or not; where every place hides one, at
+// the place inside that hides the least, never by a crossing.
+TEST(LabelPlaces, APointsLabelStaysInsideItsPlane) {
+    Traced screen(16, true);
+    rt::HeadlessRuntime& r = screen.runtime;
+    const char* text = "(-1,3)";
+    const UnitBox ink = r.canvas().textInk(text, 0, 0, 2, 2, r.textStyle());
+    const float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
+    struct Case {
+        const char* what;
+        rt::Point frame;  // the plane's top-left corner: at the page's, no place is outside it
+        bool graphs, inside;
+    };
+    const Case cases[] = {
+        {"no graph", {300, 100}, false, true},
+        {"a graph down the quadrant, the page outside", {300, 100}, true, false},
+        {"a graph down the quadrant at the page's corner", {4, 4}, true, true},
+    };
+    for (const Case& c : cases) {
+        r.cls();
+        // A quadrant a little wider than the label; the point by its left
+        // edge, the label asked for left of it, across the edge.
+        const float left = c.frame.x, top = c.frame.y;
+        const rt::Point origin{left + w + 30, top + 8 * h};
+        const float across = left + w / 2;
+        const rt::Point crossing{across, top + 2 * h};
+        const Anchor anchor{.kind = Anchor::Kind::point,
+                            .at = {left + 14, top + 4 * h},
+                            .radius = 4,
+                            .onPlane = true,
+                            .origin = origin,
+                            .frameFrom = {left, top},
+                            .frameTo = {left + 2 * (origin.x - left), origin.y + 200}};
+        if (c.graphs) {
+            rt::LineRoleScope role(r, rt::LineRole::givesWay);
+            r.discs(penPath({across, top}, {across, origin.y}), 1, rt::Colour::black);
+            r.discs(penPath({left, crossing.y}, {origin.x, crossing.y}), 1, rt::Colour::black);
+        }
+        r.disc(anchor.at.x, anchor.at.y, 4, rt::Colour::magenta);
+        {
+            rt::HaloScope halo(r, rt::Placing::movable, anchor);
+            r.symbol(text, anchor.at.x - 10 - w - ink.x0, anchor.at.y - h / 2 - ink.y0, 2, 2,
+                     rt::Colour::teal);
+        }
+        const std::string t = screen.trace.str();
+        float x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text "), "text %f %f", &x, &y), 2) << c.what;
+        const UnitBox stands = r.canvas().textInk(text, x, y, 2, 2, r.textStyle());
+        EXPECT_EQ(rt::insidePlane(anchor, stands, {}), c.inside)
+            << c.what << ": " << stands.x0 << "," << stands.y0;
+        if (c.graphs && c.inside) {
+            EXPECT_GT(std::max({stands.x0 - crossing.x, crossing.x - stands.x1, stands.y0 - crossing.y,
+                                crossing.y - stands.y1}),
+                      rt::reading::kPiece)
+                << c.what << ": by the crossing";
+        }
+        if (c.graphs && !c.inside) {
+            EXPECT_LT(stands.x1 + 4, left + w / 2) << c.what << ": hiding a graph";
+        }
+    }
+}
+
+// A ground stands by a crossing the pupil reads the graphs by (two graphs',
+// a graph's with an axis) within a piece of it: a line cut off short beside
+// the crossing would read as ending there.
+TEST(LabelPlaces, AGroundByACrossing) {
+    rt::HeadlessRuntime r({.scale = 2});
+    rt::GraphLines graphs;
+    graphs.addStraight({300, 100}, {300, 500}, 3);  // x = -100 on the plane below
+    graphs.addStraight({200, 200}, {600, 200}, 3);  // crossing it at (300, 200)
+    graphs.addStraight({450, 100}, {550, 500}, 3);  // crossing the x axis at (500, 300)
+    const rt::LabelChoice choice(r.labelLayer(), graphs);
+    const Anchor plane = onPlane({.kind = Anchor::Kind::point, .at = {250, 250}});
+    const Anchor noPlane{.kind = Anchor::Kind::point, .at = {250, 250}};
+    const float piece = rt::reading::kPiece;
+    const struct {
+        const char* what;
+        Anchor anchor;
+        UnitBox ground;
+        bool near;
+    } cases[] = {
+        {"over two graphs' crossing", plane, {290, 190, 330, 210}, true},
+        {"a little less than a piece beside it", plane, {300 + piece - 1, 205, 360, 240}, true},
+        {"a little more than a piece from it", plane, {300 + piece + 1, 215, 360, 240}, false},
+        {"a little less than a piece from a graph's crossing with an axis",
+         plane,
+         {470, 300 + piece - 1, 490, 330},
+         true},
+        {"the same on no plane", noPlane, {470, 300 + piece - 1, 490, 330}, false},
+        {"far from every crossing", plane, {340, 380, 400, 400}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(choice.nearCrossing(c.anchor, c.ground), c.near) << c.what;
 }
