@@ -113,7 +113,11 @@ template <class Free>
 Offset LabelChoice::insideIfFree(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free,
                                  Offset o) const {
     if (insidePlane(anchor, ink, o)) return o;
-    auto freeInside = [&](Offset p) { return insidePlane(anchor, ink, p) && free(p); };
+    // Only a place as clean as one by the edge: off its dot, no stub left.
+    auto freeInside = [&](Offset p) {
+        return insidePlane(anchor, ink, p) && free(p) && !(ownDotAside && labels_.meetsOwnDot(ink, p)) &&
+               !labels_.leavesStub(ink, p);
+    };
     const Offset in = firstPreferred(anchor, ink, ownDotAside, freeInside);
     return freeInside(in) ? in : o;
 }
