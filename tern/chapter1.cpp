@@ -47,7 +47,10 @@ Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, cons
     // number, 4 over the bottom one.
     const Num axis = plane.origin.x;
     const Num nearTop = plane.top + 14, nearBottom = plane.bottom - 70;
-    const Num byEnd = end.x - 8 - width, pastEnd = end.x + 8;
+    const Num margin = 6;
+    // Past the end, as far left as the page's edge needs.
+    const Num byEnd = end.x - 8 - width,
+              pastEnd = std::min(end.x + 8, rt::Canvas::kViewWidth - margin - width);
     auto clearOfAxis = [&](Num left) { return left > axis + 39 || left + width < axis - 11; };
     const Point places[] = {
         {byEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
@@ -59,7 +62,6 @@ Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, cons
         {axis + 39, nearBottom},
         {axis - 11 - width, nearBottom},
     };
-    const Num margin = 6;
     auto screenY = [&](Num sx) { return plane.origin.y - plane.step * (m * (sx - axis) / plane.step + n); };
     std::optional<Point> best;
     Num bestGap = 0;
