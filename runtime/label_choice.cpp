@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace rt {
@@ -34,6 +35,31 @@ bool within(const UnitBox& b, std::span<const Point> path, float d) {
 
 }  // namespace
 
+bool LabelChoice::nearCrossing(const Anchor& anchor, const UnitBox& ground) const {
+    // Within a piece of it: the trim beside the ground takes a line it cuts
+    // up to an axis's pen, and a crossing with its lines cut off short
+    // beside it reads as their ends.
+    constexpr float k = reading::kPiece;
+    const UnitBox near{ground.x0 - k, ground.y0 - k, ground.x1 + k, ground.y1 + k};
+    if (graphs_.hiddenUnder(near, nullptr) < 0) return true;
+    if (!anchor.onPlane) return false;
+    const Point o = anchor.origin;
+    auto inside = [&](float x, float y) {
+        return x >= near.x0 && x <= near.x1 && y >= near.y0 && y <= near.y1;
+    };
+    for (const GraphLine& g : graphs_.all())
+        for (std::size_t i = 0; i + 1 < g.pieces.size(); ++i) {
+            const Point a = g.pieces[i], b = g.pieces[i + 1];
+            if ((a.x - o.x) * (b.x - o.x) <= 0 && a.x != b.x &&
+                inside(o.x, a.y + (b.y - a.y) * (o.x - a.x) / (b.x - a.x)))
+                return true;
+            if ((a.y - o.y) * (b.y - o.y) <= 0 && a.y != b.y &&
+                inside(a.x + (b.x - a.x) * (o.y - a.y) / (b.y - a.y), o.y))
+                return true;
+        }
+    return false;
+}
+
 bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
     if (anchor.kind != Anchor::Kind::lineEnd || graphs_.size() < 2) return true;
     const std::vector<GraphLine>& graphs = graphs_.all();
@@ -51,7 +77,8 @@ bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at
 Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
                           bool ownDotAside, std::optional<Offset> stay) const {
     auto free = [&](Offset o) { return labels_.freeAt(ink, parts, o, ownDotAside); };
-    if (graphs_.empty()) return firstPreferred(anchor, ink, ownDotAside, free);
+    if (graphs_.empty())
+        return insideIfFree(anchor, ink, ownDotAside, free, firstPreferred(anchor, ink, ownDotAside, free));
     // A graph gives way under a label's ground, yet what it hides there the
     // pupil cannot read: the first place that hides none of any graph, the
     // cheap look first; else the one that hides the least.
@@ -64,10 +91,35 @@ Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<co
         const float h = hides(anchor, ink, o);
         return h >= 0 && h < kHidesNone && freeInReach(o);
     };
-    const Offset o = firstPreferred(anchor, ink, ownDotAside, clear);
-    if (clear(o)) return o;
+    if (const Offset o = firstPreferred(anchor, ink, ownDotAside, clear); clear(o))
+        return insideIfFree(anchor, ink, ownDotAside, clear, o);
+    // A point's label stays inside its plane: where every place hides a
+    // graph, the one there that hides the least, yet not by a crossing;
+    // where none is, as if it had no plane.
+    if (anchor.onPlane && anchor.kind == Anchor::Kind::point) {
+        auto freeInside = [&](Offset o) {
+            return insidePlane(anchor, ink, o) && !nearCrossing(anchor, labelGround(ink, o)) &&
+                   freeInReach(o);
+        };
+        if (const auto least = leastHiding(anchor, ink, freeInside,
+                                           stay && insidePlane(anchor, ink, *stay) ? stay : std::nullopt))
+            return *least;
+    }
     if (const auto least = leastHiding(anchor, ink, freeInReach, stay)) return *least;
     return firstPreferred(anchor, ink, ownDotAside, free);
+}
+
+template <class Free>
+Offset LabelChoice::insideIfFree(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free,
+                                 Offset o) const {
+    if (insidePlane(anchor, ink, o)) return o;
+    // Only a place as clean as one by the edge: off its dot, no stub left.
+    auto freeInside = [&](Offset p) {
+        return insidePlane(anchor, ink, p) && free(p) && !(ownDotAside && labels_.meetsOwnDot(ink, p)) &&
+               !labels_.leavesStub(ink, p);
+    };
+    const Offset in = firstPreferred(anchor, ink, ownDotAside, freeInside);
+    return freeInside(in) ? in : o;
 }
 
 float LabelChoice::hides(const Anchor& anchor, const UnitBox& ink, Offset at) const {
@@ -119,9 +171,18 @@ Offset LabelChoice::firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool
     // more: a piece of line or two.
     constexpr float kNear = 2 * reading::kPiece, kPieceOfLine = 2 * reading::kPiece, kSkim = 2;
     std::optional<LabelLayer::Cut> firstCut;
+    // A line's own end under its label may go, as far as the trim beside
+    // the label's ground takes it: the label names it there. Its line is
+    // known by its colour.
+    std::optional<std::uint32_t> own;
+    auto ownEnd = [&](Offset o) -> std::optional<std::uint32_t> {
+        if (anchor.kind != Anchor::Kind::lineEnd || !byLineEnd(anchor, ink, o)) return std::nullopt;
+        if (!own) own = labels_.lineColourNear(anchor.at);
+        return own;
+    };
     return firstFreePlace(anchor, ink, free, kNear, [&](Offset o, Offset first) {
-        if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) || labels_.leavesStub(ink, o) ||
-            (ownDotAside && labels_.meetsOwnDot(ink, o)))
+        if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) ||
+            labels_.leavesStub(ink, o, ownEnd(o)) || (ownDotAside && labels_.meetsOwnDot(ink, o)))
             return false;
         if (o.dx == first.dx && o.dy == first.dy) return true;
         // Away from the end it stood by yet still on its line (a line

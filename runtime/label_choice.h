@@ -29,6 +29,11 @@ public:
     // one ending at its anchor) than any other on the screen.
     bool byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const;
 
+    // Whether a label's ground stands by two graphs' crossing or, on a
+    // plane, a graph's crossing with an axis, which the pupil reads the
+    // graphs by.
+    bool nearCrossing(const Anchor& anchor, const UnitBox& ground) const;
+
 private:
     const LabelLayer& labels_;
     const GraphLines& graphs_;
@@ -38,6 +43,13 @@ private:
     template <class Free>
     std::optional<Offset> leastHiding(const Anchor& anchor, const UnitBox& ink, Free free,
                                       std::optional<Offset> stay) const;
+    // o, the first place free takes as place() prefers it; of a point's
+    // label standing there outside its plane, the first inside the plane
+    // that free takes, if any does: a point's coordinates read inside the
+    // plane, though not at the cost of a graph hidden.
+    template <class Free>
+    Offset insideIfFree(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free,
+                        Offset o) const;
     // The first free place as place() prefers it, graphs aside.
     template <class Free>
     Offset firstPreferred(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;

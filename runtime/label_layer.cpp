@@ -263,13 +263,13 @@ bool LabelLayer::meetsOwnDot(const UnitBox& ink, Offset place) const {
     return g.x0 < d.x1 && d.x0 < g.x1 && g.y0 < d.y1 && d.y0 < g.y1;
 }
 
-bool LabelLayer::leavesStub(const UnitBox& ink, Offset place) const {
+bool LabelLayer::leavesStub(const UnitBox& ink, Offset place, std::optional<std::uint32_t> trimmed) const {
     const UnitBox box = groundOf(ink, place);
     const int k = canvas_.scale();
     return canvas_.lineLayer().leavesStub(canvas_.pictureAsIs(), static_cast<long>(std::floor(box.x0 * k)),
                                           static_cast<long>(std::floor(box.y0 * k)),
                                           static_cast<long>(std::ceil(box.x1 * k)),
-                                          static_cast<long>(std::ceil(box.y1 * k)));
+                                          static_cast<long>(std::ceil(box.y1 * k)), trimmed);
 }
 
 bool LabelLayer::readApart(const UnitBox& a, const UnitBox& b) {

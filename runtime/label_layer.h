@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -43,8 +44,11 @@ public:
     // Whether the label's ground, its ink moved by place, would cut a line
     // that gives way short of kPiece beside it (near the line's end or a
     // corner), leaving a stub; a line along an edge the ground only skims
-    // is no stub.
-    bool leavesStub(const UnitBox& ink, Offset place) const;
+    // is no stub; nor is a rest of a line of the colour trimmed (0xRRGGBB)
+    // that the trim beside the ground clears (a line's own end, under its
+    // label).
+    bool leavesStub(const UnitBox& ink, Offset place,
+                    std::optional<std::uint32_t> trimmed = std::nullopt) const;
     // Whether two texts' inks read apart, measured as the picture shows
     // them (a pixel a unit, any pixel ink touches inked): across on one
     // line, less when stacked.

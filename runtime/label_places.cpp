@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <set>
+#include <utility>
 
 namespace rt {
 
@@ -287,6 +289,24 @@ void byOrigin(Places& places, const Anchor& a) {
     }
 }
 
+// Last, a point's places that stand across its plane's edge, slid back
+// inside it: a point by the edge of a crowded plane keeps its label inside.
+void intoPlane(Places& places, const Anchor& a) {
+    if (!a.onPlane) return;
+    constexpr float m = Canvas::kGroundMargin;
+    const UnitBox& ink = places.ink;
+    const float fromX = a.frameFrom.x + m - ink.x0, toX = a.frameTo.x - m - ink.x1;
+    const float fromY = a.frameFrom.y + m - ink.y0, toY = a.frameTo.y - m - ink.y1;
+    if (fromX > toX || fromY > toY) return;
+    std::vector<Offset> slid;
+    std::set<std::pair<float, float>> seen;
+    for (const Offset& o : places.list) {
+        const Offset in{std::clamp(o.dx, fromX, toX), std::clamp(o.dy, fromY, toY)};
+        if ((in.dx != o.dx || in.dy != o.dy) && seen.insert({in.dx, in.dy}).second) slid.push_back(in);
+    }
+    places.list.insert(places.list.end(), slid.begin(), slid.end());
+}
+
 }  // namespace
 
 std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
@@ -325,6 +345,7 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
     // The origin's "0" and a scale number stay by their own place: no farther.
     if (a.kind != Anchor::Kind::origin && a.kind != Anchor::Kind::tick && a.kind != Anchor::Kind::mark)
         fartherOff(places);
+    if (a.kind == Anchor::Kind::point) intoPlane(places, a);
     return places.list;
 }
 
@@ -359,6 +380,12 @@ bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
     if (ref.x < o.x - kOn && t.x1 > o.x - kClearOfAxis) return false;
     if (ref.x > o.x + kOn && t.x0 < o.x + kClearOfAxis) return false;
     return true;
+}
+
+bool insidePlane(const Anchor& a, const UnitBox& asked, Offset at) {
+    if (!a.onPlane || a.kind != Anchor::Kind::point) return true;
+    const UnitBox g = labelGround(asked, at);
+    return g.x0 >= a.frameFrom.x && g.y0 >= a.frameFrom.y && g.x1 <= a.frameTo.x && g.y1 <= a.frameTo.y;
 }
 
 bool onItsLine(const Anchor& a, const UnitBox& asked, Offset at) {

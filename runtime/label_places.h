@@ -31,6 +31,11 @@ std::vector<Offset> placesAround(const Anchor& anchor, const UnitBox& ink);
 // anchor's side of its plane's axes (and the origin's "0" left of the y axis).
 bool keepsSide(const Anchor& anchor, const UnitBox& asked, Offset at);
 
+// Whether a point's label, moved by at, stands inside its plane's frame,
+// its ground too: a point's coordinates are read inside the plane, never
+// across its edge. Any other label, and one on no plane, always does.
+bool insidePlane(const Anchor& anchor, const UnitBox& asked, Offset at);
+
 // Whether a line's label, moved by at, stands by its line's end: the end
 // under its ground or a piece of line from it.
 bool byLineEnd(const Anchor& anchor, const UnitBox& asked, Offset at);

@@ -213,7 +213,8 @@ PixelRect LineLayer::trim(PictureRows picture, const Ground& ground, const Pixel
     return t.changed();
 }
 
-bool LineLayer::leavesStub(PictureRows picture, long x0, long y0, long x1, long y1) const {
+bool LineLayer::leavesStub(PictureRows picture, long x0, long y0, long x1, long y1,
+                           std::optional<std::uint32_t> trimmed) const {
     if (x0 < 1 || y0 < 1 || x1 >= width_ || y1 >= height_ || y1 <= top_ || y0 >= bottom_) return false;
     const long piece = static_cast<long>(reading::kPiece) * scale_, along = kSliver * scale_;
     auto giving = [&](long c, long r) { return givesWay(at(c, r)); };
@@ -230,7 +231,7 @@ bool LineLayer::leavesStub(PictureRows picture, long x0, long y0, long x1, long 
             if (c < 0 || r < 0 || c >= width_ || r >= height_) return n;
             const std::uint32_t here = picture.row(r)[c] & 0xFFFFFFu;
             if (giving(c, r) && here == own) continue;
-            return here == page ? n : 0;
+            return here == page && (own != trimmed || n > along) ? n : 0;
         }
         return 0;
     };

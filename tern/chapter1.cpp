@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/canvas.h"
 #include "tern/tern_program.h"
 
 namespace lesson {
@@ -25,12 +26,14 @@ struct Extent {
 
 // Where the equation of a random line y = m*x + n on that plane stands, as
 // the offset from the line's end that the graph's label takes: by that end,
-// left of it and over or under the line, where it names the line; else in
-// a band under the plane's top edge or over its bottom edge, left or right
-// of the y axis, so that it keeps clear of the axes, their letters and
-// scale numbers and of the status band. Of those the line does not run
-// through (nor the figure kept clear of, a slope triangle), the first by
-// the end, else the one nearest the line.
+// left of it and over or under the line, where it names the line; else
+// just right of the end, where a line that leaves the plane by its top or
+// bottom edge does not run, the label reaching out past the plane's right
+// edge; else in a band under the plane's top edge or over its bottom edge,
+// left or right of the y axis, so that it keeps clear of the axes, their
+// letters and scale numbers and of the status band. Of those the line does
+// not run through (nor the figure kept clear of, a slope triangle), the
+// first by the end, else the one nearest the line.
 Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, const Extent* keepClear) {
     const Num top = plane.steps.yTo, bottom = plane.steps.yFrom, right = plane.steps.xTo;
     // The line's end as the graph is traced, left to right: where it leaves the plane.
@@ -44,24 +47,28 @@ Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, cons
     // number, 4 over the bottom one.
     const Num axis = plane.origin.x;
     const Num nearTop = plane.top + 14, nearBottom = plane.bottom - 70;
-    const Num byEnd = end.x - 8 - width;
-    const bool byEndClearOfAxis = byEnd > axis + 39 || end.x - 8 < axis - 11;
+    const Num margin = 6;
+    // Past the end, as far left as the page's edge needs.
+    const Num byEnd = end.x - 8 - width,
+              pastEnd = std::min(end.x + 8, rt::Canvas::kViewWidth - margin - width);
+    auto clearOfAxis = [&](Num left) { return left > axis + 39 || left + width < axis - 11; };
     const Point places[] = {
         {byEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
         {byEnd, std::clamp(end.y, nearTop, nearBottom)},
+        {pastEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
+        {pastEnd, std::clamp(end.y, nearTop, nearBottom)},
         {axis + 39, nearTop},
         {axis - 11 - width, nearTop},
         {axis + 39, nearBottom},
         {axis - 11 - width, nearBottom},
     };
-    const Num margin = 6;
     auto screenY = [&](Num sx) { return plane.origin.y - plane.step * (m * (sx - axis) / plane.step + n); };
     std::optional<Point> best;
     Num bestGap = 0;
     for (std::size_t i = 0; i < std::size(places); ++i) {
         const Point& p = places[i];
-        const bool nearEnd = i < 2;
-        if (nearEnd && !byEndClearOfAxis) continue;
+        const bool nearEnd = i < 4;
+        if (nearEnd && (!clearOfAxis(p.x) || p.x + width > rt::Canvas::kViewWidth - margin)) continue;
         const Extent ink{p.x, p.y + 4, p.x + width, p.y + 50};
         if (keepClear && ink.left - margin < keepClear->right && keepClear->left < ink.right + margin &&
             ink.top - margin < keepClear->bottom && keepClear->top < ink.bottom + margin)

@@ -151,7 +151,7 @@ TEST(GrebeBasicProblem, FourLinesAndLabels) {
     EXPECT_FALSE(
         run.records().glyphs({.text = "(", .colour = ink::emphasis, .near = Near{726, 40, 1, 1}}).empty());
     EXPECT_FALSE(
-        run.records().glyphs({.text = "(", .colour = ink::answer, .near = Near{825, 132, 1, 1}}).empty());
+        run.records().glyphs({.text = "(", .colour = ink::answer, .near = Near{833, 132, 1, 1}}).empty());
 }
 
 TEST(GrebeBasicProblem, FiveDotsAndOneHeadedArrows) {
@@ -194,7 +194,7 @@ TEST(GrebeBasicProblem, FiveDotsAndOneHeadedArrows) {
     EXPECT_FALSE(
         run.records().glyphs({.text = "(", .colour = ink::text, .near = Near{693, 40, 1, 1}}).empty());
     EXPECT_FALSE(
-        run.records().glyphs({.text = "(", .colour = ink::text, .near = Near{746, 580, 1, 1}}).empty());
+        run.records().glyphs({.text = "(", .colour = ink::text, .near = Near{746, 584, 1, 1}}).empty());
     EXPECT_EQ(run.rows(), (std::vector<std::string>{"30 13 P74 基本の問題", "30 13 5", "100 0 (1)",
                                                     "100 5 y=2x+1", "170 0 (2)", "170 5 y=-ﾀ2/3ﾀx-3"}));
     EXPECT_EQ(run.drawn("(1)").back().x, 76);

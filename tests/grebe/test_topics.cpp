@@ -161,7 +161,7 @@ TEST(EquationFromGraphAnswers, ThreeLinesDotsArrowsAndAnswers) {
     // The labels at the ends of the lines: (1) at the right edge, clear of the
     // x axis's letter, (2) below the bottom edge, off its line's end and the
     // edge left whole, (3) above the plane right of its rise arrow.
-    EXPECT_FALSE(run.records().glyphs({.text = "(", .near = Near{753, 212, 1.5f, 1.5f}}).empty());
+    EXPECT_FALSE(run.records().glyphs({.text = "(", .near = Near{753, 200, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(run.records().glyphs({.text = "(", .near = Near{646, 508, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(run.records().glyphs({.text = "(", .near = Near{674, 56, 1.5f, 1.5f}}).empty());
 

@@ -334,6 +334,7 @@ struct FigureCase {
     const char* name;
     ChosenLine line;
     Num label1Top;  // point 1's label top, from the point
+    Num label1Dx;   // and how far right of 20 left of it, inside the plane
     Num label2Top;  // point 2's
     const char* run;
     const char* rise;
@@ -377,12 +378,12 @@ TEST_P(GrebeTwoPointFigure, PointsLabelsAndSlopeTriangle) {
     // 20 left of it, point 2's starts 20 right of it (a step of the label
     // off what it would meet aside).
     const std::string label1 = "(" + n(c.line.x1) + "," + n(c.line.a * c.line.x1 + c.line.b) + ")";
-    EXPECT_FALSE(
-        run.records()
-            .glyphs({.text = "(",
-                     .colour = ink::emphasis,
-                     .near = Near{x1 - 20 - Width(label1), y1 + c.label1Top, kStepAside, kStepAside}})
-            .empty())
+    EXPECT_FALSE(run.records()
+                     .glyphs({.text = "(",
+                              .colour = ink::emphasis,
+                              .near = Near{x1 - 20 - Width(label1) + c.label1Dx, y1 + c.label1Top, kStepAside,
+                                           kStepAside}})
+                     .empty())
         << c.name;
     EXPECT_FALSE(run.records()
                      .glyphs({.text = "(",
@@ -418,10 +419,10 @@ TEST_P(GrebeTwoPointFigure, PointsLabelsAndSlopeTriangle) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, GrebeTwoPointFigure,
     // Rising: point 1's label level with its dot, point 2's level too.
-    // Falling: point 1's label below its dot's row, the rise 24 up,
-    // off the x axis.
-    ::testing::Values(FigureCase{"Rising", {2, 1, -3, 4}, -40, -26, "7", "14", -44, 0, -16},
-                      FigureCase{"Falling", {-3, 2, -2, 3}, -10, -26, "5", "-15", 0, 27, -40}),
+    // Falling: point 1's label below its dot, slid right to stand inside
+    // the plane's left edge, the rise 24 up, off the x axis.
+    ::testing::Values(FigureCase{"Rising", {2, 1, -3, 4}, -40, 0, -26, "7", "14", -44, 0, -16},
+                      FigureCase{"Falling", {-3, 2, -2, 3}, 20, 29, -26, "5", "-15", 0, 27, -40}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The widest labels, their points on the plane's top and bottom edges: each

@@ -490,9 +490,9 @@ TEST(InterceptTopic, BoxesPlaneThenParallelLineThenAssignment) {
     KestrelRun run(steps(2), &Kestrel::InterceptTopic);
     EXPECT_EQ(run.place("y=ax+b　のグラフは、y=ax のグラフに"), "38 450 0");
     EXPECT_EQ(run.place("平行"), "38 500 5");
-    // y=ax at the lesson's place, 54 left of and 50 above its line's end: free, and clear of the line.
+    // y=ax 8 over the lesson's place, 54 left of and 58 above its line's end: free, and clear of the line.
     EXPECT_FALSE(run.records()
-                     .glyphs({.text = "y", .colour = ink::text, .near = Near{1032, 260, 1.5f, 1.5f}})
+                     .glyphs({.text = "y", .colour = ink::text, .near = Near{1032, 252, 1.5f, 1.5f}})
                      .empty());
     EXPECT_EQ(run.place("教科書P66の問3 をしなさい。"), "114 570 0");
 }

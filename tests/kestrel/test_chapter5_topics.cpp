@@ -354,10 +354,10 @@ TEST(GraphFromSlopeProblem5, PointsArrowsAndLine) {
     EXPECT_NEAR(e.y1, 420, 1);
     EXPECT_NEAR(e.x2, 1202, 1);
     EXPECT_NEAR(e.y2, 180, 1);
-    // (2,2) right of its dot and of the rise's 1; the line's label 100 left of and 82 above its end.
+    // (2,2) right of its dot and of the rise's 1; the line's label 108 left of and 78 above its end.
     EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{1042 + 31, 240, 1, 1}}).empty())
         << "31 right, 10 of page clear of the rise's 1";
-    EXPECT_FALSE(trace.glyphs({.text = "y", .near = Near{1202 - 100, 180 - 82, 1, 1}}).empty());
+    EXPECT_FALSE(trace.glyphs({.text = "y", .near = Near{1094, 102, 1, 1}}).empty());
     // The run arrow comes one key after the slope's line.
     KestrelRun six(steps(5), &Kestrel::GraphFromSlopeProblem5);
     EXPECT_EQ(six.count("②傾きがﾀ1/2ﾀだから、"), 1);
@@ -399,10 +399,11 @@ TEST(GraphDrawingAnswers, FourLinesAndTheirPointsAtOnce) {
     EXPECT_NEAR(graphEnds(lines, ink::heading).y2, 340 + 5 * 40, 1);
     for (const char* label : {"(1)", "(2)", "(3)", "(4)"}) EXPECT_EQ(run.count(label), 1) << label;
     // Each line's name by its end, above or below the plane's edge, which it
-    // would cut into stubs; (1) far enough up that its line reaches the edge;
-    // (4) over its line's last stretch, the first free place by its end.
-    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{722 - 58, 100 - 54, 1, 1}}).empty());
-    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{782 - 27, 100 - 50, 1, 1}}).empty());
+    // would cut into stubs; (1) and (2) far enough up that their lines reach
+    // the edge; (4) over its line's last stretch, the first free place by
+    // its end.
+    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{668, 42, 1, 1}}).empty());
+    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{755, 42, 1, 1}}).empty());
     EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{742, 580 + 4, 1, 1}}).empty());
     EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{822 - 54, 540 - 50, 1, 1}}).empty());
 }

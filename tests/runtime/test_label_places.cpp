@@ -13,6 +13,7 @@
 
 #include "pixels.h"
 #include "runtime/headless.h"
+#include "runtime/label_choice.h"
 #include "runtime/label_places.h"
 #include "runtime/reading_rules.h"
 
@@ -34,6 +35,9 @@ struct Traced {
     std::ostringstream trace;  // outlives the runtime that writes it
     rt::HeadlessRuntime runtime{{.scale = 2}};
 };
+
+// A palette colour as the picture holds it, 0xRRGGBB.
+std::uint32_t rgbOf(rt::Colour c) { return rt::pixelOf(rt::paletteColour(c)) & 0xFFFFFFu; }
 
 // A plane whose origin is at (400, 300).
 Anchor onPlane(Anchor a) {
@@ -256,7 +260,9 @@ TEST(LabelPlaces, AScaleNumberKeepsItsSideAndALinesLabelStaysOffItsLine) {
 
 // A ground that would cut a line that gives way short of a piece a pupil
 // reads as a line leaves a stub; one that leaves a long piece, covers the
-// line's end or leaves a piece that runs into other ink does not.
+// line's end or leaves a piece that runs into other ink does not; nor, for
+// a line's own label at its end, one of that line no longer than the trim
+// beside the ground clears.
 TEST(LabelPlaces, AGroundThatWouldLeaveAStub) {
     rt::HeadlessRuntime r({.scale = 2});
     {
@@ -267,17 +273,46 @@ TEST(LabelPlaces, AGroundThatWouldLeaveAStub) {
     }
     r.disc(306, 230, 5, rt::Colour::magenta);
     const rt::LabelLayer& labels = r.labelLayer();
+    const std::uint32_t kBlue = rgbOf(rt::Colour::blue), kMagenta = rgbOf(rt::Colour::magenta);
     const struct {
         const char* what;
         UnitBox ink;
-        bool stub;
+        bool stub, trimmedStub;
     } cases[] = {
-        {"6 units short of the line's end", {260, 120, 291, 140}, true},
-        {"in the middle of the line", {180, 120, 211, 140}, false},
-        {"over the line's end", {280, 120, 311, 140}, false},
-        {"6 units short of a dot the line runs into", {260, 220, 291, 240}, false},
+        {"4 units short of the line's end", {262, 120, 293, 140}, true, false},
+        {"6 units short of the line's end", {260, 120, 291, 140}, true, true},
+        {"in the middle of the line", {180, 120, 211, 140}, false, false},
+        {"over the line's end", {280, 120, 311, 140}, false, false},
+        {"6 units short of a dot the line runs into", {260, 220, 291, 240}, false, false},
     };
-    for (const auto& k : cases) EXPECT_EQ(labels.leavesStub(k.ink, {}), k.stub) << k.what;
+    for (const auto& k : cases) {
+        EXPECT_EQ(labels.leavesStub(k.ink, {}), k.stub) << k.what;
+        EXPECT_EQ(labels.leavesStub(k.ink, {}, kBlue), k.trimmedStub) << k.what << ", trimmed";
+        EXPECT_EQ(labels.leavesStub(k.ink, {}, kMagenta), k.stub) << k.what << ", another's trimmed";
+    }
+}
+
+// What leavesStub lets a line's own label leave at its end the trim beside
+// the label's ground clears: no stub of it shows.
+TEST(LabelPlaces, ARestTheTrimTakesLeavesNoStub) {
+    rt::HeadlessRuntime r({.scale = 2});
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.setDrawWidth(5);
+        r.segment(100, 130, 300, 130, rt::Colour::teal);
+    }
+    // The pen's square end reaches past the line's end by half its width.
+    const UnitBox ink{264, 120, 295, 140};
+    ASSERT_TRUE(r.labelLayer().leavesStub(ink, {}));
+    ASSERT_FALSE(r.labelLayer().leavesStub(ink, {}, rgbOf(rt::Colour::teal)));
+    const rt::Canvas& canvas = r.canvas();
+    ASSERT_TRUE(givesWay(canvas.lineLayer().at(2 * 301, 2 * 130))) << "the line is not drawn as meant";
+    {
+        rt::HaloScope halo(r, rt::Placing::fixed);
+        r.filledBox(ink.x0, ink.y0, ink.x1, ink.y1, rt::Colour::magenta);
+    }
+    for (int x = static_cast<int>(ink.x1) + 4; x < 306; ++x)
+        EXPECT_FALSE(givesWay(canvas.lineLayer().at(2 * x, 2 * 130))) << "line left at x = " << x;
 }
 
 // A bar (a filled box no wider than its pen) drawn over a scale number reads
@@ -1043,4 +1078,134 @@ TEST(LabelPlaces, ALabelHidesNoGraph) {
     // "Q" highlighted: on the "Q" as it stands.
     label("Q", 404, 270, rt::Colour::magenta);
     EXPECT_EQ(standing("Q"), std::pair(qx, qy));
+}
+
+// A point's label stands inside its plane, its ground too; any other
+// label, and one on no plane, is not asked.
+TEST(LabelPlaces, APointsLabelInsideItsPlane) {
+    auto framed = [](Anchor a) {
+        a = onPlane(a);
+        a.frameFrom = {300, 200}, a.frameTo = {500, 400};
+        return a;
+    };
+    const Anchor point = framed({.kind = Anchor::Kind::point, .at = {320, 250}, .radius = 6});
+    const Anchor tick = framed({.kind = Anchor::Kind::tick, .at = {320, 300}});
+    const UnitBox ink{330, 230, 370, 250};
+    const struct {
+        const char* what;
+        Anchor anchor;
+        Offset by;
+        bool inside;
+    } cases[] = {
+        {"a point's label inside", point, {}, true},
+        {"its ground across the left edge", point, {-28, 0}, false},
+        {"its ground across the top edge", point, {0, -29}, false},
+        {"past the right edge", point, {200, 0}, false},
+        {"a point on no plane", {.kind = Anchor::Kind::point, .at = {320, 250}}, {-100, 0}, true},
+        {"a scale number", tick, {-100, 0}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::insidePlane(c.anchor, ink, c.by), c.inside) << c.what;
+    // A point by the plane's edge has places inside it, though the lesson
+    // asked across the edge.
+    const UnitBox across{250, 240, 310, 260};
+    const auto places = rt::placesAround(point, across);
+    EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const Offset& o) {
+        return rt::insidePlane(point, across, o) && rt::keepsSide(point, across, o);
+    }));
+}
+
+// A point's label asked for across its plane's edge stands inside the
+// plane where a place there hides no graph; where none does, at the first
+// place that hides none, inside or not; where every place hides one, at
+// the place inside that hides the least, never by a crossing.
+TEST(LabelPlaces, APointsLabelStaysInsideItsPlane) {
+    Traced screen(16, true);
+    rt::HeadlessRuntime& r = screen.runtime;
+    const char* text = "(-1,3)";
+    const UnitBox ink = r.canvas().textInk(text, 0, 0, 2, 2, r.textStyle());
+    const float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
+    struct Case {
+        const char* what;
+        rt::Point frame;  // the plane's top-left corner: at the page's, no place is outside it
+        bool graphs, inside;
+    };
+    const Case cases[] = {
+        {"no graph", {300, 100}, false, true},
+        {"a graph down the quadrant, the page outside", {300, 100}, true, false},
+        {"a graph down the quadrant at the page's corner", {4, 4}, true, true},
+    };
+    for (const Case& c : cases) {
+        r.cls();
+        // A quadrant a little wider than the label; the point by its left
+        // edge, the label asked for left of it, across the edge.
+        const float left = c.frame.x, top = c.frame.y;
+        const rt::Point origin{left + w + 30, top + 8 * h};
+        const float across = left + w / 2;
+        const rt::Point crossing{across, top + 2 * h};
+        const Anchor anchor{.kind = Anchor::Kind::point,
+                            .at = {left + 14, top + 4 * h},
+                            .radius = 4,
+                            .onPlane = true,
+                            .origin = origin,
+                            .frameFrom = {left, top},
+                            .frameTo = {left + 2 * (origin.x - left), origin.y + 200}};
+        if (c.graphs) {
+            rt::LineRoleScope role(r, rt::LineRole::givesWay);
+            r.discs(penPath({across, top}, {across, origin.y}), 1, rt::Colour::black);
+            r.discs(penPath({left, crossing.y}, {origin.x, crossing.y}), 1, rt::Colour::black);
+        }
+        r.disc(anchor.at.x, anchor.at.y, 4, rt::Colour::magenta);
+        {
+            rt::HaloScope halo(r, rt::Placing::movable, anchor);
+            r.symbol(text, anchor.at.x - 10 - w - ink.x0, anchor.at.y - h / 2 - ink.y0, 2, 2,
+                     rt::Colour::teal);
+        }
+        const std::string t = screen.trace.str();
+        float x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text "), "text %f %f", &x, &y), 2) << c.what;
+        const UnitBox stands = r.canvas().textInk(text, x, y, 2, 2, r.textStyle());
+        EXPECT_EQ(rt::insidePlane(anchor, stands, {}), c.inside)
+            << c.what << ": " << stands.x0 << "," << stands.y0;
+        if (c.graphs && c.inside) {
+            EXPECT_GT(std::max({stands.x0 - crossing.x, crossing.x - stands.x1, stands.y0 - crossing.y,
+                                crossing.y - stands.y1}),
+                      rt::reading::kPiece)
+                << c.what << ": by the crossing";
+        }
+        if (c.graphs && !c.inside) {
+            EXPECT_LT(stands.x1 + 4, left + w / 2) << c.what << ": hiding a graph";
+        }
+    }
+}
+
+// A ground stands by a crossing the pupil reads the graphs by (two graphs',
+// a graph's with an axis) within a piece of it: a line cut off short beside
+// the crossing would read as ending there.
+TEST(LabelPlaces, AGroundByACrossing) {
+    rt::HeadlessRuntime r({.scale = 2});
+    rt::GraphLines graphs;
+    graphs.addStraight({300, 100}, {300, 500}, 3);  // x = -100 on the plane below
+    graphs.addStraight({200, 200}, {600, 200}, 3);  // crossing it at (300, 200)
+    graphs.addStraight({450, 100}, {550, 500}, 3);  // crossing the x axis at (500, 300)
+    const rt::LabelChoice choice(r.labelLayer(), graphs);
+    const Anchor plane = onPlane({.kind = Anchor::Kind::point, .at = {250, 250}});
+    const Anchor noPlane{.kind = Anchor::Kind::point, .at = {250, 250}};
+    const float piece = rt::reading::kPiece;
+    const struct {
+        const char* what;
+        Anchor anchor;
+        UnitBox ground;
+        bool near;
+    } cases[] = {
+        {"over two graphs' crossing", plane, {290, 190, 330, 210}, true},
+        {"a little less than a piece beside it", plane, {300 + piece - 1, 205, 360, 240}, true},
+        {"a little more than a piece from it", plane, {300 + piece + 1, 215, 360, 240}, false},
+        {"a little less than a piece from a graph's crossing with an axis",
+         plane,
+         {470, 300 + piece - 1, 490, 330},
+         true},
+        {"the same on no plane", noPlane, {470, 300 + piece - 1, 490, 330}, false},
+        {"far from every crossing", plane, {340, 380, 400, 400}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(choice.nearCrossing(c.anchor, c.ground), c.near) << c.what;
 }

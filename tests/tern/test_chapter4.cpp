@@ -135,12 +135,12 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
     EXPECT_EQ(run.place("6"), "1015 135 0");
     EXPECT_EQ(run.place("-2"), "881 345 0");
     EXPECT_EQ(run.place("-4"), "1017 465 0");
-    // Labels: the script l 10 above l's upper end (a step right, apart from the axis letter "y"), m 40
-    // left of m's lower end.
+    // Labels: the script l 10 above l's upper end (4 right, apart from the axis letter "y", its
+    // ground over the end's last dot, which the trim beside it clears), m 40 left of m's lower end.
     EXPECT_FALSE(
         trace
             .glyphs(
-                {.text = "l", .colour = ink::text, .face = "MT Extra", .near = Near{1048, 90, 1.5f, 1.5f}})
+                {.text = "l", .colour = ink::text, .face = "MT Extra", .near = Near{1044, 90, 1.5f, 1.5f}})
             .empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "m", .colour = ink::text, .near = Near{1000, 555, 1.5f, 1.5f}}).empty());

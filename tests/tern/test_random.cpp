@@ -498,6 +498,36 @@ TEST(RandomSlopeIntercept, TheEquationReadsBesideItsLine) {
     }
 }
 
+// A line that leaves the plane by its top or bottom edge, its end far from
+// the y axis: its equation stands by that end, never in a far corner of
+// the plane.
+TEST(RandomSlopeIntercept, TheEquationStandsByItsLinesEnd) {
+    struct Case {
+        int a, b, c;
+    };
+    for (const Case& c : {Case{4, 4, -9}, Case{2, 2, -2}, Case{7, 3, 5}, Case{4, -4, 1}, Case{7, -4, 5}}) {
+        const auto a = static_cast<float>(c.a), b = static_cast<float>(c.b), k = static_cast<float>(c.c);
+        TernRun run(steps(5), [&](Tern& t) {
+            t.chosen.Add(Tern::SlopeReading{a, b, k});
+            t.RandomSlopeInterceptExample();
+        });
+        const auto label = lastLabel(run.records(), ink::emphasis);
+        const std::string what = equation(c.a, c.b, c.c);
+        ASSERT_TRUE(label) << what;
+        expectEquationLabelReads(*label, -a / b, k / b, what);
+        // Where the line, traced left to right, leaves the plane.
+        const float m = -a / b, n = k / b;
+        float endX = 10;
+        if (m * endX + n > 10) endX = (10 - n) / m;
+        if (m * endX + n < -10) endX = (-10 - n) / m;
+        const float ex = 896 + 25 * endX, ey = 350 - 25 * (m * endX + n);
+        const float gap = std::hypot(std::max({0.0f, label->left - ex, ex - label->right}),
+                                     std::max({0.0f, label->top - ey, ey - label->bottom}));
+        EXPECT_LE(gap, 30) << what << ": " << label->left << "," << label->top << " from the end " << ex
+                           << "," << ey;
+    }
+}
+
 // As above, and clear of the slope triangle's dots at (0, n) and its apex.
 TEST(RandomEquationGraph, TheEquationReadsBesideItsLineAndTriangle) {
     struct Case {

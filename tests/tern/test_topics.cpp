@@ -207,11 +207,14 @@ TEST(PointOnGraphCheck, EachPointWithItsVerdict) {
     EXPECT_EQ(trace.dots({.r = 10, .colour = ink::answer, .near = Near{1168, 156, 0.01f, 0.01f}, .keys = 12})
                   .size(),
               1u);
+    // Each label inside the plane, its ground too: A up-right of its dot,
+    // off the scale number and the plane's left edge, by which the
+    // working's "から" stands; B left of its dot, inside the frame's right
+    // edge, over the line it is on.
+    EXPECT_FALSE(trace.glyphs({.text = "A", .colour = ink::heading, .near = Near{776.8f, 242.2f, 0.5f, 0.5f}})
+                     .empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "A", .colour = ink::heading, .near = Near{752, 230, 0.5f, 0.5f}}).empty())
-        << "12 right, off the scale number";
-    EXPECT_FALSE(
-        trace.glyphs({.text = "B", .colour = ink::answer, .near = Near{1148, 86, 0.5f, 0.5f}}).empty());
+        trace.glyphs({.text = "B", .colour = ink::answer, .near = Near{1120, 115, 0.5f, 0.5f}}).empty());
 }
 
 // ---- Slope triangles: question 2 -----------------------------------------------------------------
