@@ -362,6 +362,19 @@ int numberBesideTheAxisLetter(Sketch& s, int gap) {
     return firstX - last16;
 }
 
+// The origin's "0" as a plane writes it, and a label "-1" in its row whose
+// ink ends gap columns before the "0"'s: the blank columns between them.
+int numberBesideTheOrigin(Sketch& s, int gap) {
+    constexpr int kOriginX = 700;
+    s.scaleNumber("0", kOriginX, kRow);
+    const int originAt =
+        s.inkColumns({kOriginX - 40, kRow, kOriginX + 40, kRow + 40}, kOriginX - 40, kOriginX + 40).first;
+    const float x = static_cast<float>(originAt - gap) - s.inkOf("-1", 0).x1;
+    s.text("-1", x, true);
+    const rt::UnitBox at = s.inkOf("-1", x);
+    return originAt - s.inkColumns(at, static_cast<int>(at.x0) - 2, originAt).second;
+}
+
 const Calibration kCalibrations[] = {
     {"LabelSixAfterARowsText",
      6,
@@ -520,6 +533,12 @@ const Calibration kCalibrations[] = {
      [](Sketch& s) { return numberBesideTheAxisLetter(s, 5); },
      {{1, "axis letter"}}},
     {"NumberApartFromTheAxisLetter", 12, [](Sketch& s) { return numberBesideTheAxisLetter(s, 12); }, {}},
+    // "-1" 8 columns before the origin's "0" in its row reads "-10".
+    {"NumberBesideTheOrigin",
+     8,
+     [](Sketch& s) { return numberBesideTheOrigin(s, 8); },
+     {{1, "scale number \"0\""}, {1, "label \"-1\""}}},
+    {"NumberApartFromTheOrigin", 11, [](Sketch& s) { return numberBesideTheOrigin(s, 11); }, {}},
 };
 
 class PictureCalibration : public ::testing::TestWithParam<Calibration> {};
