@@ -4,9 +4,10 @@
 #include "runtime/reading_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
-#include <set>
 #include <utility>
 
 namespace rt {
@@ -298,11 +299,26 @@ void intoPlane(Places& places, const Anchor& a) {
     const float fromX = a.frameFrom.x + m - ink.x0, toX = a.frameTo.x - m - ink.x1;
     const float fromY = a.frameFrom.y + m - ink.y0, toY = a.frameTo.y - m - ink.y1;
     if (fromX > toX || fromY > toY) return;
+    // Each slid place once, where it first comes. Most slide onto a few
+    // places by the edge, so an open table of the places kept is looked up
+    // (a set of nodes cost a label more than its choice).
+    const std::size_t n = places.list.size();
+    std::size_t size = 16;
+    while (size < 2 * n) size *= 2;
+    std::vector<std::uint64_t> table(size, 0);
+    const auto bitsOf = [](float v) { return std::bit_cast<std::uint32_t>(v == 0 ? 0.0f : v); };
     std::vector<Offset> slid;
-    std::set<std::pair<float, float>> seen;
     for (const Offset& o : places.list) {
         const Offset in{std::clamp(o.dx, fromX, toX), std::clamp(o.dy, fromY, toY)};
-        if ((in.dx != o.dx || in.dy != o.dy) && seen.insert({in.dx, in.dy}).second) slid.push_back(in);
+        if (in.dx == o.dx && in.dy == o.dy) continue;
+        // No key is 0, an empty cell: -0 counts as 0, so dx's bits are never the sign alone.
+        const std::uint64_t key =
+            (std::uint64_t{bitsOf(in.dx)} << 32 | bitsOf(in.dy)) ^ (std::uint64_t{1} << 63 | 1);
+        std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (size - 1);
+        while (table[at] != 0 && table[at] != key) at = (at + 1) & (size - 1);
+        if (table[at] == key) continue;
+        table[at] = key;
+        slid.push_back(in);
     }
     places.list.insert(places.list.end(), slid.begin(), slid.end());
 }
