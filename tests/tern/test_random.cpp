@@ -461,6 +461,15 @@ std::optional<InkBox> lastLabel(const Trace& trace, Colour colour) {
     return last;
 }
 
+// The equation label of the slope-intercept example drawn for ax + by = k.
+std::optional<InkBox> slopeInterceptLabel(float a, float b, float k) {
+    TernRun run(steps(5), [&](Tern& t) {
+        t.chosen.Add(Tern::SlopeReading{a, b, k});
+        t.RandomSlopeInterceptExample();
+    });
+    return lastLabel(run.records(), ink::emphasis);
+}
+
 // On the random topics' plane (origin (896, 350), 25 a unit, -10 to 10 both
 // ways) the line y = m*x + n's label keeps the rules: 10 across from the y
 // axis, its letter (896..923) and scale numbers, 4 under the top scale
@@ -487,11 +496,7 @@ TEST(RandomSlopeIntercept, TheEquationReadsBesideItsLine) {
     for (const Case& c : {Case{4, 4, -9}, Case{3, -2, 4}, Case{2, -2, -7}, Case{1, 4, 9}, Case{9, 2, -9},
                           Case{1, -4, -9}, Case{9, -2, 9}}) {
         const auto a = static_cast<float>(c.a), b = static_cast<float>(c.b), k = static_cast<float>(c.c);
-        TernRun run(steps(5), [&](Tern& t) {
-            t.chosen.Add(Tern::SlopeReading{a, b, k});
-            t.RandomSlopeInterceptExample();
-        });
-        const auto label = lastLabel(run.records(), ink::emphasis);
+        const auto label = slopeInterceptLabel(a, b, k);
         const std::string what = equation(c.a, c.b, c.c);
         ASSERT_TRUE(label) << what;
         expectEquationLabelReads(*label, -a / b, k / b, what);
@@ -507,11 +512,7 @@ TEST(RandomSlopeIntercept, TheEquationStandsByItsLinesEnd) {
     };
     for (const Case& c : {Case{4, 4, -9}, Case{2, 2, -2}, Case{7, 3, 5}, Case{4, -4, 1}, Case{7, -4, 5}}) {
         const auto a = static_cast<float>(c.a), b = static_cast<float>(c.b), k = static_cast<float>(c.c);
-        TernRun run(steps(5), [&](Tern& t) {
-            t.chosen.Add(Tern::SlopeReading{a, b, k});
-            t.RandomSlopeInterceptExample();
-        });
-        const auto label = lastLabel(run.records(), ink::emphasis);
+        const auto label = slopeInterceptLabel(a, b, k);
         const std::string what = equation(c.a, c.b, c.c);
         ASSERT_TRUE(label) << what;
         expectEquationLabelReads(*label, -a / b, k / b, what);
