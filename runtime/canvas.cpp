@@ -120,7 +120,7 @@ void Canvas::clear() {
 }
 
 template <class Path>
-void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
+void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, const ShapeKey* key) {
     // A line that gives way, drawn after a label, stops at its ground as one
     // drawn before it does; a line of meaning is what lies under such lines.
     const bool line = lineStroke && !drawingLabel_;
@@ -133,38 +133,39 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role) {
         const std::uint32_t lineColour = pixelOf(paletteColour(colour_));
         strokeRuns_.clear();
         PixelRect drawn{pixelWidth(), pixelHeight(), 0, 0};
+        std::array<double, 4> extent{};
         // The layer first, while the picture still shows what lies under the line.
         if (line) {
-            shapePixels(width, clipped, pathOn, [&](long row, long from, long to) {
+            const KeptShape& shape = keptShape(width, pathOn, key);
+            extent = shape.extent;
+            shapePixels(shape, clipped, [&](long row, long from, long to) {
                 strokeRuns_.push_back({row, from, to});
             });
             drawn = lineRuns(role, lineColour, alone);
+            if (clipped)
+                // Where the grounds stopped it, the line is as if cleared: what
+                // is left beside them is measured as a cleared line's rest.
+                shapePixels(shape, false,
+                            [&](long row, long from, long to) { stoppedAt(row, from, to, lineColour); });
         } else {
             offLines(true, width, pathOn);
         }
-        if (clipped)
-            // Where the grounds stopped it, the line is as if cleared: what
-            // is left beside them is measured as a cleared line's rest.
-            shapePixels(width, false, pathOn,
-                        [&](long row, long from, long to) { stoppedAt(row, from, to, lineColour); });
         // A line drawn beside a ground (one of meaning across what a ground
         // left of a line that gives way, or one that gives way, stopped by
         // it) can leave a sliver of a line that gives way: that goes too.
         if ((clipped || (line && role == LineRole::meaning)) && !drawn.empty()) trimBeside(drawn);
+        if (line) {
+            // The line's pixels are those its runs in the mask hold: set
+            // directly, not rasterised a second time; its extent is kept
+            // with them.
+            damageUnits(extent[0], extent[1], extent[2], extent[3], colour_ != 15);
+            if (!alone) setRuns(lineColour);
+            return;
+        }
     }
     cairo_new_path(cr_);
     pathOn(cr_);
-    if (line && !intoMask_) {
-        // The line's pixels are those its runs in the mask hold: set
-        // directly, not rasterised a second time.
-        double x0, y0, x1, y1;
-        cairo_stroke_extents(cr_, &x0, &y0, &x1, &y1);
-        damageUnits(x0, y0, x1, y1, colour_ != 15);
-        cairo_new_path(cr_);
-        if (!alone) setRuns(pixelOf(paletteColour(colour_)));
-    } else {
-        strokeDamaged();
-    }
+    strokeDamaged();
 }
 
 PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture) {
@@ -247,9 +248,11 @@ void Canvas::setRuns(std::uint32_t pixel) {
 namespace {
 
 // The box of pixels a shape built on c sets, stroked at width or filled: its
-// extent and a pixel of margin, as for the damage (an unantialiased edge may
-// set the pixel the extent touches), within the canvas.
-PixelRect shapeBox(cairo_t* c, bool stroked, double width, int scale, int w, int h) {
+// extent (given in extent, when asked) and a pixel of margin, as for the
+// damage (an unantialiased edge may set the pixel the extent touches),
+// within the canvas.
+PixelRect shapeBox(cairo_t* c, bool stroked, double width, int scale, int w, int h,
+                   double* extent = nullptr) {
     double x0, y0, x1, y1;
     if (stroked) {
         cairo_set_line_width(c, width);
@@ -257,6 +260,7 @@ PixelRect shapeBox(cairo_t* c, bool stroked, double width, int scale, int w, int
     } else {
         cairo_fill_extents(c, &x0, &y0, &x1, &y1);
     }
+    if (extent) extent[0] = x0, extent[1] = y0, extent[2] = x1, extent[3] = y1;
     return {std::max(static_cast<int>(std::floor(x0 * scale)) - 1, 0),
             std::max(static_cast<int>(std::floor(y0 * scale)) - 1, 0),
             std::min(static_cast<int>(std::ceil(x1 * scale)) + 1, w),
@@ -309,14 +313,14 @@ const std::uint8_t* skipRun(const std::uint8_t* at, const std::uint8_t* end, boo
 
 }  // namespace
 
-template <class Path, class Visit>
-void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
+template <class Visit>
+void Canvas::shapePixels(const KeptShape& shape, bool clipped, Visit visit) {
     if (clipped) {
         // The grounds are boxes of whole pixels: off them the shape sets the
         // pixels it sets anywhere, which are kept, where a stroke clipped
         // to what they leave open would be rasterised again each time.
         const std::vector<Ground>& grounds = lines_.grounds();
-        keptPixels(width, pathOn, [&](long row, long from, long to) {
+        for (const auto& [row, from, to] : shape.runs)
             for (long at = from; at < to;) {
                 long open = to;
                 bool within = false;
@@ -333,39 +337,40 @@ void Canvas::shapePixels(double width, bool clipped, Path pathOn, Visit visit) {
                 visit(row, at, open);
                 at = open;
             }
-        });
     } else {
-        keptPixels(width, pathOn, visit);
+        for (const auto& [row, from, to] : shape.runs) visit(row, from, to);
     }
 }
 
-template <class Path, class Visit>
-void Canvas::keptPixels(double width, Path pathOn, Visit visit) {
+template <class Path>
+const Canvas::KeptShape& Canvas::keptShape(double width, Path pathOn, const ShapeKey* known) {
+    // The same path and pen set the same pixels every time.
+    if (known)
+        if (const auto kept = shapes_.find(*known); kept != shapes_.end()) return kept->second;
     cairo_t* c = maskCr_;
     cairo_save(c);
     cairo_new_path(c);
     pathOn(c);
     cairo_set_line_join(c, cairo_get_line_join(cr_));
     cairo_set_line_width(c, width);
-    // The same path and pen set the same pixels every time.
-    ShapeKey key = shapeKey(c, width);
-    if (const auto kept = shapes_.find(key); kept != shapes_.end()) {
-        cairo_new_path(c);
-        cairo_restore(c);
-        for (const ShapeRun& run : kept->second) visit(run.row, run.from, run.to);
-        return;
-    }
-    const PixelRect box = shapeBox(c, true, width, scale_, pixelWidth(), pixelHeight());
-    std::vector<ShapeRun> runs;
+    ShapeKey key = known ? *known : shapeKey(c, width);
+    if (!known)
+        if (const auto kept = shapes_.find(key); kept != shapes_.end()) {
+            cairo_new_path(c);
+            cairo_restore(c);
+            return kept->second;
+        }
+    // The mask's context strokes as the picture's would: its extent is the damage's.
+    KeptShape shape;
+    const PixelRect box = shapeBox(c, true, width, scale_, pixelWidth(), pixelHeight(), shape.extent.data());
     if (!box.empty()) {
         cairo_set_source_rgba(c, 0, 0, 0, 1);
         cairo_stroke(c);
     }
     cairo_new_path(c);
     cairo_restore(c);
-    if (!box.empty()) runs = maskRuns(box);
-    for (const ShapeRun& run : runs) visit(run.row, run.from, run.to);
-    keepShape(std::move(key), std::move(runs));
+    if (!box.empty()) shape.runs = maskRuns(box);
+    return keepShape(std::move(key), std::move(shape));
 }
 
 Canvas::ShapeKey Canvas::shapeKey(cairo_t* c, double width) const {
@@ -389,17 +394,20 @@ std::size_t Canvas::ShapeHash::operator()(const ShapeKey& k) const {
     return h;
 }
 
-void Canvas::keepShape(ShapeKey key, std::vector<ShapeRun> runs) {
+const Canvas::KeptShape& Canvas::keepShape(ShapeKey key, KeptShape shape) {
     // A bound on what is kept: shapes drawn once each (a random problem's
     // boxes) would otherwise pile up.
     constexpr std::size_t kMostRuns = std::size_t{1} << 17;
-    if (runs.size() > kMostRuns) return;
-    if (shapeRuns_ + runs.size() > kMostRuns) {
+    if (shape.runs.size() > kMostRuns) {
+        unkept_ = std::move(shape);
+        return unkept_;
+    }
+    if (shapeRuns_ + shape.runs.size() > kMostRuns) {
         shapes_.clear();
         shapeRuns_ = 0;
     }
-    shapeRuns_ += runs.size();
-    shapes_.emplace(std::move(key), std::move(runs));
+    shapeRuns_ += shape.runs.size();
+    return shapes_.emplace(std::move(key), std::move(shape)).first->second;
 }
 
 std::vector<Canvas::ShapeRun> Canvas::maskRuns(const PixelRect& box) {
@@ -676,7 +684,13 @@ void Canvas::segment(float x1, float y1, float x2, float y2, int colour, int wid
     if (intoMask_ && lineStroke && width >= 4 && y1 == y2 && std::fabs(x2 - x1) <= 24)
         minusInk_.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
     setColour(colour);
-    stroke(std::max(1, width), lineStroke, path, role);
+    // Its runs are found by its ends as given, without building the path
+    // to ask Cairo for it: a plane's grid is dozens of segments, drawn
+    // again for each problem. (-1 is no element Cairo's path holds.)
+    const ShapeKey key{static_cast<double>(std::max(1, width)),
+                       static_cast<int>(cairo_get_line_join(cr_)),
+                       {-1, x1, y1, x2, y2}};
+    stroke(std::max(1, width), lineStroke, path, role, &key);
 }
 
 void Canvas::box(float x1, float y1, float x2, float y2, int colour, int width, LineRole role) {

@@ -257,8 +257,11 @@ private:
     // are what a label's ground clears. pathOn builds the shape on a context.
     // Strokes the shape pathOn builds; a line stroke stays off the labels'
     // grounds.
+    struct ShapeKey;
+    // key: the shape's, when its caller knows it without the path.
     template <class Path>
-    void stroke(double width, bool lineStroke, Path pathOn, LineRole role = LineRole::meaning);
+    void stroke(double width, bool lineStroke, Path pathOn, LineRole role = LineRole::meaning,
+                const ShapeKey* key = nullptr);
     // The runs of pixels of the line stroke() draws, as the mask holds them.
     struct StrokeRun {
         long row, from, to;
@@ -349,19 +352,24 @@ private:
     // Fills [from, to) of the row's pixels target in the page colour where
     // something was drawn, and forgets the chunks it leaves all page.
     void pageOver(std::uint32_t* target, long row, long from, long to);
-    // Strokes the shape pathOn builds at width into the mask (with clipped,
-    // off the labels' grounds, as a line is drawn), calls visit(row, from,
-    // to) for each run of pixels it sets and clears the mask again.
-    template <class Path, class Visit>
-    void shapePixels(double width, bool clipped, Path pathOn, Visit visit);
-    // ... unclipped, the runs kept by path and pen.
-    template <class Path, class Visit>
-    void keptPixels(double width, Path pathOn, Visit visit);
-    // The runs of pixels a stroke sets, kept by its path and pen (shapePixels
-    // sets and reads them; a clear keeps them: they depend on nothing drawn).
+    // The runs of pixels a stroke sets and its extent in logical units (as
+    // cairo_stroke_extents gives it), kept by its path and pen (a clear keeps
+    // them: they depend on nothing drawn).
     struct ShapeRun {
         std::int32_t row, from, to;
     };
+    struct KeptShape {
+        std::vector<ShapeRun> runs;
+        std::array<double, 4> extent{};  // x0, y0, x1, y1
+    };
+    // Calls visit(row, from, to) for each run of the shape's pixels (with
+    // clipped, off the labels' grounds, as a line is drawn).
+    template <class Visit>
+    void shapePixels(const KeptShape& shape, bool clipped, Visit visit);
+    // The shape pathOn builds, stroked at width (into the mask, cleared
+    // again, unless kept); known: its key. Valid until the next shape.
+    template <class Path>
+    const KeptShape& keptShape(double width, Path pathOn, const ShapeKey* known);
     struct ShapeKey {
         double width = 0;
         int join = 0;
@@ -371,11 +379,12 @@ private:
     struct ShapeHash {
         std::size_t operator()(const ShapeKey& k) const;
     };
-    std::unordered_map<ShapeKey, std::vector<ShapeRun>, ShapeHash> shapes_;
+    std::unordered_map<ShapeKey, KeptShape, ShapeHash> shapes_;
     std::size_t shapeRuns_ = 0;  // how many runs shapes_ keeps
+    KeptShape unkept_;           // a shape too large to keep, while it is drawn
     // The path on c, stroked at width with c's join, as a key.
     ShapeKey shapeKey(cairo_t* c, double width) const;
-    void keepShape(ShapeKey key, std::vector<ShapeRun> runs);
+    const KeptShape& keepShape(ShapeKey key, KeptShape shape);
     // The runs of the pixels set in the mask within box, which is cleared.
     std::vector<ShapeRun> maskRuns(const PixelRect& box);
     // No line any more where the shape pathOn builds (stroked at width, or
