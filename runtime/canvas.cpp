@@ -38,19 +38,6 @@ void markChunks(std::uint64_t* words, long first, long last, bool set) {
         words[w] = set ? words[w] | chunkBits(w, first, last) : words[w] & ~chunkBits(w, first, last);
 }
 
-// Fills [a, b) of the row's pixels in pixel: a chunk at a time where the
-// chunks lie whole, since most runs are a chunk or two long, for which a
-// call to memset costs more than the stores.
-void fillPage(std::uint32_t* target, long a, long b, std::uint32_t pixel) {
-    constexpr long k = Canvas::kChunk;
-    const long body = std::min(b, (a + k - 1) / k * k), end = std::max(body, b / k * k);
-    std::fill(target + a, target + body, pixel);
-    std::array<std::uint32_t, k> line;
-    line.fill(pixel);
-    for (long x = body; x < end; x += k) std::memcpy(target + x, line.data(), sizeof line);
-    std::fill(target + end, target + b, pixel);
-}
-
 }  // namespace
 
 Canvas::Canvas(int scale)
@@ -635,14 +622,17 @@ void Canvas::drew(long x0, long y0, long x1, long y1) {
 void Canvas::pageOver(std::uint32_t* target, long row, long from, long to) {
     const std::uint32_t pixel = pixelOf(paletteColour(15));
     std::uint64_t* words = chunksOf(row);
-    for (long w = from / (kChunk * 64); w < chunkWords_ && w * kChunk * 64 < to; ++w)
-        for (std::uint64_t left = words[w]; left != 0;) {
-            const long first = std::countr_zero(left);
-            const long last = first + std::countr_one(left >> first);
-            left = last < 64 ? left & (~std::uint64_t{0} << last) : 0;
-            const long a = std::max(from, (w * 64 + first) * kChunk),
-                       b = std::min(to, (w * 64 + last) * kChunk);
-            if (a < b) fillPage(target, a, b, pixel);
+    // A chunk at a time, most of them whole: a plane's row is dozens of
+    // chunks a grid line or two apart, and a call or a run's bounds for
+    // each would cost more than its stores.
+    const long first = from / kChunk, last = (to - 1) / kChunk + 1;
+    for (long w = first / 64; w * 64 < last; ++w)
+        for (std::uint64_t left = words[w] & chunkBits(w, first, last); left != 0; left &= left - 1) {
+            const long a = (w * 64 + std::countr_zero(left)) * kChunk;
+            if (a >= from && a + kChunk <= to)
+                std::fill_n(target + a, kChunk, pixel);
+            else
+                std::fill(target + std::max(a, from), target + std::min(a + kChunk, to), pixel);
         }
     // A chunk is the page again where what was drawn of it lies within
     // [from, to): a chunk at an end of what was drawn, wherever it starts or ends.
