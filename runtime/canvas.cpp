@@ -143,9 +143,10 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, c
         if ((clipped || (line && role == LineRole::meaning)) && !drawn.empty()) trimBeside(drawn);
         if (line) {
             // The line's pixels are those its runs in the mask hold: set
-            // directly, not rasterised a second time; its extent is kept
-            // with them.
-            damageUnits(extent[0], extent[1], extent[2], extent[3], colour_ != 15);
+            // directly, not rasterised a second time; its extent, kept with
+            // them, is the damage, and lineRuns told what an erase must
+            // cover of them, the runs themselves.
+            damageUnits(extent[0], extent[1], extent[2], extent[3], false);
             if (!alone) setRuns(lineColour);
             return;
         }
@@ -157,29 +158,38 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, c
 
 PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture) {
     cairo_surface_flush(surface_);
-    auto* data = cairo_image_surface_get_data(surface_);
-    const long st = stride();
-    PixelRect drawn{pixelWidth(), pixelHeight(), 0, 0};
+    // Everything the loop reads and sets beside the pixels is held in locals:
+    // a byte set in the layer might be any member to the compiler, which
+    // would load them all again for each run.
+    std::uint8_t* const data = cairo_image_surface_get_data(surface_);
+    const long st = stride(), layerSt = lines_.stride(), words = chunkWords_;
+    std::uint8_t* const layer = lines_.row(0).bytes();
+    std::uint8_t* const unders = lines_.underRow(0);
+    RowSpan* const lineSpans = lines_.spans();
+    RowSpan* const drawnSpans = drawnRows_.data();
+    std::uint64_t* const chunks = drawnChunks_.data();
+    const StrokeRun* const runs = strokeRuns_.data();
+    const std::size_t count = strokeRuns_.size();
+    int x0 = pixelWidth(), y0 = pixelHeight(), x1 = 0, y1 = 0;
     // A thin line's rows are a few pixels each, on cache lines of their own
     // in the picture (read here, set by setRuns) and the layer, most of
     // them out of the cache: those of a run some rows on are asked for
     // while this one is done, not one after another.
     constexpr std::size_t kAhead = 8;
     const std::uint32_t page = pixelOf(paletteColour(LineLayer::kPage));
-    for (std::size_t i = 0; i < strokeRuns_.size(); ++i) {
-        if (i + kAhead < strokeRuns_.size()) {
-            const StrokeRun& next = strokeRuns_[i + kAhead];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const StrokeRun& next = runs[i + kAhead];
             __builtin_prefetch(data + next.row * st + next.from * 4);
-            __builtin_prefetch(lines_.row(next.row).bytes() + next.from, 1);
+            __builtin_prefetch(layer + next.row * layerSt + next.from, 1);
         }
-        const auto [row, from, to] = strokeRuns_[i];
-        const LineRow kinds = lines_.row(row);
-        auto* picture = reinterpret_cast<std::uint32_t*>(data + row * st);
+        const auto [row, from, to] = runs[i];
+        std::uint8_t* const bytes = layer + row * layerSt;
+        auto* const picture = reinterpret_cast<std::uint32_t*>(data + row * st);
         if (role == LineRole::meaning) {
-            kinds.fill(from, to, LineState::meaning);
+            std::fill(bytes + from, bytes + to, static_cast<std::uint8_t>(LineState::meaning));
         } else {
-            std::uint8_t* under = lines_.underRow(row);
-            std::uint8_t* bytes = kinds.bytes();
+            std::uint8_t* const under = unders + row * layerSt;
             for (long col = from; col < to; ++col) {
                 // Most of a grid's pixels lie on the page where no line was:
                 // as becomeLine makes them, the layer under the lines untouched.
@@ -191,12 +201,26 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
             }
         }
         if (setPicture) std::fill(picture + from, picture + to, lineColour);
-        lines_.reach(row, from, to);
-        drawn = {std::min(drawn.x0, static_cast<int>(from)), std::min(drawn.y0, static_cast<int>(row)),
-                 std::max(drawn.x1, static_cast<int>(to)), std::max(drawn.y1, static_cast<int>(row) + 1)};
+        widen(lineSpans[row].x0, lineSpans[row].x1, from, to);
+        // What an erase must cover: the run's own pixels, in the chunks they
+        // lie in (most often a word's; a grid line's rows are a chunk or two).
+        widen(drawnSpans[row].x0, drawnSpans[row].x1, from, to);
+        const auto first = static_cast<unsigned long>(from) / kChunk,
+                   last = static_cast<unsigned long>(to - 1) / kChunk;
+        if (first / 64 == last / 64)
+            chunks[row * words + static_cast<long>(first / 64)] |=
+                (~std::uint64_t{0} >> (63 - (last - first))) << (first % 64);
+        else
+            markChunks(chunks + row * words, static_cast<long>(first), static_cast<long>(last) + 1, true);
+        x0 = std::min(x0, static_cast<int>(from)), x1 = std::max(x1, static_cast<int>(to));
+        y0 = std::min(y0, static_cast<int>(row)), y1 = std::max(y1, static_cast<int>(row) + 1);
     }
     if (setPicture) cairo_surface_mark_dirty(surface_);
-    return drawn;
+    if (y0 < y1) {
+        lines_.reachRows(y0, y1);
+        widen(drawnTop_, drawnBottom_, y0, y1);
+    }
+    return {x0, y0, x1, y1};
 }
 
 void Canvas::stoppedAt(long row, long from, long to, std::uint32_t lineColour) {

@@ -269,7 +269,8 @@ private:
     std::vector<StrokeRun> strokeRuns_;
     // The line layer under the runs of a line (of role, in lineColour, the
     // picture still as under it), with setPicture the picture too, and the
-    // box of the runs.
+    // box of the runs; what was drawn holds the runs (not the line's extent,
+    // whose margin would have an erase fill chunks of the page).
     PixelRect lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture);
     // The pixels [from, to) of the row within the grounds, where a line
     // that gives way stopped, as if the ground had cleared them.

@@ -91,25 +91,20 @@ private:
 struct RowSpan {
     int x0 = 0, x1 = 0;
 };
+// Widens [from, to) to hold [a, b) (from >= to: nothing yet).
+inline void widen(int& from, int& to, long a, long b) {
+    const bool none = to <= from;
+    from = none ? static_cast<int>(a) : std::min(from, static_cast<int>(a));
+    to = none ? static_cast<int>(b) : std::max(to, static_cast<int>(b));
+}
 // Widens the rows' spans [y0, y1) to hold [x0, x1), and top and bottom to
 // hold the rows.
 inline void widen(std::vector<RowSpan>& rows, int& top, int& bottom, long x0, long y0, long x1, long y1) {
     for (long row = y0; row < y1; ++row) {
         RowSpan& span = rows[static_cast<std::size_t>(row)];
-        if (span.x1 <= span.x0) {
-            span = {static_cast<int>(x0), static_cast<int>(x1)};
-        } else {
-            span.x0 = std::min(span.x0, static_cast<int>(x0));
-            span.x1 = std::max(span.x1, static_cast<int>(x1));
-        }
+        widen(span.x0, span.x1, x0, x1);
     }
-    if (bottom <= top) {
-        top = static_cast<int>(y0);
-        bottom = static_cast<int>(y1);
-    } else {
-        top = std::min(top, static_cast<int>(y0));
-        bottom = std::max(bottom, static_cast<int>(y1));
-    }
+    widen(top, bottom, y0, y1);
 }
 
 // The picture's ARGB32 pixel rows, as the line layer reads and sets them
@@ -259,6 +254,10 @@ public:
     // them, so that a clear, and an operation that is no line, touch only
     // where lines have been.
     void reach(long r, long x0, long x1) { widen(rows_, top_, bottom_, x0, r, x1, r + 1); }
+    // reach() for many runs at once: each row's span widened as a run
+    // reaches it (widen), then the rows they lie in, y0 to y1.
+    RowSpan* spans() { return rows_.data(); }
+    void reachRows(long y0, long y1) { widen(top_, bottom_, y0, y1); }
     const RowSpan& span(long r) const { return rows_[static_cast<std::size_t>(r)]; }
     int top() const { return top_; }
     int bottom() const { return bottom_; }
