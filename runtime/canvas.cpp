@@ -129,11 +129,23 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, c
                 strokeRuns_.push_back({row, from, to});
             });
             drawn = lineRuns(role, lineColour, alone);
-            if (clipped)
+            if (clipped) {
                 // Where the grounds stopped it, the line is as if cleared: what
-                // is left beside them is measured as a cleared line's rest.
-                shapePixels(shape, false,
-                            [&](long row, long from, long to) { stoppedAt(row, from, to, lineColour); });
+                // is left beside them is measured as a cleared line's rest. Its
+                // runs lie within its extent and a pixel: only the grounds that
+                // meet that can stop it, not each ground at each run.
+                const auto& [ex0, ey0, ex1, ey1] = extent;
+                const double k = scale_;
+                std::vector<Ground> near;
+                for (const Ground& g : lines_.grounds())
+                    if (g.x0 <= std::ceil(ex1 * k) + 1 && std::floor(ex0 * k) - 1 < g.x1 &&
+                        g.y0 <= std::ceil(ey1 * k) + 1 && std::floor(ey0 * k) - 1 < g.y1)
+                        near.push_back(g);
+                if (!near.empty())
+                    shapePixels(shape, false, [&](long row, long from, long to) {
+                        stoppedAt(near, row, from, to, lineColour);
+                    });
+            }
         } else {
             offLines(true, width, pathOn);
         }
@@ -223,8 +235,9 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
     return {x0, y0, x1, y1};
 }
 
-void Canvas::stoppedAt(long row, long from, long to, std::uint32_t lineColour) {
-    for (const Ground& g : lines_.grounds()) {
+void Canvas::stoppedAt(std::span<const Ground> grounds, long row, long from, long to,
+                       std::uint32_t lineColour) {
+    for (const Ground& g : grounds) {
         if (row < g.y0 || row >= g.y1) continue;
         const long a = std::max<long>(from, g.x0), b = std::min<long>(to, g.x1);
         const LineRow kinds = lines_.row(row);

@@ -272,9 +272,10 @@ private:
     // box of the runs; what was drawn holds the runs (not the line's extent,
     // whose margin would have an erase fill chunks of the page).
     PixelRect lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture);
-    // The pixels [from, to) of the row within the grounds, where a line
-    // that gives way stopped, as if the ground had cleared them.
-    void stoppedAt(long row, long from, long to, std::uint32_t lineColour);
+    // The pixels [from, to) of the row within the grounds (those of the
+    // layer that may meet it, in their order), where a line that gives way
+    // stopped, as if the ground had cleared them.
+    void stoppedAt(std::span<const Ground> grounds, long row, long from, long to, std::uint32_t lineColour);
     // Trims beside the grounds within reach of a piece of the box (canvas
     // pixels) drawn or covered.
     void trimBeside(const PixelRect& box);
