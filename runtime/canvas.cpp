@@ -891,6 +891,26 @@ void Canvas::circle(float x, float y, float r, int colour, float start, float en
         cairo_arc(c, x, y, r, a0, a1);
         cairo_close_path(c);
     };
+    const bool lineStroke = !filled && r > 12 && colour != 15;
+    if (whole && !lineStroke && !intoMask_)
+        if (PixelRect fillBox, strokeBox;
+            const PointShape* point = pointShape(x, y, r, w, filled, fillBox, strokeBox)) {
+            // As below, with the kept pixels.
+            const long ox = static_cast<long>(std::floor(x * scale_)),
+                       oy = static_cast<long>(std::floor(y * scale_));
+            if (filled) {
+                setColour(fillColour < 0 ? colour : fillColour);
+                if (colour_ != 15) damagePixels(fillBox.x0, fillBox.y0, fillBox.x1, fillBox.y1);
+                setPoint(point->fill, ox, oy, pixelOf(paletteColour(colour_)));
+                pointOffLines(point->fill, fillBox, ox, oy);
+            }
+            setColour(colour);
+            lines_.changed();
+            pointOffLines(point->stroke, strokeBox, ox, oy);
+            damagePixels(strokeBox.x0, strokeBox.y0, strokeBox.x1, strokeBox.y1, colour_ != 15);
+            setPoint(point->stroke, ox, oy, pixelOf(paletteColour(colour_)));
+            return;
+        }
     if (filled) {
         setColour(fillColour < 0 ? colour : fillColour);
         cairo_new_path(cr_);
@@ -903,7 +923,7 @@ void Canvas::circle(float x, float y, float r, int colour, float start, float en
     // A filled point and a small ring (an open end point) are marks; a large
     // circle or an arc is a line.
     stroke(
-        w, !filled && r > 12 && colour != 15,
+        w, lineStroke,
         [=](cairo_t* c) {
             if (filled && !whole)
                 sector(c);
@@ -911,6 +931,122 @@ void Canvas::circle(float x, float y, float r, int colour, float start, float en
                 cairo_arc(c, x, y, r, a0, a1);
         },
         role);
+}
+
+const Canvas::PointShape* Canvas::pointShape(float x, float y, float r, double width, bool filled,
+                                             PixelRect& fillBox, PixelRect& strokeBox) {
+    // A path of fixed-point numbers moved by whole pixels sets the same
+    // pixels moved with it: the key is its path from the pixel its centre
+    // lies in (at any scale the points Cairo gives back tell the fixed-point
+    // ones apart). Its extents come back exactly in logical units only at
+    // a power-of-two scale: at another they are asked for each time.
+    const bool exact = (scale_ & (scale_ - 1)) == 0;
+    const long ox = static_cast<long>(std::floor(x * scale_)), oy = static_cast<long>(std::floor(y * scale_));
+    cairo_t* c = maskCr_;
+    cairo_save(c);
+    cairo_new_path(c);
+    cairo_arc(c, x, y, r, 0, kTwoPi);
+    const cairo_line_join_t join = cairo_get_line_join(cr_);
+    cairo_set_line_join(c, join);
+    cairo_set_line_width(c, width);
+    ShapeKey key{width, static_cast<int>(join), {filled ? 1.0 : 0.0}};
+    cairo_path_t* path = cairo_copy_path(c);
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* d = &path->data[i];
+        key.path.push_back(d->header.type);
+        for (int k = 1; k < d->header.length; ++k) {
+            key.path.push_back(d[k].point.x * scale_ - static_cast<double>(ox));
+            key.path.push_back(d[k].point.y * scale_ - static_cast<double>(oy));
+        }
+    }
+    cairo_path_destroy(path);
+    auto box = [&](bool stroked) {
+        double x0, y0, x1, y1;
+        if (stroked)
+            cairo_stroke_extents(c, &x0, &y0, &x1, &y1);
+        else
+            cairo_fill_extents(c, &x0, &y0, &x1, &y1);
+        // As damageUnits() widens it, from the pixel of the centre.
+        return PixelRect{static_cast<int>(std::floor(x0 * scale_) - 1 - ox),
+                         static_cast<int>(std::floor(y0 * scale_) - 1 - oy),
+                         static_cast<int>(std::ceil(x1 * scale_) + 1 - ox),
+                         static_cast<int>(std::ceil(y1 * scale_) + 1 - oy)};
+    };
+    auto inside = [&](const PixelRect& b) {
+        return b.x0 + ox >= 0 && b.y0 + oy >= 0 && b.x1 + ox <= pixelWidth() && b.y1 + oy <= pixelHeight();
+    };
+    auto kept = points_.find(key);
+    PixelRect fills, strokes;
+    if (kept == points_.end() || !exact) {
+        strokes = box(true);
+        cairo_close_path(c);
+        fills = box(false);
+    }
+    if (kept == points_.end() && inside(fills) && inside(strokes)) {
+        // Rasterised once into the mask, where the picture's unantialiased
+        // fill and stroke set the same pixels.
+        auto runs = [&](const PixelRect& b) {
+            std::vector<ShapeRun> found =
+                maskRuns({static_cast<int>(b.x0 + ox), static_cast<int>(b.y0 + oy),
+                          static_cast<int>(b.x1 + ox), static_cast<int>(b.y1 + oy)});
+            for (ShapeRun& run : found)
+                run = {run.row - static_cast<std::int32_t>(oy), run.from - static_cast<std::int32_t>(ox),
+                       run.to - static_cast<std::int32_t>(ox)};
+            return found;
+        };
+        cairo_set_source_rgba(c, 0, 0, 0, 1);
+        PointShape shape{{}, {}, fills, strokes};
+        if (filled) {
+            cairo_fill(c);
+            shape.fill = runs(fills);
+        }
+        cairo_new_path(c);
+        cairo_arc(c, x, y, r, 0, kTwoPi);
+        cairo_stroke(c);
+        shape.stroke = runs(strokes);
+        // A bound on what is kept: points at ever new places within their pixels.
+        constexpr std::size_t kMostPoints = 256;
+        if (points_.size() >= kMostPoints) points_.clear();
+        kept = points_.emplace(std::move(key), std::move(shape)).first;
+    }
+    cairo_new_path(c);
+    cairo_restore(c);
+    if (kept == points_.end()) return nullptr;
+    if (exact) fills = kept->second.fillBox, strokes = kept->second.strokeBox;
+    if (!inside(fills) || !inside(strokes)) return nullptr;
+    auto at = [&](const PixelRect& b) {
+        return PixelRect{static_cast<int>(b.x0 + ox), static_cast<int>(b.y0 + oy),
+                         static_cast<int>(b.x1 + ox), static_cast<int>(b.y1 + oy)};
+    };
+    fillBox = at(fills), strokeBox = at(strokes);
+    return &kept->second;
+}
+
+void Canvas::setPoint(const std::vector<ShapeRun>& runs, long ox, long oy, std::uint32_t pixel) {
+    cairo_surface_flush(surface_);
+    std::uint8_t* data = cairo_image_surface_get_data(surface_);
+    const long st = stride();
+    for (const ShapeRun& run : runs) {
+        auto* target = reinterpret_cast<std::uint32_t*>(data + (run.row + oy) * st);
+        std::fill(target + run.from + ox, target + run.to + ox, pixel);
+    }
+    cairo_surface_mark_dirty(surface_);
+}
+
+void Canvas::pointOffLines(const std::vector<ShapeRun>& runs, PixelRect box, long ox, long oy) {
+    if (lines_.empty()) return;
+    lines_.changed();
+    box = lines_.within(box.x0, box.y0, box.x1, box.y1);
+    if (box.empty()) return;
+    lines_.flush();
+    for (const ShapeRun& run : runs) {
+        const long row = run.row + oy;
+        if (row < box.y0 || row >= box.y1) continue;
+        const long from = std::max<long>(run.from + ox, box.x0), to = std::min<long>(run.to + ox, box.x1);
+        if (from < to) lines_.row(row).fill(from, to, LineState::none);
+    }
+    lines_.markDirty();
+    trimBeside(box);
 }
 
 namespace {

@@ -389,6 +389,25 @@ private:
     const KeptShape& keepShape(ShapeKey key, KeptShape shape);
     // The runs of the pixels set in the mask within box, which is cleared.
     std::vector<ShapeRun> maskRuns(const PixelRect& box);
+    // A point (a filled circle, a small ring): its pixels as Cairo sets
+    // them, relative to the pixel its centre lies in; a random problem
+    // draws a few radii and pens at many places. fillBox and strokeBox are
+    // the damage boxes of the fill's and the stroke's extents (used at a
+    // power-of-two scale).
+    struct PointShape {
+        std::vector<ShapeRun> fill, stroke;
+        PixelRect fillBox, strokeBox;
+    };
+    // Kept by their path from the pixel their centre lies in, and whether filled.
+    std::unordered_map<ShapeKey, PointShape, ShapeHash> points_;
+    // The point's shape, kept, and the boxes of its fill and stroke where
+    // it stands; nullptr at the canvas's edge.
+    const PointShape* pointShape(float x, float y, float r, double width, bool filled, PixelRect& fillBox,
+                                 PixelRect& strokeBox);
+    // Sets the runs of a point at the origin pixel (ox, oy) in the picture.
+    void setPoint(const std::vector<ShapeRun>& runs, long ox, long oy, std::uint32_t pixel);
+    // offLines() for a point's runs, box their shape's box.
+    void pointOffLines(const std::vector<ShapeRun>& runs, PixelRect box, long ox, long oy);
     // No line any more where the shape pathOn builds (stroked at width, or
     // filled) sets pixels: drawn into the layer, where lines may be.
     template <class Path>

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <cairo.h>
@@ -261,6 +262,72 @@ TEST(CanvasErase, AnEraseOverScatteredInkSetsThePixelsCairoWould) {
         scatter(3, -2.5f, 10);
         twin.box({0, 90, 1440, 140}, 15);
         EXPECT_TRUE(twin.same()) << "scale " << scale << ", drawn and erased again";
+    }
+}
+
+// A point (a filled circle, a small ring) is rasterised once for its shape
+// and where its centre lies within a pixel, then set at each place: at
+// several such places, the same one far off and across a power of two,
+// over ink, at the canvas's edge and erased again, it sets the pixels Cairo
+// would, its damage holds every pixel it changed, and no line is left under
+// it.
+TEST(CanvasPoint, APointSetsThePixelsCairoWouldWhereverItStands) {
+    struct Point {
+        float x, y, r;
+        int colour;
+        bool filled;
+        int width;
+    };
+    const Point points[] = {
+        {930, 400, 10, 7, true, 3},        {130, 200, 10, 5, true, 3},       {955, 250, 10, 5, true, 3},
+        {930.25f, 400.5f, 10, 7, true, 3}, {300.3f, 211.7f, 6, 4, false, 2}, {700.3f, 611.7f, 6, 4, false, 2},
+        {1064, 656, 4, 5, true, 3},        {1064, 656, 4, 15, true, 3},      {930, 400, 10, 15, true, 3},
+        {3, 300, 10, 5, true, 3},          {1437.5f, 898, 6, 4, false, 2}};
+    for (int scale : {2, 3}) {
+        CairoTwin twin(scale);
+        twin.box({80, 40, 1000, 760}, 10);
+        for (const Point& p : points) {
+            twin.c.segment(0, p.y, 1440, p.y, 0, 2, rt::LineRole::givesWay);
+            cairo_set_line_width(twin.cr, 2);
+            cairo_set_source_rgb(twin.cr, 0, 0, 0);
+            cairo_move_to(twin.cr, 0, p.y);
+            cairo_line_to(twin.cr, 1440, p.y);
+            cairo_stroke(twin.cr);
+            twin.c.takeDamage();
+            const std::uint8_t* px = twin.c.pixels();
+            const std::vector<std::uint8_t> before(
+                px, px + static_cast<std::size_t>(twin.c.stride()) * twin.c.pixelHeight());
+            twin.c.circle(p.x, p.y, p.r, p.colour, 0, 0, p.filled, -1, p.width);
+            const rt::Rgb& rgb = rt::paletteColour(p.colour);
+            cairo_set_source_rgb(twin.cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
+            cairo_new_path(twin.cr);
+            cairo_arc(twin.cr, p.x, p.y, p.r, 0, 2 * M_PI);
+            if (p.filled) {
+                cairo_close_path(twin.cr);
+                cairo_fill(twin.cr);
+                cairo_arc(twin.cr, p.x, p.y, p.r, 0, 2 * M_PI);
+            }
+            cairo_set_line_width(twin.cr, p.width);
+            cairo_set_line_join(twin.cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(twin.cr);
+            cairo_set_line_join(twin.cr, CAIRO_LINE_JOIN_MITER);
+            const std::string at = "scale " + std::to_string(scale) + " at " + std::to_string(p.x) + "," +
+                                   std::to_string(p.y) + " radius " + std::to_string(p.r);
+            EXPECT_TRUE(twin.same()) << at;
+            EXPECT_TRUE(covers(twin.c.takeDamage(), before, twin.c, twin.c.pixels())) << at;
+            const long cx = std::lround(p.x * scale), cy = std::lround(p.y * scale);
+            if (cx < twin.c.pixelWidth() && cy < twin.c.pixelHeight()) {
+                // On the stroke, and within a filled point.
+                EXPECT_EQ(
+                    twin.c.lineAt(static_cast<int>(cx - std::lround(p.r * scale)), static_cast<int>(cy)),
+                    rt::LineState::none)
+                    << at;
+                if (p.filled) {
+                    EXPECT_EQ(twin.c.lineAt(static_cast<int>(cx), static_cast<int>(cy)), rt::LineState::none)
+                        << at;
+                }
+            }
+        }
     }
 }
 
