@@ -770,9 +770,60 @@ void Canvas::outline(double x, double y, double w, double h, int colour, int wid
     const bool lineStroke = colour != 15;
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
     setColour(colour);
-    stroke(
-        std::max(1, width), lineStroke, [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); }, role);
+    // In the page colour, with its edges on whole pixels (an erase's box),
+    // it sets the pixels between the box widened and narrowed by half the
+    // pen: those are set directly, as an erase sets them.
+    const double pen = std::max(1, width);
+    PixelRect outer, inner;
+    if (!lineStroke && !intoMask_ && w > pen && h > pen &&
+        wholePixels(x - pen / 2, y - pen / 2, w + pen, h + pen, scale_, pixelWidth(), pixelHeight(), outer) &&
+        wholePixels(x + pen / 2, y + pen / 2, w - pen, h - pen, scale_, pixelWidth(), pixelHeight(), inner))
+        pageRing(x, y, w, h, outer, inner);
+    else
+        stroke(
+            pen, lineStroke, [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); }, role);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+}
+
+void Canvas::pageRing(double x, double y, double w, double h, const PixelRect& outer,
+                      const PixelRect& inner) {
+    // Counted as stroke() and offLines() count: a trim is skipped by the count.
+    lines_.changed();
+    double e[4];
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_stroke_extents(cr_, &e[0], &e[1], &e[2], &e[3]);
+    cairo_new_path(cr_);
+    const PixelRect ring[] = {{outer.x0, outer.y0, outer.x1, inner.y0},
+                              {outer.x0, inner.y1, outer.x1, outer.y1},
+                              {outer.x0, inner.y0, inner.x0, inner.y1},
+                              {inner.x1, inner.y0, outer.x1, inner.y1}};
+    if (!lines_.empty()) {
+        lines_.changed();
+        const double k = scale_;
+        PixelRect box{std::max(static_cast<int>(std::floor(e[0] * k)) - 1, 0),
+                      std::max(static_cast<int>(std::floor(e[1] * k)) - 1, 0),
+                      std::min(static_cast<int>(std::ceil(e[2] * k)) + 1, pixelWidth()),
+                      std::min(static_cast<int>(std::ceil(e[3] * k)) + 1, pixelHeight())};
+        if (!box.empty()) box = lines_.within(box.x0, box.y0, box.x1, box.y1);
+        if (!box.empty()) {
+            lines_.flush();
+            for (const PixelRect& r : ring)
+                for (long row = std::max(box.y0, r.y0), end = std::min(box.y1, r.y1); row < end; ++row) {
+                    const RowSpan& span = lines_.span(row);
+                    const long from = std::max({box.x0, r.x0, span.x0}),
+                               to = std::min({box.x1, r.x1, span.x1});
+                    if (from < to) lines_.row(row).fill(from, to, LineState::none);
+                }
+            lines_.markDirty();
+            // What it covered may cut a line beside a ground off from the rest
+            // of it; the trims read the picture as it was.
+            trimBeside(box);
+        }
+    }
+    for (const PixelRect& r : ring)
+        if (!r.empty()) erase(0, 0, 0, 0, &r);
+    damageUnits(e[0], e[1], e[2], e[3], false);
 }
 
 void Canvas::erase(double x, double y, double w, double h, const PixelRect* whole) {

@@ -315,6 +315,9 @@ private:
     void erase(double x, double y, double w, double h, const PixelRect* whole);
     // A box's outline, its corners square even with a thick pen.
     void outline(double x, double y, double w, double h, int colour, int width, LineRole role);
+    // outline() in the page colour of the box (x, y, w, h), its pen's edges
+    // those of the pixels outer and inner (within the canvas).
+    void pageRing(double x, double y, double w, double h, const PixelRect& outer, const PixelRect& inner);
     // Strokes (fills) the current path and adds its extent to the damage.
     void strokeDamaged();
     void fillDamaged();

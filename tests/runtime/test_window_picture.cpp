@@ -195,14 +195,14 @@ struct CairoTwin {
         cairo_destroy(cr);
         cairo_surface_destroy(ref);
     }
-    void box(const Box& b, int colour) {
-        c.filledBox(b.x1, b.y1, b.x2, b.y2, colour, colour, 1);
+    void box(const Box& b, int colour, int width = 1) {
+        c.filledBox(b.x1, b.y1, b.x2, b.y2, colour, colour, width);
         const rt::Rgb& rgb = rt::paletteColour(colour);
         cairo_set_source_rgb(cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
         cairo_rectangle(cr, std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::fabs(b.x2 - b.x1),
                         std::fabs(b.y2 - b.y1));
         cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 1);
+        cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     }
     bool same() {
@@ -217,21 +217,42 @@ struct CairoTwin {
     cairo_t* cr;
 };
 
-// A box filled in the page colour over ink sets the pixels Cairo would, on
-// whole pixels or between them: drawn on a plain Cairo surface alike.
+// A box filled in the page colour over ink sets the pixels Cairo would, its
+// outline's edges on whole pixels or between them, of a thin pen or a thick
+// one: drawn on a plain Cairo surface alike.
 TEST(CanvasErase, AnEraseSetsThePixelsCairoWould) {
-    const CairoTwin::Box boxes[] = {{100, 60, 900, 700},
-                                    {100.25f, 60.5f, 899.75f, 700.3f},
-                                    {0, 54, 1440, 900},
-                                    {1200, 600, 1700, 950},
-                                    {333.3f, 10, 334, 20}};
+    struct Erase {
+        CairoTwin::Box box;
+        int width;
+    };
+    const Erase erases[] = {{{100, 60, 900, 700}, 1},     {{100.25f, 60.5f, 899.75f, 700.3f}, 1},
+                            {{0, 54, 1440, 900}, 1},      {{1200, 600, 1700, 950}, 1},
+                            {{333.3f, 10, 334, 20}, 1},   {{150, 100, 850, 650}, 3},
+                            {{160.5f, 110, 840, 640}, 2}, {{170, 120, 172, 630}, 4}};
     for (int scale : {2, 3}) {
         CairoTwin twin(scale);
         twin.box({80, 40, 1000, 760}, 0);
         twin.box({1150, 580, 1440, 900}, 4);
-        for (const CairoTwin::Box& b : boxes) twin.box(b, 15);
+        for (const auto& [box, width] : erases) twin.box(box, 15, width);
         EXPECT_TRUE(twin.same()) << "scale " << scale;
     }
+}
+
+// Where an erase's outline passes, no line is left in the line layer; a
+// pixel beyond it keeps its line.
+TEST(CanvasErase, AnErasesOutlineLeavesNoLineWhereItPasses) {
+    Canvas c(2);
+    for (float x = 100; x < 900; x += 25) c.segment(x, 50, x, 750, 0, 1, rt::LineRole::givesWay);
+    c.segment(50, 400, 950, 400, 0, 1, rt::LineRole::givesWay);
+    c.filledBox(200, 150, 800, 650, 15, 15, 3);
+    // The pen reaches 1.5 units (3 pixels) either side of the box's edges.
+    EXPECT_EQ(c.lineAt(2 * 200 - 3, 2 * 400), rt::LineState::none);
+    EXPECT_EQ(c.lineAt(2 * 200 + 2, 2 * 400), rt::LineState::none);
+    EXPECT_EQ(c.lineAt(2 * 200 - 4, 2 * 400 - 1), rt::LineState::givesWay);
+    EXPECT_EQ(c.lineAt(2 * 225 - 1, 2 * 150 - 3), rt::LineState::none);
+    EXPECT_EQ(c.lineAt(2 * 225 - 1, 2 * 150 - 4), rt::LineState::givesWay);
+    EXPECT_EQ(c.lineAt(2 * 225 - 1, 2 * 650 + 2), rt::LineState::none);
+    EXPECT_EQ(c.lineAt(2 * 225 - 1, 2 * 650 + 3), rt::LineState::givesWay);
 }
 
 // An erase fills only the runs of columns ink was drawn in, and forgets the
