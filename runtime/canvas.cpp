@@ -1326,6 +1326,16 @@ Canvas::FillSet Canvas::fillSpans(const std::vector<PixelSpan>& spans, long ox, 
         box = {std::min(box.x0, static_cast<int>(from)), std::min(box.y0, static_cast<int>(row)),
                std::max(box.x1, static_cast<int>(to)), std::max(box.y1, static_cast<int>(row) + 1)};
     };
+    // Within the canvas the box is the spans' own, moved there.
+    bool boxed = false;
+    if (!spans.empty()) {
+        const SpanBox& own = boxOf(spans);
+        if (own.x0 + ox >= 0 && own.y0 + oy >= 0 && own.x1 + ox <= pw && own.y1 + oy <= ph) {
+            set.box = {static_cast<int>(own.x0 + ox), static_cast<int>(own.y0 + oy),
+                       static_cast<int>(own.x1 + ox), static_cast<int>(own.y1 + oy)};
+            boxed = true;
+        }
+    }
     for (const PixelSpan& sp : spans) {
         const long row = oy + sp.dy;
         if (row < 0 || row >= ph) continue;
@@ -1333,7 +1343,7 @@ Canvas::FillSet Canvas::fillSpans(const std::vector<PixelSpan>& spans, long ox, 
         if (from >= to) continue;
         auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
         const LineRow kinds = lines_.row(row);
-        grow(set.box, from, to, row);
+        if (!boxed) grow(set.box, from, to, row);
         if (givesWay) {
             lines_.givingWayDot(target, row, from, to, pixel, near);
             continue;
