@@ -26,6 +26,14 @@ constexpr double kTwoPi = 6.283185307179586;
 // The font size at which formulas set their magnified italic letters.
 constexpr int kFormulaSize = 8;
 
+// std::lround of a float, without the call: a graph rounds thousands of
+// centres.
+long roundHalfAway(float v) {
+    const long n = static_cast<long>(v);
+    const float rest = v - static_cast<float>(n);  // exact
+    return n + (rest >= 0.5f ? 1 : 0) - (rest <= -0.5f ? 1 : 0);
+}
+
 // The bits of the chunks [first, last) in a row's word w of chunk bits.
 std::uint64_t chunkBits(long w, long first, long last) {
     const long lo = std::max(first - w * 64, 0L), hi = std::min(last - w * 64, 64L);
@@ -656,6 +664,11 @@ void Canvas::drew(long x0, long y0, long x1, long y1) {
     }
 }
 
+void Canvas::drewRow(long row, long x0, long x1) {
+    rt::widen(drawnRows_, drawnTop_, drawnBottom_, x0, row, x1, row + 1);
+    markChunks(chunksOf(row), x0 / kChunk, (x1 - 1) / kChunk + 1, true);
+}
+
 void Canvas::pageOver(std::uint32_t* target, long row, long from, long to) {
     const std::uint32_t pixel = pixelOf(paletteColour(15));
     std::uint64_t* words = chunksOf(row);
@@ -929,7 +942,7 @@ void Canvas::circle(float x, float y, float r, int colour, float start, float en
         // A dot: at least the pen's width across. A graph is thousands of
         // them, so each is a cached run list rather than a path to fill; a
         // dot of a pen's size is a piece of a line, a larger one a point.
-        const long qx = std::lround(x * scale_ * 4), qy = std::lround(y * scale_ * 4);
+        const long qx = roundHalfAway(x * scale_ * 4), qy = roundHalfAway(y * scale_ * 4);
         fill(disc((r + w / 2) * scale_, static_cast<int>(qx & 3), static_cast<int>(qy & 3)), qx >> 2, qy >> 2,
              colour, r <= 2 && colour != 15, role);
         return;
@@ -1333,11 +1346,10 @@ const Canvas::SpanBox& Canvas::boxOf(const std::vector<PixelSpan>& spans) {
     return box;
 }
 
-void Canvas::findNearGrounds(const std::vector<PixelSpan>& spans, long ox, long oy) {
-    const SpanBox& box = boxOf(spans);
+void Canvas::findNearGrounds(const SpanBox& box, long ox, long oy) {
     const long x0 = box.x0 + ox, x1 = box.x1 + ox, y0 = box.y0 + oy, y1 = box.y1 + oy;
     NearRegion& r = nearRegion_;
-    if (r.valid && x0 >= r.x0 && y0 >= r.y0 && x1 <= r.x1 && y1 <= r.y1) return;
+    if (r.holds(x0, y0, x1, y1)) return;
     constexpr long kAround = 64;
     r = {true, x0 - kAround, y0 - kAround, x1 + kAround, y1 + kAround};
     nearGrounds_.clear();
@@ -1364,7 +1376,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     // they are. A ground there that a dot does not reach changes nothing.
     std::span<const Ground> near;
     if (line && role == LineRole::givesWay && !lines_.grounds().empty() && !spans.empty()) {
-        findNearGrounds(spans, ox, oy);
+        findNearGrounds(boxOf(spans), ox, oy);
         near = nearGrounds_;
     }
     const FillSet set = fillSpans(spans, ox, oy, pixelOf(paletteColour(colour)), line, role, near);
@@ -1406,6 +1418,16 @@ Canvas::FillSet Canvas::fillSpans(const std::vector<PixelSpan>& spans, long ox, 
         box = {std::min(box.x0, static_cast<int>(from)), std::min(box.y0, static_cast<int>(row)),
                std::max(box.x1, static_cast<int>(to)), std::max(box.y1, static_cast<int>(row) + 1)};
     };
+    // Within the canvas the box is the spans' own, moved there.
+    bool boxed = false;
+    if (!spans.empty()) {
+        const SpanBox& own = boxOf(spans);
+        if (own.x0 + ox >= 0 && own.y0 + oy >= 0 && own.x1 + ox <= pw && own.y1 + oy <= ph) {
+            set.box = {static_cast<int>(own.x0 + ox), static_cast<int>(own.y0 + oy),
+                       static_cast<int>(own.x1 + ox), static_cast<int>(own.y1 + oy)};
+            boxed = true;
+        }
+    }
     for (const PixelSpan& sp : spans) {
         const long row = oy + sp.dy;
         if (row < 0 || row >= ph) continue;
@@ -1413,7 +1435,7 @@ Canvas::FillSet Canvas::fillSpans(const std::vector<PixelSpan>& spans, long ox, 
         if (from >= to) continue;
         auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
         const LineRow kinds = lines_.row(row);
-        grow(set.box, from, to, row);
+        if (!boxed) grow(set.box, from, to, row);
         if (givesWay) {
             lines_.givingWayDot(target, row, from, to, pixel, near);
             continue;
@@ -1456,18 +1478,39 @@ void Canvas::discs(std::span<const Point> centres, float r, int colour, int widt
     const std::uint32_t pixel = pixelOf(paletteColour(colour));
     const long reach = kSliver * scale_;
     cairo_surface_flush(surface_);
+    // The dot of each quarter-pixel phase and its box, found once for all
+    // the centres.
+    struct Phase {
+        const std::vector<PixelSpan>* spans = nullptr;
+        SpanBox box;  // a copy: boxOf() keeps few
+    };
+    std::array<Phase, 16> phases{};
+    // What the gathered dots draw is drawn when they are set; the damage is
+    // their boxes' union.
+    const long pw = pixelWidth(), ph = pixelHeight();
+    PixelRect damage{static_cast<int>(pw), static_cast<int>(ph), 0, 0};
     for (const Point& c : centres) {
-        const long qx = std::lround(c.x * scale_ * 4), qy = std::lround(c.y * scale_ * 4);
-        const std::vector<PixelSpan>& spans =
-            disc((r + w / 2) * scale_, static_cast<int>(qx & 3), static_cast<int>(qy & 3));
+        const long qx = roundHalfAway(c.x * scale_ * 4), qy = roundHalfAway(c.y * scale_ * 4);
+        Phase& phase = phases[static_cast<std::size_t>((qx & 3) * 4 + (qy & 3))];
+        if (!phase.spans) {
+            phase.spans = &disc((r + w / 2) * scale_, static_cast<int>(qx & 3), static_cast<int>(qy & 3));
+            if (!phase.spans->empty()) phase.box = boxOf(*phase.spans);
+        }
+        const std::vector<PixelSpan>& spans = *phase.spans;
         const long ox = qx >> 2, oy = qy >> 2;
         const LastFill now{&spans, ox, oy, colour, true, role, false, false};
         if (lastFill_ == now || spans.empty()) continue;
-        const PixelRect box = dotBox(spans, ox, oy);
+        const long x0 = phase.box.x0 + ox, y0 = phase.box.y0 + oy, x1 = phase.box.x1 + ox,
+                   y1 = phase.box.y1 + oy;
+        const PixelRect box = x0 >= 0 && y0 >= 0 && x1 <= pw && y1 <= ph
+                                  ? PixelRect{static_cast<int>(x0), static_cast<int>(y0),
+                                              static_cast<int>(x1), static_cast<int>(y1)}
+                                  : dotBox(spans, ox, oy);
         // A dot fill() would trim beside a ground is drawn alone, after
         // every dot before it; the grounds near it are found as fill()
         // finds them, which decides which it trims.
-        if (!lines_.grounds().empty()) findNearGrounds(spans, ox, oy);
+        if (!lines_.grounds().empty() && !nearRegion_.holds(x0, y0, x1, y1))
+            findNearGrounds(phase.box, ox, oy);
         if (std::any_of(nearGrounds_.begin(), nearGrounds_.end(), [&](const Ground& g) {
                 return g.x0 - reach < box.x1 && box.x0 < g.x1 + reach && g.y0 - reach < box.y1 &&
                        box.y0 < g.y1 + reach;
@@ -1477,33 +1520,30 @@ void Canvas::discs(std::span<const Point> centres, float r, int colour, int widt
             continue;
         }
         lastFill_ = now;
-        gatherDot(spans, ox, oy, pixel);
-        // What it draws is drawn when the dots are set, row by row.
-        damagePixels(box.x0, box.y0, box.x1, box.y1, false);
+        gatherDot(spans, ox, oy);
+        if (!box.empty())
+            damage = {std::min(damage.x0, box.x0), std::min(damage.y0, box.y0), std::max(damage.x1, box.x1),
+                      std::max(damage.y1, box.y1)};
     }
+    damagePixels(damage.x0, damage.y0, damage.x1, damage.y1, false);
     setDots(pixel);
 }
 
 PixelRect Canvas::dotBox(const std::vector<PixelSpan>& spans, long ox, long oy) {
     const long pw = pixelWidth(), ph = pixelHeight();
-    const SpanBox& whole = boxOf(spans);
-    long bx0 = whole.x0 + ox, by0 = whole.y0 + oy, bx1 = whole.x1 + ox, by1 = whole.y1 + oy;
-    if (bx0 < 0 || by0 < 0 || bx1 > pw || by1 > ph) {
-        bx0 = pw, by0 = ph, bx1 = 0, by1 = 0;
-        for (const PixelSpan& sp : spans) {
-            const long row = oy + sp.dy;
-            const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
-            if (row < 0 || row >= ph || from >= to) continue;
-            bx0 = std::min(bx0, from), bx1 = std::max(bx1, to);
-            by0 = std::min(by0, row), by1 = std::max(by1, row + 1);
-        }
+    long bx0 = pw, by0 = ph, bx1 = 0, by1 = 0;
+    for (const PixelSpan& sp : spans) {
+        const long row = oy + sp.dy;
+        const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
+        if (row < 0 || row >= ph || from >= to) continue;
+        bx0 = std::min(bx0, from), bx1 = std::max(bx1, to);
+        by0 = std::min(by0, row), by1 = std::max(by1, row + 1);
     }
     return {static_cast<int>(bx0), static_cast<int>(by0), static_cast<int>(bx1), static_cast<int>(by1)};
 }
 
-void Canvas::gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy, std::uint32_t pixel) {
-    const std::uint8_t* data = cairo_image_surface_get_data(surface_);
-    const long pw = pixelWidth(), ph = pixelHeight(), st = stride();
+void Canvas::gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy) {
+    const long pw = pixelWidth(), ph = pixelHeight();
     // Only what the dot before did not cover can be new: a graph's next dot
     // lies nearly all over the one before.
     const PrevDot prev = prevDot_;
@@ -1516,24 +1556,16 @@ void Canvas::gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy, st
         const long row = oy + sp.dy;
         const long from = std::max(ox + sp.dx, 0L), to = std::min(ox + sp.dx + sp.len, pw);
         if (row < 0 || row >= ph || from >= to) continue;
-        const DotRow at{reinterpret_cast<const std::uint32_t*>(data + row * st), lines_.row(row), pixel};
         std::vector<std::pair<long, long>>& cover = dotCover_[static_cast<std::size_t>(row)];
-        bool changes;
         if (cover.empty()) {
-            changes = at.changes(from, to);
             cover.push_back({from, to});
             dotTop_ = std::min(dotTop_, row), dotBottom_ = std::max(dotBottom_, row + 1);
         } else if (cover.size() == 1 && from <= cover[0].second && cover[0].first <= to) {
             // Most often: the dot before covers much of the row.
             auto& [a, b] = cover[0];
-            changes = (from < a && at.changes(from, a)) || (b < to && at.changes(b, to));
             a = std::min(a, from), b = std::max(b, to);
         } else {
-            changes = coverApart(cover, at, from, to);
-        }
-        if (changes) {
-            lines_.reach(row, from, to);
-            dotsChanged_ = true;
+            coverApart(cover, from, to);
         }
     }
 }
@@ -1541,7 +1573,13 @@ void Canvas::gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy, st
 const std::vector<PixelSpan>& Canvas::dotBeyond(const std::vector<PixelSpan>& before,
                                                 const std::vector<PixelSpan>& spans, long dx, long dy) {
     const BeyondKey key{&before, &spans, dx, dy};
-    if (const auto kept = beyond_.find(key); kept != beyond_.end()) return kept->second;
+    const std::size_t h = BeyondHash()(key);
+    auto& last = lastBeyond_[(h ^ h >> 6 ^ h >> 12) % lastBeyond_.size()];
+    if (last.second && last.first == key) return *last.second;
+    if (const auto kept = beyond_.find(key); kept != beyond_.end()) {
+        last = {key, &kept->second};
+        return kept->second;
+    }
     std::vector<PixelSpan> out;
     for (const PixelSpan& sp : spans) {
         // The dot before's pixels of the row, from this dot's origin; a row
@@ -1569,17 +1607,7 @@ const std::vector<PixelSpan>& Canvas::dotBeyond(const std::vector<PixelSpan>& be
     return beyond_.emplace(key, std::move(out)).first->second;
 }
 
-bool Canvas::coverApart(std::vector<std::pair<long, long>>& cover, const DotRow& at, long from, long to) {
-    bool fresh = false;
-    long next = from;
-    for (const auto& [a, b] : cover) {
-        if (b <= next) continue;
-        if (a >= to) break;
-        if (a > next && !fresh) fresh = at.changes(next, a);
-        next = b;
-        if (next >= to) break;
-    }
-    if (!fresh && next < to) fresh = at.changes(next, to);
+void Canvas::coverApart(std::vector<std::pair<long, long>>& cover, long from, long to) {
     // The covered columns stay sorted and apart.
     auto first = std::find_if(cover.begin(), cover.end(), [&](const auto& c) { return c.second >= from; });
     auto last = std::find_if(first, cover.end(), [&](const auto& c) { return c.first > to; });
@@ -1590,7 +1618,6 @@ bool Canvas::coverApart(std::vector<std::pair<long, long>>& cover, const DotRow&
         first->second = std::max((last - 1)->second, to);
         cover.erase(first + 1, last);
     }
-    return fresh;
 }
 
 void Canvas::setDots(std::uint32_t pixel) {
@@ -1598,23 +1625,34 @@ void Canvas::setDots(std::uint32_t pixel) {
     cairo_surface_flush(surface_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     const long st = stride();
+    bool changed = false;
     // What fill() does to each pixel the first time a dot of the line sets it.
     for (long row = dotTop_; row < dotBottom_; ++row) {
         std::vector<std::pair<long, long>>& cover = dotCover_[static_cast<std::size_t>(row)];
         auto* target = reinterpret_cast<std::uint32_t*>(data + row * st);
         std::uint8_t* kinds = lines_.row(row).bytes();
         std::uint8_t* under = lines_.underRow(row);
+        // The row's lines reach across the pixels the dots change: those no
+        // line of their colour covers. (A pixel they leave is a line pixel,
+        // within the row's reach already.)
+        long first = pixelWidth(), last = 0;
         for (const auto& [from, to] : cover)
             for (long col = from; col < to; ++col) {
+                const auto kind = static_cast<LineState>(kinds[col]);
+                if (!givesWay(kind) || (givesWayAlone(kind) && ((target[col] ^ pixel) & 0xFFFFFFu) != 0))
+                    first = std::min(first, col), last = col + 1;
                 LineLayer::becomeLine(target + col, kinds + col, under + col, LineRole::givesWay, pixel);
                 target[col] = pixel;
             }
-        if (!cover.empty()) drew(cover.front().first, row, cover.back().second, row + 1);
+        if (first < last) {
+            lines_.reach(row, first, last);
+            changed = true;
+        }
+        if (!cover.empty()) drewRow(row, cover.front().first, cover.back().second);
         cover.clear();
     }
     cairo_surface_mark_dirty(surface_);
-    if (dotsChanged_) lines_.changed();
-    dotsChanged_ = false;
+    if (changed) lines_.changed();
     dotTop_ = pixelHeight(), dotBottom_ = 0;
     prevDot_ = {};
 }

@@ -197,19 +197,27 @@ private:
         bool operator==(const LastFill&) const = default;
     };
     LastFill lastFill_;
+    // The box of a span list's pixels (relative to its origin), kept for
+    // some lists by where the list lies: they live as long as the canvas,
+    // unchanged. spans must not be empty.
+    struct SpanBox {
+        const std::vector<PixelSpan>* spans = nullptr;
+        long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    std::array<SpanBox, 64> spanBoxes_{};
+    const SpanBox& boxOf(const std::vector<PixelSpan>& spans);
     // discs()'s pen dots not yet set: for each pixel row, the columns they
-    // cover, sorted and apart; rows dotTop_ to dotBottom_ may have some;
-    // whether any of them changes the line layer.
+    // cover, sorted and apart; rows dotTop_ to dotBottom_ may have some.
     std::vector<std::vector<std::pair<long, long>>> dotCover_;
     long dotTop_ = 0, dotBottom_ = 0;
-    bool dotsChanged_ = false;
     // Sets the pixels the dots cover as fill() would, a dot at a time (each
     // pixel is changed by the first dot that covers it), and forgets them.
     void setDots(std::uint32_t pixel);
-    // The box of the pixels the dot spans at (ox, oy) set, as fill() finds it.
+    // The box of the pixels the dot spans at (ox, oy) set, as fill() finds
+    // it, for a dot at the canvas's edge.
     PixelRect dotBox(const std::vector<PixelSpan>& spans, long ox, long oy);
-    // Adds a dot in pixel to those not yet set.
-    void gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy, std::uint32_t pixel);
+    // Adds a dot to those not yet set.
+    void gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy);
     // The dot gathered last, while its pixels are among those not yet set
     // (set by gatherDot, emptied by setDots).
     struct PrevDot {
@@ -233,25 +241,10 @@ private:
         }
     };
     std::unordered_map<BeyondKey, std::vector<PixelSpan>, BeyondHash> beyond_;
-    // A pixel row as a dot in pixel meets it: its picture pixels and line layer.
-    struct DotRow {
-        const std::uint32_t* target;
-        LineRow kinds;
-        std::uint32_t pixel;
-        // Whether the dot changes a pixel of [from, to) that no dot of the
-        // run has set yet: one no line of its colour covers. fill() counts
-        // such a row as changed, and the row's lines reach across it.
-        bool changes(long from, long to) const {
-            for (long col = from; col < to; ++col)
-                if (!givesWay(kinds[col]) ||
-                    (givesWayAlone(kinds[col]) && ((target[col] ^ pixel) & 0xFFFFFFu) != 0))
-                    return true;
-            return false;
-        }
-    };
-    // The row's cover widened by [from, to), apart from the columns it
-    // covers: whether the dot changes a pixel where it did not.
-    bool coverApart(std::vector<std::pair<long, long>>& cover, const DotRow& at, long from, long to);
+    // Its last answers, by their key's hash (the map's entries stay where they are).
+    std::array<std::pair<BeyondKey, const std::vector<PixelSpan>*>, 64> lastBeyond_{};
+    // The row's cover widened by [from, to), apart from the columns it covers.
+    void coverApart(std::vector<std::pair<long, long>>& cover, long from, long to);
 
     // What each pixel was last set by, kept beside the picture: line pixels
     // are what a label's ground clears. pathOn builds the shape on a context.
@@ -354,6 +347,8 @@ private:
     std::vector<std::uint64_t> drawnChunks_;
     std::uint64_t* chunksOf(long row) { return drawnChunks_.data() + row * chunkWords_; }
     void drew(long x0, long y0, long x1, long y1);
+    // drew() for the columns [x0, x1) of one row: a graph's dots, row by row.
+    void drewRow(long row, long x0, long x1);
     // Fills [from, to) of the row's pixels target in the page colour where
     // something was drawn, and forgets the chunks it leaves all page.
     void pageOver(std::uint32_t* target, long row, long from, long to);
@@ -421,7 +416,7 @@ private:
     // Finds them anew unless the pen dot spans at (ox, oy) lies within the
     // region: a graph is thousands of dots, seldom near any ground. The
     // trims of a dot are of these grounds.
-    void findNearGrounds(const std::vector<PixelSpan>& spans, long ox, long oy);
+    void findNearGrounds(const SpanBox& box, long ox, long oy);
     CanvasListener* listener_ = nullptr;
     void take(int label, long col, long row, std::uint32_t colour) {
         if (listener_) listener_->took(label, col, row, colour);
@@ -433,17 +428,11 @@ private:
     struct NearRegion {
         bool valid = false;
         long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool holds(long bx0, long by0, long bx1, long by1) const {
+            return valid && bx0 >= x0 && by0 >= y0 && bx1 <= x1 && by1 <= y1;
+        }
     };
     NearRegion nearRegion_;
-    // The box of a span list's pixels (relative to its origin), kept for
-    // some lists by where the list lies: they live as long as the canvas,
-    // unchanged. spans must not be empty.
-    struct SpanBox {
-        const std::vector<PixelSpan>* spans = nullptr;
-        long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    };
-    std::array<SpanBox, 64> spanBoxes_{};
-    const SpanBox& boxOf(const std::vector<PixelSpan>& spans);
     // A text, point or arrow head drawn: a mark labels keep clear of, unless
     // it is a label's own.
     void addMark(const UnitBox& box, bool text, bool dot = false);

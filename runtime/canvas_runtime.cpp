@@ -157,8 +157,10 @@ void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour
     const int width = width_;
     auto draw = [&] {
         canvas_.discs(centres, r, c, width, LineRole::givesWay);
+        // Thousands of dots: whether there is a trace is asked once.
+        const bool traced = traceOp() != nullptr;
         for (const Point& p : centres) {
-            traceCircle(p.x, p.y, r, c, 0, 0, true, -1, width);
+            if (traced) traceCircle(p.x, p.y, r, c, 0, 0, true, -1, width);
             drew();
         }
     };
