@@ -59,7 +59,9 @@ Canvas::Canvas(int scale)
       surface_(newSurface(CAIRO_FORMAT_ARGB32, kWidth * scale_, kHeight * scale_, "the picture")),
       cr_(canvasContext(surface_, scale_, "the picture")),
       lines_(scale_, kWidth * scale_, kHeight * scale_,
-             [this](int label, long col, long row, std::uint32_t colour) { take(label, col, row, colour); }) {
+             [this](int label, std::span<const LineLayer::Taken> pixels) {
+                 if (listener_) listener_->took(label, pixels);
+             }) {
     // The mask, as a new image surface, is all 0, its pages untouched until
     // a label is drawn there.
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), "the label mask");

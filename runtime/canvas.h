@@ -48,9 +48,9 @@ public:
     // A label laid with its ink's box; answers its number (from 1), which
     // the canvas gives its grounds.
     virtual int laid(const UnitBox& ink) = 0;
-    // A ground of the label took the line pixel (col, row), of the colour
-    // (0xRRGGBB) the line gave it.
-    virtual void took(int label, long col, long row, std::uint32_t colour) = 0;
+    // A ground of the label took the line pixels, each by its index in the
+    // picture with the colour (opaque) the line gave it, in the order taken.
+    virtual void took(int label, std::span<const LineLayer::Taken> pixels) = 0;
 };
 
 class Canvas {
@@ -391,7 +391,9 @@ private:
     void findNearGrounds(const std::vector<PixelSpan>& spans, long ox, long oy);
     CanvasListener* listener_ = nullptr;
     void take(int label, long col, long row, std::uint32_t colour) {
-        if (listener_) listener_->took(label, col, row, colour);
+        const LineLayer::Taken pixel{static_cast<std::size_t>(row) * pixelWidth() + col,
+                                     colour | 0xFF000000u};
+        if (listener_) listener_->took(label, {&pixel, 1});
     }
     // The point drawn last is no longer the last.
     void drewNoMark() {

@@ -90,7 +90,7 @@ std::vector<std::pair<std::size_t, std::uint32_t>> LabelLayer::beneathInk(const 
     return out;
 }
 
-void LabelLayer::took(int label, long col, long row, std::uint32_t colour) {
+void LabelLayer::took(int label, std::span<const LineLayer::Taken> pixels) {
     if (label <= 0) return;
     if (taken_.empty() || taken_.back().label != label) {
         auto it =
@@ -99,8 +99,7 @@ void LabelLayer::took(int label, long col, long row, std::uint32_t colour) {
         // The one taken into last comes first next time.
         std::rotate(it, it + 1, taken_.end());
     }
-    taken_.back().pixels.push_back(
-        {static_cast<std::size_t>(row) * canvas_.pixelWidth() + col, colour | 0xFF000000u});
+    taken_.back().pixels.insert(taken_.back().pixels.end(), pixels.begin(), pixels.end());
 }
 
 void LabelLayer::forgetErasedLabels() {

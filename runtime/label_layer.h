@@ -99,7 +99,7 @@ private:
     void covered(double x0, double y0, double x1, double y1) override;
     void cleared() override;
     int laid(const UnitBox& ink) override;
-    void took(int label, long col, long row, std::uint32_t colour) override;
+    void took(int label, std::span<const LineLayer::Taken> pixels) override;
 
     // Drops what the labels that no longer stand took: a label erased with
     // its screen (a random problem redrawn in place) is never lifted. Called

@@ -48,6 +48,12 @@ PixelRect LineLayer::within(long x0, long y0, long x1, long y1) const {
     return lines;
 }
 
+void LineLayer::handOver(int label) {
+    if (took_.empty()) return;
+    take_(label, took_);
+    took_.clear();
+}
+
 void LineLayer::clear() {
     ++changes_;
     for (int r = top_; r < bottom_; ++r) {
@@ -124,7 +130,8 @@ bool LineLayer::dotBesideGrounds(std::uint32_t* target, long r, long from, long 
         if (ground != near.end()) {
             if (kinds[col] == LineState::none) {
                 stopLine(target + col, kinds.bytes() + col, under + col);
-                take_(ground->label, col, r, pixel);
+                took(col, r, pixel);
+                handOver(ground->label);
                 changed = true;
             }
             continue;
@@ -144,14 +151,16 @@ std::pair<PixelRect, PixelRect> LineLayer::layGround(PictureRows picture, PixelR
     flush();
     flushUnder();
     ++changes_;
-    for (long r = y0; r < y1; ++r) {
+    for (long r = std::max<long>(y0, top_), end = std::min<long>(y1, bottom_); r < end; ++r) {
         std::uint32_t* target = picture.row(r);
         const LineRow kinds = row(r);
         std::uint8_t* unders = underRow(r);
-        for (long col = x0; col < x1; ++col) {
+        const RowSpan& s = span(r);
+        for (long col = kinds.nextGivingWay(std::max<long>(x0, s.x0), std::min<long>(x1, s.x1)),
+                  to = std::min<long>(x1, s.x1);
+             col < to; col = kinds.nextGivingWay(col + 1, to)) {
             const LineState kind = kinds[col];
-            if (!givesWay(kind)) continue;
-            if (kind != LineState::givesWayOverMeaning) take_(label, col, r, target[col]);
+            if (kind != LineState::givesWayOverMeaning) took(col, r, target[col]);
             target[col] = pixelOf(paletteColour(beneathOf(kind, unders[col])));
             keepBeneath(kind, unders[col]);
             kinds.set(col, kind == LineState::givesWayOverMeaning ? LineState::meaning
@@ -163,6 +172,7 @@ std::pair<PixelRect, PixelRect> LineLayer::layGround(PictureRows picture, PixelR
                                        static_cast<int>(y1)};
     ground.label = label;
     ground.skimKeeps = skimKeeps;
+    handOver(label);
     const PixelRect trimmed = trim(picture, ground);
     markDirty();
     grounds_.push_back(ground);
@@ -289,7 +299,7 @@ void LineLayer::Trim::clearAt(long col, long row) {
     const bool over = givesWayOver(kind);
     std::uint8_t& numbers = layer_.underRow(row)[col];
     std::uint32_t& pixel = picture_.row(row)[col];
-    if (kind != LineState::givesWayOverMeaning) layer_.take_(ground_.label, col, row, pixel);
+    if (kind != LineState::givesWayOverMeaning) layer_.took(col, row, pixel);
     pixel = pixelOf(paletteColour(over ? lowerOf(kind, numbers) : beneathOf(kind, numbers)));
     if (over) {
         kinds.set(col, onPage(kind) ? LineState::givesWayOnPage : LineState::givesWay);

@@ -154,9 +154,13 @@ class LineLayer {
 public:
     // A layer of width x height canvas pixels, scale of them a logical unit,
     // with no line yet. Throws FatalError when its memory cannot be had.
-    // take(label, col, row, colour) is told of each pixel a ground or a trim
-    // takes from a line that gives way, with the colour the line gave it.
-    using Take = std::function<void(int label, long col, long row, std::uint32_t colour)>;
+    // take(label, pixels) is told of the pixels a ground or a trim takes
+    // from a line that gives way, each by its index in the layer (row *
+    // width + col) with the colour the line gave it (opaque), in the order
+    // taken: a pixel at a time through a std::function cost more than the
+    // clearing.
+    using Taken = std::pair<std::size_t, std::uint32_t>;
+    using Take = std::function<void(int label, std::span<const Taken> pixels)>;
     LineLayer(int scale, int width, int height, Take take);
     ~LineLayer();
     LineLayer(const LineLayer&) = delete;
@@ -341,6 +345,12 @@ private:
     int top_ = 0, bottom_ = 0;
     std::uint64_t changes_ = 0;
     Take take_;
+    // What a ground or a trim took, not yet told to take_ (handOver).
+    std::vector<Taken> took_;
+    void took(long col, long row, std::uint32_t colour) {
+        took_.push_back({static_cast<std::size_t>(row * width_ + col), colour | 0xFF000000u});
+    }
+    void handOver(int label);
     std::vector<Ground> grounds_;
     // For each ground trimmed since the last clear, the change count when
     // its trim ended: a trim leaves nothing that a trim would clear.
@@ -363,6 +373,8 @@ private:
 class LineLayer::Trim {
 public:
     Trim(LineLayer& layer, PictureRows picture, const Ground& ground);
+    // What it took goes to the ground's label.
+    ~Trim() { layer_.handOver(ground_.label); }
 
     // Whether a line stands at position i of the edge with its inner
     // neighbour cleared: where a rest may start.

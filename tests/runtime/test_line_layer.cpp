@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -25,8 +26,10 @@ constexpr std::uint32_t kInk = rt::pixelOf(rt::kPalette[7]);
 class Layer {
 public:
     Layer()
-        : layer_(1, kSize, kSize, [this](int label, long col, long row, std::uint32_t colour) {
-              taken.push_back({label, col, row, colour});
+        : layer_(1, kSize, kSize, [this](int label, std::span<const LineLayer::Taken> pixels) {
+              for (const auto& [index, colour] : pixels)
+                  taken.push_back(
+                      {label, static_cast<long>(index % kSize), static_cast<long>(index / kSize), colour});
           }) {}
 
     // A line that gives way over [x0, x1) x [y0, y1), over what the picture
