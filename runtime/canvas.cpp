@@ -51,6 +51,34 @@ void fillPage(std::uint32_t* target, long a, long b, std::uint32_t pixel) {
     std::fill(target + end, target + b, pixel);
 }
 
+// The first and one past the last of the columns [from, to) of a mask's
+// row that the ink covers (128 or more); an empty range when none. Eight at
+// a time by their top bits: a label's box is scanned each time it is laid.
+std::pair<long, long> inkIn(const std::uint8_t* line, long from, long to) {
+    constexpr bool kWords = std::endian::native == std::endian::little;
+    auto tops = [line](long at) {
+        std::uint64_t w;
+        std::memcpy(&w, line + at, 8);
+        return w & 0x8080808080808080u;
+    };
+    long first = from;
+    if constexpr (kWords)
+        for (; first + 8 <= to; first += 8)
+            if (const std::uint64_t t = tops(first); t != 0) {
+                first += std::countr_zero(t) / 8;
+                break;
+            }
+    while (first < to && line[first] < 128) ++first;
+    if (first >= to) return {to, to};
+    long last = to;
+    if constexpr (kWords)
+        for (; last - 8 >= first; last -= 8)
+            if (const std::uint64_t t = tops(last - 8); t != 0)
+                return {first, last - std::countl_zero(t) / 8};
+    while (line[last - 1] < 128) --last;
+    return {first, last};
+}
+
 }  // namespace
 
 Canvas::Canvas(int scale)
@@ -1486,10 +1514,9 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
     long x0 = maskBox_.x1, y0 = maskBox_.y1, x1 = maskBox_.x0, y1 = maskBox_.y0;
     for (long row = maskBox_.y0; row < maskBox_.y1; ++row) {
         std::uint8_t* line = mask + row * maskStride;
-        for (long col = maskBox_.x0; col < maskBox_.x1; ++col) {
-            if (line[col] < 128) continue;
-            x0 = std::min(x0, col);
-            x1 = std::max(x1, col + 1);
+        if (const auto [first, last] = inkIn(line, maskBox_.x0, maskBox_.x1); first < last) {
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
             y0 = std::min(y0, row);
             y1 = std::max(y1, row + 1);
         }
