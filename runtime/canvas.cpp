@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -532,6 +533,20 @@ void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pix
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     const long st = stride(), pw = pixelWidth();
     const std::uint32_t blank = pixelOf(paletteColour(15)) & 0xFFFFFFu;
+    // Only the grounds across the pixels' rows may stand on them.
+    std::size_t first = std::numeric_limits<std::size_t>::max(), last = 0;
+    for (const auto& p : pixels) first = std::min(first, p.first), last = std::max(last, p.first);
+    std::vector<Ground> near;
+    for (const Ground& g : lines_.grounds())
+        if (g.y1 > static_cast<long>(first / pw) && g.y0 <= static_cast<long>(last / pw)) near.push_back(g);
+    // The pixels given back a run of a row at a time, as each pixel alone
+    // would reach and damage them: most are along a grid line.
+    long runRow = -1, runFrom = 0, runTo = 0;
+    auto endRun = [&] {
+        if (runRow < 0) return;
+        lines_.reach(runRow, runFrom, runTo);
+        damagePixels(runFrom, runRow, runTo, runRow + 1);
+    };
     for (const auto& [index, colour] : pixels) {
         const long row = static_cast<long>(index / pw), col = static_cast<long>(index % pw);
         const LineState kind = lines_.at(col, row);
@@ -542,7 +557,7 @@ void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pix
             kind == LineState::none &&
             (reinterpret_cast<std::uint32_t*>(data + row * st)[col] & 0xFFFFFFu) == blank;
         if (kind != LineState::clearedGivesWay && !erasedStroke) continue;
-        if (std::any_of(lines_.grounds().begin(), lines_.grounds().end(), [&](const Ground& g) {
+        if (std::any_of(near.begin(), near.end(), [&](const Ground& g) {
                 return col >= g.x0 && col < g.x1 && row >= g.y0 && row < g.y1;
             }))
             continue;
@@ -551,9 +566,14 @@ void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pix
         pixel = colour;
         lines_.row(row).set(col, LineState::givesWay);
         lines_.changed();
-        lines_.reach(row, col, col + 1);
-        damagePixels(col, row, col + 1, row + 1);
+        if (row == runRow && col == runTo) {
+            ++runTo;
+            continue;
+        }
+        endRun();
+        runRow = row, runFrom = col, runTo = col + 1;
     }
+    endRun();
     lines_.markDirty();
     lines_.markUnderDirty();
     cairo_surface_mark_dirty(surface_);
