@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/line_layer.h"
 
+#include <limits>
+
 #include "runtime/messages.h"
 #include "runtime/reading_rules.h"
 #include "runtime/surfaces.h"
@@ -313,12 +315,6 @@ void LineLayer::Trim::clearRest(const Edge& e, long i, long n) {
     for (long k = 0; k < n; ++k) clearAt(e.colAt(i) + k * e.outCol, e.rowAt(i) + k * e.outRow);
 }
 
-bool LineLayer::Trim::cutAt(const Edge& e, long i) const {
-    const long col = e.colAt(i), row = e.rowAt(i);
-    return givesWay(layer_.at(col, row)) &&
-           layer_.at(col - e.outCol, row - e.outRow) == LineState::clearedGivesWay;
-}
-
 long LineLayer::Trim::runOf(long col, long row, long dc, long dr, long from, long to,
                             std::uint32_t colour) const {
     // Without the bounds at each step: the rests of a line that crosses the
@@ -339,10 +335,7 @@ long LineLayer::Trim::across(const Edge& e, long col, long row, long k0, long si
     return runOf(col, row, dc, dr, 1, std::min(k0 + 2 * scale_, room) + 1, colour);
 }
 
-long LineLayer::Trim::restLength(const Edge& e, long i, long limit) const {
-    // Most positions beside a ground have none: no line there, or one not
-    // cut (a trim cleared the rest already, or the line ends short of it).
-    if (!cutAt(e, i)) return 0;
+long LineLayer::Trim::restOfCut(const Edge& e, long i, long limit) const {
     const long col = e.colAt(i), row = e.rowAt(i), dc = e.outCol, dr = e.outRow;
     // The rest is the cut line's own: another line it meets goes on.
     const std::uint32_t colour = colourAt(col, row);
@@ -621,6 +614,23 @@ bool LineLayer::Trim::followPiece(long col, long row, const PixelRect& band, std
     return false;
 }
 
+bool LineLayer::Trim::runsOutOf(long col, long row, const PixelRect& band) const {
+    const std::uint8_t* from = layer_.row(row).bytes() + col;
+    for (const auto& [dc, dr] :
+         {std::pair{0L, -1L}, {0L, 1L}, {-1L, 0L}, {1L, 0L}, {-1L, -1L}, {1L, -1L}, {-1L, 1L}, {1L, 1L}}) {
+        // The step at which the run would leave the band, within the layer.
+        long n = std::numeric_limits<long>::max();
+        if (dc != 0) n = dc > 0 ? band.x1 - col : col - band.x0 + 1;
+        if (dr != 0) n = std::min(n, dr > 0 ? band.y1 - row : row - band.y0 + 1);
+        if (!inside(col + n * dc, row + n * dr)) continue;
+        const long step = dr * layer_.stride_ + dc;
+        long k = 1;
+        while (k <= n && givesWay(LineState{from[k * step]})) ++k;
+        if (k > n) return true;
+    }
+    return false;
+}
+
 bool LineLayer::Trim::pieceLong() const {
     long x0 = width_, y0 = height_, x1 = 0, y1 = 0;
     for (const auto& [c, r] : layer_.piecePixels_) {
@@ -679,7 +689,7 @@ void LineLayer::Trim::cutOffPiecesGo(PixelRect look) {
             if (seenAt(col, row, band) >= first || !touchesCleared(col, row)) continue;
             // A piece longer than a reading piece (a frame's edge cut off by
             // a graph, along the ground) reads as the line it is: it stays.
-            if (followPiece(col, row, band, first) || pieceLong()) continue;
+            if (runsOutOf(col, row, band) || followPiece(col, row, band, first) || pieceLong()) continue;
             for (const auto& [c, r] : layer_.piecePixels_) clearAt(c, r);
             findCleared(near);
             end = to;

@@ -378,11 +378,19 @@ public:
 
     // Whether a line stands at position i of the edge with its inner
     // neighbour cleared: where a rest may start.
-    bool cutAt(const Edge& e, long i) const;
+    bool cutAt(const Edge& e, long i) const {
+        const long col = e.colAt(i), row = e.rowAt(i);
+        return givesWay(layer_.at(col, row)) &&
+               layer_.at(col - e.outCol, row - e.outRow) == LineState::clearedGivesWay;
+    }
     // How far the line cut at position i runs on outward: 0 when there is
     // none, it runs farther than limit, or it goes on through a line of its
-    // colour that crosses it.
-    long restLength(const Edge& e, long i, long limit) const;
+    // colour that crosses it. Most positions beside a ground have none (no
+    // line there, or one not cut: a trim cleared the rest already, or the
+    // line ends short of it), which is told without a call.
+    long restLength(const Edge& e, long i, long limit) const {
+        return cutAt(e, i) ? restOfCut(e, i, limit) : 0;
+    }
 
     // Every rule along an edge, from what a trim beside a pen dot need look
     // at: positions [from, to).
@@ -418,6 +426,8 @@ public:
     PixelRect changed() const;
 
 private:
+    // restLength where a line is cut.
+    long restOfCut(const Edge& e, long i, long limit) const;
     // No line that gives way at the pixel any more: what lay under it shows.
     void clearAt(long col, long row);
     void clearRest(const Edge& e, long i, long n);
@@ -440,6 +450,10 @@ private:
     // in piecePixels_: whether it meets one that goes on (a piece marked
     // first or later, still standing) or the band's border.
     bool followPiece(long col, long row, const PixelRect& band, std::uint32_t first);
+    // Whether a straight run of line pixels from (col, row), across or
+    // aslant, leaves the band: its piece goes on, as followPiece would find
+    // by following all of it.
+    bool runsOutOf(long col, long row, const PixelRect& band) const;
     // Whether the piece listed spans more than a reading piece.
     bool pieceLong() const;
     std::uint32_t& seenAt(long col, long row, const PixelRect& band);

@@ -178,14 +178,29 @@ TEST(LineTrim, ALineGrazingACornerKeepsItsRest) {
 
 TEST(LineTrim, PiecesCutOffInsideTheBandGo) {
     // What is left of a line beside the ground, cut off from the rest of it,
-    // goes when it lies within the band a sliver around the ground; a line
-    // that reaches out of the band goes on.
-    for (const long end : {24L, 40L}) {
+    // goes when it lies within the band a sliver around the ground (to 26);
+    // a line that reaches out of the band goes on, straight or bent.
+    const struct {
+        const char* what;
+        long end;   // where the line across ends
+        long down;  // a line down from its end to there (0: none)
+        bool goes;
+    } kCases[] = {
+        {"a rest within the band", 24, 0, true},
+        {"a line out of the band", 40, 0, false},
+        {"a line bent out of the band", 24, 40, false},
+        {"a line bent within the band", 24, 25, true},
+    };
+    for (const auto& k : kCases) {
         Layer l;
-        l.line(12, 15, end, 16);
+        l.line(12, 15, k.end, 16);
+        if (k.down > 0) l.line(k.end - 1, 15, k.end, k.down);
         LineLayer::Trim t = l.trim(l.ground(kX0, kY0, kX1, kY1));
         t.cutOffPiecesGo(t.band());
-        EXPECT_TRUE(l.lines(kX1, 15, end, 16, end != 24)) << end;
+        EXPECT_TRUE(l.lines(kX1, 15, k.end, 16, !k.goes)) << k.what;
+        if (k.down > 0) {
+            EXPECT_TRUE(l.lines(k.end - 1, 16, k.end, k.down, !k.goes)) << k.what;
+        }
     }
 }
 
