@@ -114,6 +114,11 @@ public:
     // room to read (neither flushed).
     const LineLayer& lineLayer() const { return lines_; }
     PictureRows pictureAsIs() const;
+    // Calls f(from, to) for each run of the columns [from, to) of the pixel
+    // row where the picture may differ from the page: drawn since the last
+    // clear, in whole chunks. The rest of them is the page.
+    template <class F>
+    void forDrawn(long row, long from, long to, F f) const;
     // The labels' room, or nullptr.
     void listenedBy(CanvasListener* listener) { listener_ = listener; }
     // The grounds of a label taken off to stand elsewhere go, and then the
@@ -424,5 +429,25 @@ private:
     cairo_t* maskCr_ = nullptr;
     PixelRect maskBox_;
 };
+
+template <class F>
+void Canvas::forDrawn(long row, long from, long to, F f) const {
+    if (row < drawnTop_ || row >= drawnBottom_) return;
+    const RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+    from = std::max<long>(from, span.x0);
+    to = std::min<long>(to, span.x1);
+    if (from >= to) return;
+    const std::uint64_t* words = drawnChunks_.data() + row * chunkWords_;
+    long start = -1;
+    for (long c = from / kChunk, last = (to - 1) / kChunk; c <= last; ++c) {
+        const bool drawn = (words[c / 64] >> (c % 64)) & 1u;
+        if (drawn && start < 0) start = std::max(from, c * kChunk);
+        if (!drawn && start >= 0) {
+            f(start, c * kChunk);
+            start = -1;
+        }
+    }
+    if (start >= 0) f(start, to);
+}
 
 }  // namespace rt

@@ -72,27 +72,30 @@ std::vector<std::pair<std::size_t, std::uint32_t>> LabelLayer::beneathInk(const 
     const std::uint32_t page = pixelOf(paletteColour(Colour::white)) & 0xFFFFFFu;
     for (long row = y0; row < y1; ++row) {
         const auto* picture = reinterpret_cast<const std::uint32_t*>(data + row * st);
-        for (long col = x0; col < x1;) {
-            // Most of a label's box is the page: eight at a time, without a branch.
-            const long end = std::min(col + 8, x1);
-            if (end - col == 8) {
-                std::uint32_t differ = 0;
-                for (long i = 0; i < 8; ++i) differ |= picture[col + i] ^ page;
-                if ((differ & 0xFFFFFFu) == 0) {
-                    col = end;
-                    continue;
+        // Only where something was drawn: between a plane's grid lines lies the page.
+        canvas_.forDrawn(row, x0, x1, [&](long from, long to) {
+            for (long col = from; col < to;) {
+                // Most of a label's box is the page: eight at a time, without a branch.
+                const long end = std::min(col + 8, to);
+                if (end - col == 8) {
+                    std::uint32_t differ = 0;
+                    for (long i = 0; i < 8; ++i) differ |= picture[col + i] ^ page;
+                    if ((differ & 0xFFFFFFu) == 0) {
+                        col = end;
+                        continue;
+                    }
+                }
+                for (; col < end; ++col) {
+                    std::uint32_t c = picture[col] & 0xFFFFFFu;
+                    if (c == page) continue;
+                    // A line the ground clears shows what lay under it.
+                    if (const LineState kind = lines.at(col, row); givesWay(kind))
+                        c = pixelOf(paletteColour(LineLayer::beneathOf(kind, lines.underRow(row)[col]))) &
+                            0xFFFFFFu;
+                    if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
                 }
             }
-            for (; col < end; ++col) {
-                std::uint32_t c = picture[col] & 0xFFFFFFu;
-                if (c == page) continue;
-                // A line the ground clears shows what lay under it.
-                if (const LineState kind = lines.at(col, row); givesWay(kind))
-                    c = pixelOf(paletteColour(LineLayer::beneathOf(kind, lines.underRow(row)[col]))) &
-                        0xFFFFFFu;
-                if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
-            }
-        }
+        });
     }
     return out;
 }
