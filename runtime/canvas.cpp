@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -46,6 +47,34 @@ void markChunks(std::uint64_t* words, long first, long last, bool set) {
         words[w] = set ? words[w] | chunkBits(w, first, last) : words[w] & ~chunkBits(w, first, last);
 }
 
+// The first and one past the last of the columns [from, to) of a mask's
+// row that the ink covers (128 or more); an empty range when none. Eight at
+// a time by their top bits: a label's box is scanned each time it is laid.
+std::pair<long, long> inkIn(const std::uint8_t* line, long from, long to) {
+    constexpr bool kWords = std::endian::native == std::endian::little;
+    auto tops = [line](long at) {
+        std::uint64_t w;
+        std::memcpy(&w, line + at, 8);
+        return w & 0x8080808080808080u;
+    };
+    long first = from;
+    if constexpr (kWords)
+        for (; first + 8 <= to; first += 8)
+            if (const std::uint64_t t = tops(first); t != 0) {
+                first += std::countr_zero(t) / 8;
+                break;
+            }
+    while (first < to && line[first] < 128) ++first;
+    if (first >= to) return {to, to};
+    long last = to;
+    if constexpr (kWords)
+        for (; last - 8 >= first; last -= 8)
+            if (const std::uint64_t t = tops(last - 8); t != 0)
+                return {first, last - std::countl_zero(t) / 8};
+    while (line[last - 1] < 128) --last;
+    return {first, last};
+}
+
 }  // namespace
 
 Canvas::Canvas(int scale)
@@ -54,7 +83,9 @@ Canvas::Canvas(int scale)
       surface_(newSurface(CAIRO_FORMAT_ARGB32, kWidth * scale_, kHeight * scale_, "the picture")),
       cr_(canvasContext(surface_, scale_, "the picture")),
       lines_(scale_, kWidth * scale_, kHeight * scale_,
-             [this](int label, long col, long row, std::uint32_t colour) { take(label, col, row, colour); }) {
+             [this](int label, std::span<const LineLayer::Taken> pixels) {
+                 if (listener_) listener_->took(label, pixels);
+             }) {
     // The mask, as a new image surface, is all 0, its pages untouched until
     // a label is drawn there.
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), "the label mask");
@@ -542,6 +573,20 @@ void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pix
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     const long st = stride(), pw = pixelWidth();
     const std::uint32_t blank = pixelOf(paletteColour(15)) & 0xFFFFFFu;
+    // Only the grounds across the pixels' rows may stand on them.
+    std::size_t first = std::numeric_limits<std::size_t>::max(), last = 0;
+    for (const auto& p : pixels) first = std::min(first, p.first), last = std::max(last, p.first);
+    std::vector<Ground> near;
+    for (const Ground& g : lines_.grounds())
+        if (g.y1 > static_cast<long>(first / pw) && g.y0 <= static_cast<long>(last / pw)) near.push_back(g);
+    // The pixels given back a run of a row at a time, as each pixel alone
+    // would reach and damage them: most are along a grid line.
+    long runRow = -1, runFrom = 0, runTo = 0;
+    auto endRun = [&] {
+        if (runRow < 0) return;
+        lines_.reach(runRow, runFrom, runTo);
+        damagePixels(runFrom, runRow, runTo, runRow + 1);
+    };
     for (const auto& [index, colour] : pixels) {
         const long row = static_cast<long>(index / pw), col = static_cast<long>(index % pw);
         const LineState kind = lines_.at(col, row);
@@ -552,7 +597,7 @@ void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pix
             kind == LineState::none &&
             (reinterpret_cast<std::uint32_t*>(data + row * st)[col] & 0xFFFFFFu) == blank;
         if (kind != LineState::clearedGivesWay && !erasedStroke) continue;
-        if (std::any_of(lines_.grounds().begin(), lines_.grounds().end(), [&](const Ground& g) {
+        if (std::any_of(near.begin(), near.end(), [&](const Ground& g) {
                 return col >= g.x0 && col < g.x1 && row >= g.y0 && row < g.y1;
             }))
             continue;
@@ -561,9 +606,14 @@ void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pix
         pixel = colour;
         lines_.row(row).set(col, LineState::givesWay);
         lines_.changed();
-        lines_.reach(row, col, col + 1);
-        damagePixels(col, row, col + 1, row + 1);
+        if (row == runRow && col == runTo) {
+            ++runTo;
+            continue;
+        }
+        endRun();
+        runRow = row, runFrom = col, runTo = col + 1;
     }
+    endRun();
     lines_.markDirty();
     lines_.markUnderDirty();
     cairo_surface_mark_dirty(surface_);
@@ -1750,10 +1800,9 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
     long x0 = maskBox_.x1, y0 = maskBox_.y1, x1 = maskBox_.x0, y1 = maskBox_.y0;
     for (long row = maskBox_.y0; row < maskBox_.y1; ++row) {
         std::uint8_t* line = mask + row * maskStride;
-        for (long col = maskBox_.x0; col < maskBox_.x1; ++col) {
-            if (line[col] < 128) continue;
-            x0 = std::min(x0, col);
-            x1 = std::max(x1, col + 1);
+        if (const auto [first, last] = inkIn(line, maskBox_.x0, maskBox_.x1); first < last) {
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
             y0 = std::min(y0, row);
             y1 = std::max(y1, row + 1);
         }

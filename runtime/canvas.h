@@ -48,9 +48,9 @@ public:
     // A label laid with its ink's box; answers its number (from 1), which
     // the canvas gives its grounds.
     virtual int laid(const UnitBox& ink) = 0;
-    // A ground of the label took the line pixel (col, row), of the colour
-    // (0xRRGGBB) the line gave it.
-    virtual void took(int label, long col, long row, std::uint32_t colour) = 0;
+    // A ground of the label took the line pixels, each by its index in the
+    // picture with the colour (opaque) the line gave it, in the order taken.
+    virtual void took(int label, std::span<const LineLayer::Taken> pixels) = 0;
 };
 
 class Canvas {
@@ -114,6 +114,11 @@ public:
     // room to read (neither flushed).
     const LineLayer& lineLayer() const { return lines_; }
     PictureRows pictureAsIs() const;
+    // Calls f(from, to) for each run of the columns [from, to) of the pixel
+    // row where the picture may differ from the page: drawn since the last
+    // clear, in whole chunks. The rest of them is the page.
+    template <class F>
+    void forDrawn(long row, long from, long to, F f) const;
     // The labels' room, or nullptr.
     void listenedBy(CanvasListener* listener) { listener_ = listener; }
     // The grounds of a label taken off to stand elsewhere go, and then the
@@ -419,7 +424,9 @@ private:
     void findNearGrounds(const SpanBox& box, long ox, long oy);
     CanvasListener* listener_ = nullptr;
     void take(int label, long col, long row, std::uint32_t colour) {
-        if (listener_) listener_->took(label, col, row, colour);
+        const LineLayer::Taken pixel{static_cast<std::size_t>(row) * pixelWidth() + col,
+                                     colour | 0xFF000000u};
+        if (listener_) listener_->took(label, {&pixel, 1});
     }
     // The point drawn last is no longer the last.
     void drewNoMark() {
@@ -444,5 +451,25 @@ private:
     cairo_t* maskCr_ = nullptr;
     PixelRect maskBox_;
 };
+
+template <class F>
+void Canvas::forDrawn(long row, long from, long to, F f) const {
+    if (row < drawnTop_ || row >= drawnBottom_) return;
+    const RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
+    from = std::max<long>(from, span.x0);
+    to = std::min<long>(to, span.x1);
+    if (from >= to) return;
+    const std::uint64_t* words = drawnChunks_.data() + row * chunkWords_;
+    long start = -1;
+    for (long c = from / kChunk, last = (to - 1) / kChunk; c <= last; ++c) {
+        const bool drawn = (words[c / 64] >> (c % 64)) & 1u;
+        if (drawn && start < 0) start = std::max(from, c * kChunk);
+        if (!drawn && start >= 0) {
+            f(start, c * kChunk);
+            start = -1;
+        }
+    }
+    if (start >= 0) f(start, to);
+}
 
 }  // namespace rt

@@ -372,9 +372,9 @@ void CanvasRuntime::placeAgain(Label& l, bool mayStay) {
     // A scale number with no free place by its tick that hides no graph
     // says so, where the trace is read: the checks count it apart.
     const bool crowded =
-        l.anchor.kind == Anchor::Kind::tick &&
+        trace_ && l.anchor.kind == Anchor::Kind::tick &&
         (choice_.hides(l.anchor, l.ink, l.at) != 0 || !labels_.freeAt(l.ink, partsOf(l.ops), l.at, false));
-    if (crowded && trace_) *trace_ << "crowded\n";
+    if (crowded) *trace_ << "crowded\n";
     l.label = drawLabel(l.ops, l.at);
 }
 

@@ -76,7 +76,17 @@ bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at
 
 Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
                           bool ownDotAside, std::optional<Offset> stay) const {
-    auto free = [&](Offset o) { return labels_.freeAt(ink, parts, o, ownDotAside); };
+    // Each place is asked about once: the rules below ask of the same
+    // places again, and nothing is drawn while they choose.
+    std::vector<std::pair<Offset, bool>> known;
+    auto free = [&](Offset o) {
+        const auto it = std::find_if(known.begin(), known.end(),
+                                     [&](const auto& k) { return k.first.dx == o.dx && k.first.dy == o.dy; });
+        if (it != known.end()) return it->second;
+        const bool f = labels_.freeAt(ink, parts, o, ownDotAside);
+        known.push_back({o, f});
+        return f;
+    };
     if (graphs_.empty())
         return insideIfFree(anchor, ink, ownDotAside, free, firstPreferred(anchor, ink, ownDotAside, free));
     // A graph gives way under a label's ground, yet what it hides there the

@@ -16,12 +16,6 @@ UnitBox groundOf(const UnitBox& ink, Offset place) {
     return {ink.x0 + place.dx - m, ink.y0 + place.dy - m, ink.x1 + place.dx + m, ink.y1 + place.dy + m};
 }
 
-// A box as whole units: the picture a pupil sees has a pixel a unit, and
-// shows a pixel any ink touches.
-UnitBox wholeUnits(const UnitBox& b) {
-    return {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)};
-}
-
 }  // namespace
 
 LabelLayer::LabelLayer(Canvas& canvas) : canvas_(canvas) { canvas_.listenedBy(this); }
@@ -78,19 +72,35 @@ std::vector<std::pair<std::size_t, std::uint32_t>> LabelLayer::beneathInk(const 
     const std::uint32_t page = pixelOf(paletteColour(Colour::white)) & 0xFFFFFFu;
     for (long row = y0; row < y1; ++row) {
         const auto* picture = reinterpret_cast<const std::uint32_t*>(data + row * st);
-        for (long col = x0; col < x1; ++col) {
-            std::uint32_t c = picture[col] & 0xFFFFFFu;
-            if (c == page) continue;
-            // A line the ground clears shows what lay under it.
-            if (const LineState kind = lines.at(col, row); givesWay(kind))
-                c = pixelOf(paletteColour(LineLayer::beneathOf(kind, lines.underRow(row)[col]))) & 0xFFFFFFu;
-            if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
-        }
+        // Only where something was drawn: between a plane's grid lines lies the page.
+        canvas_.forDrawn(row, x0, x1, [&](long from, long to) {
+            for (long col = from; col < to;) {
+                // Most of a label's box is the page: eight at a time, without a branch.
+                const long end = std::min(col + 8, to);
+                if (end - col == 8) {
+                    std::uint32_t differ = 0;
+                    for (long i = 0; i < 8; ++i) differ |= picture[col + i] ^ page;
+                    if ((differ & 0xFFFFFFu) == 0) {
+                        col = end;
+                        continue;
+                    }
+                }
+                for (; col < end; ++col) {
+                    std::uint32_t c = picture[col] & 0xFFFFFFu;
+                    if (c == page) continue;
+                    // A line the ground clears shows what lay under it.
+                    if (const LineState kind = lines.at(col, row); givesWay(kind))
+                        c = pixelOf(paletteColour(LineLayer::beneathOf(kind, lines.underRow(row)[col]))) &
+                            0xFFFFFFu;
+                    if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
+                }
+            }
+        });
     }
     return out;
 }
 
-void LabelLayer::took(int label, long col, long row, std::uint32_t colour) {
+void LabelLayer::took(int label, std::span<const LineLayer::Taken> pixels) {
     if (label <= 0) return;
     if (taken_.empty() || taken_.back().label != label) {
         auto it =
@@ -99,8 +109,7 @@ void LabelLayer::took(int label, long col, long row, std::uint32_t colour) {
         // The one taken into last comes first next time.
         std::rotate(it, it + 1, taken_.end());
     }
-    taken_.back().pixels.push_back(
-        {static_cast<std::size_t>(row) * canvas_.pixelWidth() + col, colour | 0xFF000000u});
+    taken_.back().pixels.insert(taken_.back().pixels.end(), pixels.begin(), pixels.end());
 }
 
 void LabelLayer::forgetErasedLabels() {
@@ -173,6 +182,7 @@ bool LabelLayer::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offs
         // stands off it, as far as a minus keeps from any ink.
         constexpr float kOff = reading::kMinusClear;
         const UnitBox off{at.x0 - kOff, at.y0 - kOff, at.x1 + kOff, at.y1 + kOff};
+        const UnitBox whole = wholeUnits(at);
         for (std::size_t i = 0; i < marks_.size(); ++i) {
             const UnitBox& o = marks_[i].box;
             if (marks_[i].line) {
@@ -189,8 +199,8 @@ bool LabelLayer::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offs
             };
             if (marks_[i].text && marks_[i].label == 0 && std::any_of(parts.begin(), parts.end(), same))
                 continue;
-            if (marks_[i].text && !readApart(at, o)) return false;
-            if (marks_[i].letter && !clearOfLetter(at, o)) return false;
+            if (marks_[i].text && !readApartWhole(whole, marks_[i].whole)) return false;
+            if (marks_[i].letter && !clearOfLetterWhole(whole, marks_[i].whole)) return false;
             // Nor does anything stand on its ground, a text corner to corner either.
             if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) return false;
         }
@@ -272,8 +282,15 @@ bool LabelLayer::leavesStub(const UnitBox& ink, Offset place, std::optional<std:
                                           static_cast<long>(std::ceil(box.y1 * k)), trimmed);
 }
 
+UnitBox LabelLayer::wholeUnits(const UnitBox& b) {
+    return {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)};
+}
+
 bool LabelLayer::readApart(const UnitBox& a, const UnitBox& b) {
-    const UnitBox t = wholeUnits(a), u = wholeUnits(b);
+    return readApartWhole(wholeUnits(a), wholeUnits(b));
+}
+
+bool LabelLayer::readApartWhole(const UnitBox& t, const UnitBox& u) {
     const float overlap = std::min(t.y1, u.y1) - std::max(t.y0, u.y0);
     const float across = std::max(u.x0 - t.x1, t.x0 - u.x1);
     if (overlap > reading::kSameLineOverlap * std::min(t.y1 - t.y0, u.y1 - u.y0))
@@ -282,7 +299,10 @@ bool LabelLayer::readApart(const UnitBox& a, const UnitBox& b) {
 }
 
 bool LabelLayer::clearOfLetter(const UnitBox& text, const UnitBox& letter) {
-    const UnitBox t = wholeUnits(text), l = wholeUnits(letter);
+    return clearOfLetterWhole(wholeUnits(text), wholeUnits(letter));
+}
+
+bool LabelLayer::clearOfLetterWhole(const UnitBox& t, const UnitBox& l) {
     const float across = std::max(l.x0 - t.x1, t.x0 - l.x1), down = std::max(l.y0 - t.y1, t.y0 - l.y1);
     return std::max(across, down) >= reading::kApart;
 }
@@ -293,8 +313,9 @@ void LabelLayer::letterLaid(int label) {
 }
 
 bool LabelLayer::byLetter(const UnitBox& ink) const {
-    return std::any_of(marks_.begin(), marks_.end(),
-                       [&](const Mark& m) { return m.letter && !clearOfLetter(ink, m.box); });
+    return std::any_of(marks_.begin(), marks_.end(), [&, whole = wholeUnits(ink)](const Mark& m) {
+        return m.letter && !clearOfLetterWhole(whole, m.whole);
+    });
 }
 
 }  // namespace rt

@@ -99,7 +99,7 @@ private:
     void covered(double x0, double y0, double x1, double y1) override;
     void cleared() override;
     int laid(const UnitBox& ink) override;
-    void took(int label, long col, long row, std::uint32_t colour) override;
+    void took(int label, std::span<const LineLayer::Taken> pixels) override;
 
     // Drops what the labels that no longer stand took: a label erased with
     // its screen (a random problem redrawn in place) is never lifted. Called
@@ -132,7 +132,16 @@ private:
         int label = 0;        // a label's number (from 1), which knows it again, not its box
         bool line = false;    // a line of meaning to come
         bool letter = false;  // a letter labels keep clear of all round (letterLaid)
+        // The box as the picture shows it, which freeAt measures apart by for
+        // each mark at each place it is asked about.
+        UnitBox whole = wholeUnits(box);
     };
+    // A box as whole units: the picture a pupil sees has a pixel a unit, and
+    // shows a pixel any ink touches.
+    static UnitBox wholeUnits(const UnitBox& b);
+    // readApart and clearOfLetter of boxes already whole.
+    static bool readApartWhole(const UnitBox& t, const UnitBox& u);
+    static bool clearOfLetterWhole(const UnitBox& t, const UnitBox& l);
     int labels_ = 0;  // labels laid since the room was made
     std::vector<Mark> marks_;
     int ownDot_ = -1;  // the mark of a point drawn by the last operation

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/line_layer.h"
 
+#include <limits>
+
 #include "runtime/messages.h"
 #include "runtime/reading_rules.h"
 #include "runtime/surfaces.h"
@@ -46,6 +48,12 @@ PixelRect LineLayer::within(long x0, long y0, long x1, long y1) const {
         lines.y1 = std::max(lines.y1, static_cast<int>(r) + 1);
     }
     return lines;
+}
+
+void LineLayer::handOver(int label) {
+    if (took_.empty()) return;
+    take_(label, took_);
+    took_.clear();
 }
 
 void LineLayer::clear() {
@@ -124,7 +132,8 @@ bool LineLayer::dotBesideGrounds(std::uint32_t* target, long r, long from, long 
         if (ground != near.end()) {
             if (kinds[col] == LineState::none) {
                 stopLine(target + col, kinds.bytes() + col, under + col);
-                take_(ground->label, col, r, pixel);
+                took(col, r, pixel);
+                handOver(ground->label);
                 changed = true;
             }
             continue;
@@ -144,14 +153,16 @@ std::pair<PixelRect, PixelRect> LineLayer::layGround(PictureRows picture, PixelR
     flush();
     flushUnder();
     ++changes_;
-    for (long r = y0; r < y1; ++r) {
+    for (long r = std::max<long>(y0, top_), end = std::min<long>(y1, bottom_); r < end; ++r) {
         std::uint32_t* target = picture.row(r);
         const LineRow kinds = row(r);
         std::uint8_t* unders = underRow(r);
-        for (long col = x0; col < x1; ++col) {
+        const RowSpan& s = span(r);
+        for (long col = kinds.nextGivingWay(std::max<long>(x0, s.x0), std::min<long>(x1, s.x1)),
+                  to = std::min<long>(x1, s.x1);
+             col < to; col = kinds.nextGivingWay(col + 1, to)) {
             const LineState kind = kinds[col];
-            if (!givesWay(kind)) continue;
-            if (kind != LineState::givesWayOverMeaning) take_(label, col, r, target[col]);
+            if (kind != LineState::givesWayOverMeaning) took(col, r, target[col]);
             target[col] = pixelOf(paletteColour(beneathOf(kind, unders[col])));
             keepBeneath(kind, unders[col]);
             kinds.set(col, kind == LineState::givesWayOverMeaning ? LineState::meaning
@@ -163,6 +174,7 @@ std::pair<PixelRect, PixelRect> LineLayer::layGround(PictureRows picture, PixelR
                                        static_cast<int>(y1)};
     ground.label = label;
     ground.skimKeeps = skimKeeps;
+    handOver(label);
     const PixelRect trimmed = trim(picture, ground);
     markDirty();
     grounds_.push_back(ground);
@@ -289,7 +301,7 @@ void LineLayer::Trim::clearAt(long col, long row) {
     const bool over = givesWayOver(kind);
     std::uint8_t& numbers = layer_.underRow(row)[col];
     std::uint32_t& pixel = picture_.row(row)[col];
-    if (kind != LineState::givesWayOverMeaning) layer_.take_(ground_.label, col, row, pixel);
+    if (kind != LineState::givesWayOverMeaning) layer_.took(col, row, pixel);
     pixel = pixelOf(paletteColour(over ? lowerOf(kind, numbers) : beneathOf(kind, numbers)));
     if (over) {
         kinds.set(col, onPage(kind) ? LineState::givesWayOnPage : LineState::givesWay);
@@ -301,12 +313,6 @@ void LineLayer::Trim::clearAt(long col, long row) {
 
 void LineLayer::Trim::clearRest(const Edge& e, long i, long n) {
     for (long k = 0; k < n; ++k) clearAt(e.colAt(i) + k * e.outCol, e.rowAt(i) + k * e.outRow);
-}
-
-bool LineLayer::Trim::cutAt(const Edge& e, long i) const {
-    const long col = e.colAt(i), row = e.rowAt(i);
-    return givesWay(layer_.at(col, row)) &&
-           layer_.at(col - e.outCol, row - e.outRow) == LineState::clearedGivesWay;
 }
 
 long LineLayer::Trim::runOf(long col, long row, long dc, long dr, long from, long to,
@@ -329,10 +335,7 @@ long LineLayer::Trim::across(const Edge& e, long col, long row, long k0, long si
     return runOf(col, row, dc, dr, 1, std::min(k0 + 2 * scale_, room) + 1, colour);
 }
 
-long LineLayer::Trim::restLength(const Edge& e, long i, long limit) const {
-    // Most positions beside a ground have none: no line there, or one not
-    // cut (a trim cleared the rest already, or the line ends short of it).
-    if (!cutAt(e, i)) return 0;
+long LineLayer::Trim::restOfCut(const Edge& e, long i, long limit) const {
     const long col = e.colAt(i), row = e.rowAt(i), dc = e.outCol, dr = e.outRow;
     // The rest is the cut line's own: another line it meets goes on.
     const std::uint32_t colour = colourAt(col, row);
@@ -611,6 +614,23 @@ bool LineLayer::Trim::followPiece(long col, long row, const PixelRect& band, std
     return false;
 }
 
+bool LineLayer::Trim::runsOutOf(long col, long row, const PixelRect& band) const {
+    const std::uint8_t* from = layer_.row(row).bytes() + col;
+    for (const auto& [dc, dr] :
+         {std::pair{0L, -1L}, {0L, 1L}, {-1L, 0L}, {1L, 0L}, {-1L, -1L}, {1L, -1L}, {-1L, 1L}, {1L, 1L}}) {
+        // The step at which the run would leave the band, within the layer.
+        long n = std::numeric_limits<long>::max();
+        if (dc != 0) n = dc > 0 ? band.x1 - col : col - band.x0 + 1;
+        if (dr != 0) n = std::min(n, dr > 0 ? band.y1 - row : row - band.y0 + 1);
+        if (!inside(col + n * dc, row + n * dr)) continue;
+        const long step = dr * layer_.stride_ + dc;
+        long k = 1;
+        while (k <= n && givesWay(LineState{from[k * step]})) ++k;
+        if (k > n) return true;
+    }
+    return false;
+}
+
 bool LineLayer::Trim::pieceLong() const {
     long x0 = width_, y0 = height_, x1 = 0, y1 = 0;
     for (const auto& [c, r] : layer_.piecePixels_) {
@@ -669,7 +689,7 @@ void LineLayer::Trim::cutOffPiecesGo(PixelRect look) {
             if (seenAt(col, row, band) >= first || !touchesCleared(col, row)) continue;
             // A piece longer than a reading piece (a frame's edge cut off by
             // a graph, along the ground) reads as the line it is: it stays.
-            if (followPiece(col, row, band, first) || pieceLong()) continue;
+            if (runsOutOf(col, row, band) || followPiece(col, row, band, first) || pieceLong()) continue;
             for (const auto& [c, r] : layer_.piecePixels_) clearAt(c, r);
             findCleared(near);
             end = to;

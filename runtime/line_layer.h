@@ -149,9 +149,13 @@ class LineLayer {
 public:
     // A layer of width x height canvas pixels, scale of them a logical unit,
     // with no line yet. Throws FatalError when its memory cannot be had.
-    // take(label, col, row, colour) is told of each pixel a ground or a trim
-    // takes from a line that gives way, with the colour the line gave it.
-    using Take = std::function<void(int label, long col, long row, std::uint32_t colour)>;
+    // take(label, pixels) is told of the pixels a ground or a trim takes
+    // from a line that gives way, each by its index in the layer (row *
+    // width + col) with the colour the line gave it (opaque), in the order
+    // taken: a pixel at a time through a std::function cost more than the
+    // clearing.
+    using Taken = std::pair<std::size_t, std::uint32_t>;
+    using Take = std::function<void(int label, std::span<const Taken> pixels)>;
     LineLayer(int scale, int width, int height, Take take);
     ~LineLayer();
     LineLayer(const LineLayer&) = delete;
@@ -340,6 +344,12 @@ private:
     int top_ = 0, bottom_ = 0;
     std::uint64_t changes_ = 0;
     Take take_;
+    // What a ground or a trim took, not yet told to take_ (handOver).
+    std::vector<Taken> took_;
+    void took(long col, long row, std::uint32_t colour) {
+        took_.push_back({static_cast<std::size_t>(row * width_ + col), colour | 0xFF000000u});
+    }
+    void handOver(int label);
     std::vector<Ground> grounds_;
     // For each ground trimmed since the last clear, the change count when
     // its trim ended: a trim leaves nothing that a trim would clear.
@@ -362,14 +372,24 @@ private:
 class LineLayer::Trim {
 public:
     Trim(LineLayer& layer, PictureRows picture, const Ground& ground);
+    // What it took goes to the ground's label.
+    ~Trim() { layer_.handOver(ground_.label); }
 
     // Whether a line stands at position i of the edge with its inner
     // neighbour cleared: where a rest may start.
-    bool cutAt(const Edge& e, long i) const;
+    bool cutAt(const Edge& e, long i) const {
+        const long col = e.colAt(i), row = e.rowAt(i);
+        return givesWay(layer_.at(col, row)) &&
+               layer_.at(col - e.outCol, row - e.outRow) == LineState::clearedGivesWay;
+    }
     // How far the line cut at position i runs on outward: 0 when there is
     // none, it runs farther than limit, or it goes on through a line of its
-    // colour that crosses it.
-    long restLength(const Edge& e, long i, long limit) const;
+    // colour that crosses it. Most positions beside a ground have none (no
+    // line there, or one not cut: a trim cleared the rest already, or the
+    // line ends short of it), which is told without a call.
+    long restLength(const Edge& e, long i, long limit) const {
+        return cutAt(e, i) ? restOfCut(e, i, limit) : 0;
+    }
 
     // Every rule along an edge, from what a trim beside a pen dot need look
     // at: positions [from, to).
@@ -405,6 +425,8 @@ public:
     PixelRect changed() const;
 
 private:
+    // restLength where a line is cut.
+    long restOfCut(const Edge& e, long i, long limit) const;
     // No line that gives way at the pixel any more: what lay under it shows.
     void clearAt(long col, long row);
     void clearRest(const Edge& e, long i, long n);
@@ -427,6 +449,10 @@ private:
     // in piecePixels_: whether it meets one that goes on (a piece marked
     // first or later, still standing) or the band's border.
     bool followPiece(long col, long row, const PixelRect& band, std::uint32_t first);
+    // Whether a straight run of line pixels from (col, row), across or
+    // aslant, leaves the band: its piece goes on, as followPiece would find
+    // by following all of it.
+    bool runsOutOf(long col, long row, const PixelRect& band) const;
     // Whether the piece listed spans more than a reading piece.
     bool pieceLong() const;
     std::uint32_t& seenAt(long col, long row, const PixelRect& band);

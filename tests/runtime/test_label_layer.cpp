@@ -6,6 +6,7 @@
 // and what lay under its ink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/label_layer.h"
+#include "runtime/palette.h"
 
 namespace {
 
@@ -172,6 +174,44 @@ TEST(LabelLayer, ALiftedLabelGivesBackWhatLayUnderItsInk) {
             }
         EXPECT_EQ(differ, 0) << k.what << ": no hole where the label stood";
     }
+}
+
+TEST(LabelLayer, TheCanvasSaysWhereItsPictureMayDifferFromThePage) {
+    // What lay under a label's ink is read only where the canvas says it
+    // drew since the last clear: every pixel other than the page lies there,
+    // whatever drew it, an erase over part of it and a label laid and
+    // lifted over a line too.
+    constexpr int kPage = 15, kTint = 13, kGrid = 8;
+    Canvas canvas(2);
+    LabelLayer labels(canvas);
+    canvas.filledBox(150, 60, 300, 180, kTint, kTint, 1);
+    for (float x = 100; x < 700; x += 37) canvas.segment(x, 40, x, 400, kGrid, 1, rt::LineRole::givesWay);
+    canvas.segment(90, 250, 710, 250, kGrid, 1, rt::LineRole::givesWay);
+    canvas.symbol("12", 420, 300, 3, 3, 0, kDigits);
+    canvas.filledBox(200, 100, 520, 330, kPage, kPage, 1);
+    canvas.symbol("7", 600, 120, 3, 3, 0, kDigits);
+    canvas.beginHalo();
+    canvas.symbol("8", 240, 240, 3, 3, 0, kDigits);
+    canvas.endHalo();
+    canvas.symbol("8", 240, 240, 3, 3, kPage, kDigits);
+    labels.liftLabel(labels.lastLabel());
+    const std::uint32_t page = rt::pixelOf(rt::paletteColour(kPage)) & 0xFFFFFFu;
+    const std::uint8_t* data = canvas.pixels();
+    long others = 0, outside = 0;
+    for (long row = 0; row < canvas.pixelHeight(); ++row) {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + row * canvas.stride());
+        std::vector<bool> drawn(static_cast<std::size_t>(canvas.pixelWidth()));
+        canvas.forDrawn(row, 0, canvas.pixelWidth(), [&](long from, long to) {
+            std::fill(drawn.begin() + from, drawn.begin() + to, true);
+        });
+        for (long col = 0; col < canvas.pixelWidth(); ++col)
+            if ((pixels[col] & 0xFFFFFFu) != page) {
+                ++others;
+                outside += !drawn[static_cast<std::size_t>(col)];
+            }
+    }
+    EXPECT_GT(others, 0);
+    EXPECT_EQ(outside, 0) << "pixels other than the page where the canvas says it drew none";
 }
 
 }  // namespace

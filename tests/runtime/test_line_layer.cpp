@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -25,8 +26,10 @@ constexpr std::uint32_t kInk = rt::pixelOf(rt::kPalette[7]);
 class Layer {
 public:
     Layer()
-        : layer_(1, kSize, kSize, [this](int label, long col, long row, std::uint32_t colour) {
-              taken.push_back({label, col, row, colour});
+        : layer_(1, kSize, kSize, [this](int label, std::span<const LineLayer::Taken> pixels) {
+              for (const auto& [index, colour] : pixels)
+                  taken.push_back(
+                      {label, static_cast<long>(index % kSize), static_cast<long>(index / kSize), colour});
           }) {}
 
     // A line that gives way over [x0, x1) x [y0, y1), over what the picture
@@ -175,14 +178,29 @@ TEST(LineTrim, ALineGrazingACornerKeepsItsRest) {
 
 TEST(LineTrim, PiecesCutOffInsideTheBandGo) {
     // What is left of a line beside the ground, cut off from the rest of it,
-    // goes when it lies within the band a sliver around the ground; a line
-    // that reaches out of the band goes on.
-    for (const long end : {24L, 40L}) {
+    // goes when it lies within the band a sliver around the ground (to 26);
+    // a line that reaches out of the band goes on, straight or bent.
+    const struct {
+        const char* what;
+        long end;   // where the line across ends
+        long down;  // a line down from its end to there (0: none)
+        bool goes;
+    } kCases[] = {
+        {"a rest within the band", 24, 0, true},
+        {"a line out of the band", 40, 0, false},
+        {"a line bent out of the band", 24, 40, false},
+        {"a line bent within the band", 24, 25, true},
+    };
+    for (const auto& k : kCases) {
         Layer l;
-        l.line(12, 15, end, 16);
+        l.line(12, 15, k.end, 16);
+        if (k.down > 0) l.line(k.end - 1, 15, k.end, k.down);
         LineLayer::Trim t = l.trim(l.ground(kX0, kY0, kX1, kY1));
         t.cutOffPiecesGo(t.band());
-        EXPECT_TRUE(l.lines(kX1, 15, end, 16, end != 24)) << end;
+        EXPECT_TRUE(l.lines(kX1, 15, k.end, 16, !k.goes)) << k.what;
+        if (k.down > 0) {
+            EXPECT_TRUE(l.lines(k.end - 1, 16, k.end, k.down, !k.goes)) << k.what;
+        }
     }
 }
 
