@@ -330,6 +330,12 @@ PixelRect shapeBox(cairo_t* c, bool stroked, double width, int scale, int w, int
             std::min(static_cast<int>(std::ceil(y1 * scale)) + 1, h)};
 }
 
+// The box moved by (dx, dy) pixels.
+PixelRect movedBy(const PixelRect& b, long dx, long dy) {
+    return {static_cast<int>(b.x0 + dx), static_cast<int>(b.y0 + dy), static_cast<int>(b.x1 + dx),
+            static_cast<int>(b.y1 + dy)};
+}
+
 // Whether the box (logical units) has its edges on whole canvas pixels, and
 // which pixels it covers then, within the canvas: those a fill sets.
 bool wholePixels(double x, double y, double w, double h, int scale, int pw, int ph, PixelRect& pixels) {
@@ -436,15 +442,15 @@ const Canvas::KeptShape& Canvas::keptShape(double width, Path pathOn, const Shap
     return keepShape(std::move(key), std::move(shape));
 }
 
-Canvas::ShapeKey Canvas::shapeKey(cairo_t* c, double width) const {
+Canvas::ShapeKey Canvas::shapeKey(cairo_t* c, double width, double k, double ox, double oy) const {
     ShapeKey key{width, static_cast<int>(cairo_get_line_join(c)), {}};
     cairo_path_t* path = cairo_copy_path(c);
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         const cairo_path_data_t* d = &path->data[i];
         key.path.push_back(d->header.type);
-        for (int k = 1; k < d->header.length; ++k) {
-            key.path.push_back(d[k].point.x);
-            key.path.push_back(d[k].point.y);
+        for (int n = 1; n < d->header.length; ++n) {
+            key.path.push_back(d[n].point.x * k - ox);
+            key.path.push_back(d[n].point.y * k - oy);
         }
     }
     cairo_path_destroy(path);
@@ -1063,17 +1069,8 @@ const Canvas::PointShape* Canvas::pointShape(float x, float y, float r, double w
     const cairo_line_join_t join = cairo_get_line_join(cr_);
     cairo_set_line_join(c, join);
     cairo_set_line_width(c, width);
-    ShapeKey key{width, static_cast<int>(join), {filled ? 1.0 : 0.0}};
-    cairo_path_t* path = cairo_copy_path(c);
-    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        const cairo_path_data_t* d = &path->data[i];
-        key.path.push_back(d->header.type);
-        for (int k = 1; k < d->header.length; ++k) {
-            key.path.push_back(d[k].point.x * scale_ - static_cast<double>(ox));
-            key.path.push_back(d[k].point.y * scale_ - static_cast<double>(oy));
-        }
-    }
-    cairo_path_destroy(path);
+    ShapeKey key = shapeKey(c, width, scale_, static_cast<double>(ox), static_cast<double>(oy));
+    key.path.insert(key.path.begin(), filled ? 1.0 : 0.0);
     auto box = [&](bool stroked) {
         double x0, y0, x1, y1;
         if (stroked)
@@ -1097,43 +1094,43 @@ const Canvas::PointShape* Canvas::pointShape(float x, float y, float r, double w
         fills = box(false);
     }
     if (kept == points_.end() && inside(fills) && inside(strokes)) {
-        // Rasterised once into the mask, where the picture's unantialiased
-        // fill and stroke set the same pixels.
-        auto runs = [&](const PixelRect& b) {
-            std::vector<ShapeRun> found =
-                maskRuns({static_cast<int>(b.x0 + ox), static_cast<int>(b.y0 + oy),
-                          static_cast<int>(b.x1 + ox), static_cast<int>(b.y1 + oy)});
-            for (ShapeRun& run : found)
-                run = {run.row - static_cast<std::int32_t>(oy), run.from - static_cast<std::int32_t>(ox),
-                       run.to - static_cast<std::int32_t>(ox)};
-            return found;
-        };
-        cairo_set_source_rgba(c, 0, 0, 0, 1);
-        PointShape shape{{}, {}, fills, strokes};
-        if (filled) {
-            cairo_fill(c);
-            shape.fill = runs(fills);
-        }
-        cairo_new_path(c);
-        cairo_arc(c, x, y, r, 0, kTwoPi);
-        cairo_stroke(c);
-        shape.stroke = runs(strokes);
         // A bound on what is kept: points at ever new places within their pixels.
         constexpr std::size_t kMostPoints = 256;
         if (points_.size() >= kMostPoints) points_.clear();
-        kept = points_.emplace(std::move(key), std::move(shape)).first;
+        kept = points_.emplace(std::move(key), rasterisePoint(x, y, r, filled, fills, strokes, ox, oy)).first;
     }
     cairo_new_path(c);
     cairo_restore(c);
     if (kept == points_.end()) return nullptr;
     if (exact) fills = kept->second.fillBox, strokes = kept->second.strokeBox;
     if (!inside(fills) || !inside(strokes)) return nullptr;
-    auto at = [&](const PixelRect& b) {
-        return PixelRect{static_cast<int>(b.x0 + ox), static_cast<int>(b.y0 + oy),
-                         static_cast<int>(b.x1 + ox), static_cast<int>(b.y1 + oy)};
-    };
-    fillBox = at(fills), strokeBox = at(strokes);
+    fillBox = movedBy(fills, ox, oy), strokeBox = movedBy(strokes, ox, oy);
     return &kept->second;
+}
+
+Canvas::PointShape Canvas::rasterisePoint(float x, float y, float r, bool filled, const PixelRect& fills,
+                                          const PixelRect& strokes, long ox, long oy) {
+    // Into the mask, where the picture's unantialiased fill and stroke set
+    // the same pixels; the mask's context holds the point's path and pen.
+    cairo_t* c = maskCr_;
+    auto runs = [&](const PixelRect& b) {
+        std::vector<ShapeRun> found = maskRuns(movedBy(b, ox, oy));
+        for (ShapeRun& run : found)
+            run = {run.row - static_cast<std::int32_t>(oy), run.from - static_cast<std::int32_t>(ox),
+                   run.to - static_cast<std::int32_t>(ox)};
+        return found;
+    };
+    cairo_set_source_rgba(c, 0, 0, 0, 1);
+    PointShape shape{{}, {}, fills, strokes};
+    if (filled) {
+        cairo_fill(c);
+        shape.fill = runs(fills);
+    }
+    cairo_new_path(c);
+    cairo_arc(c, x, y, r, 0, kTwoPi);
+    cairo_stroke(c);
+    shape.stroke = runs(strokes);
+    return shape;
 }
 
 void Canvas::setPoint(const std::vector<ShapeRun>& runs, long ox, long oy, std::uint32_t pixel) {

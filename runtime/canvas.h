@@ -388,7 +388,9 @@ private:
     std::size_t shapeRuns_ = 0;  // how many runs shapes_ keeps
     KeptShape unkept_;           // a shape too large to keep, while it is drawn
     // The path on c, stroked at width with c's join, as a key.
-    ShapeKey shapeKey(cairo_t* c, double width) const;
+    // Its points in logical units, or times k less (ox, oy): a path's key
+    // from a pixel of its own.
+    ShapeKey shapeKey(cairo_t* c, double width, double k = 1, double ox = 0, double oy = 0) const;
     const KeptShape& keepShape(ShapeKey key, KeptShape shape);
     // The runs of the pixels set in the mask within box, which is cleared.
     std::vector<ShapeRun> maskRuns(const PixelRect& box);
@@ -405,6 +407,8 @@ private:
     std::unordered_map<ShapeKey, PointShape, ShapeHash> points_;
     // The point's shape, kept, and the boxes of its fill and stroke where
     // it stands; nullptr at the canvas's edge.
+    PointShape rasterisePoint(float x, float y, float r, bool filled, const PixelRect& fills,
+                              const PixelRect& strokes, long ox, long oy);
     const PointShape* pointShape(float x, float y, float r, double width, bool filled, PixelRect& fillBox,
                                  PixelRect& strokeBox);
     // Sets the runs of a point at the origin pixel (ox, oy) in the picture.
