@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programs/command_line.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "programs/version.h"
 #include "runtime/messages.h"
 
@@ -43,6 +47,16 @@ std::size_t utf8Length(std::string_view s) {
     // No overlong form, surrogate or code point past U+10FFFF.
     if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
     return n;
+}
+
+// The line that says the answer did not reach standard output, and its status.
+int unwritten(std::string_view command, std::ostream& err) {
+    const int why = errno;
+    err << rt::say(N_("%1: cannot write to standard output (%2)"),
+                   {command, why ? std::strerror(why) : "write error"})
+               .local
+        << '\n';
+    return 1;
 }
 
 }  // namespace
@@ -97,13 +111,11 @@ std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_vie
             << rt::say(N_("\nThe teacher's guide, in Japanese (open it in a web browser):\n  %1\n"),
                        {GuidePath()})
                    .local;
-        out.flush();
-        return 0;
+        return out.flush() ? 0 : unwritten(command, err);
     }
     if (args.size() == 1 && arg == "--version") {
         out << command << ' ' << kVersion << '\n';
-        out.flush();
-        return 0;
+        return out.flush() ? 0 : unwritten(command, err);
     }
     // The first argument not understood; when each is, they are options
     // asked for together.
@@ -120,6 +132,18 @@ std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_vie
                .local
         << '\n';
     return 2;
+}
+
+int ClosedStandardOutput(std::string_view command, int status, std::ostream& err) {
+    // A write that failed before left the stream's error mark, and errno
+    // still says why; else the flush or the close finds it.
+    if (!std::ferror(stdout)) errno = 0;
+    bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int why = errno;
+    written = std::fclose(stdout) == 0 && written;
+    if (written || status != 0) return status;
+    if (why) errno = why;
+    return unwritten(command, err);
 }
 
 }  // namespace lesson

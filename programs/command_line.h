@@ -35,9 +35,16 @@ std::string QuotedArgument(std::string_view arg);
 std::string GuidePath();
 
 // No argument runs the lesson: nothing is returned. --help (-h) and
-// --version answer on out, status 0 (--help ends with where the guide is); anything else gets a one-line
-// usage on err, status 2. args are the arguments after the command's name.
+// --version answer on out, status 0 (--help ends with where the guide is),
+// or status 1 and a line on err when out cannot take the answer (a full
+// disk, /dev/full); anything else gets a one-line usage on err, status 2.
+// args are the arguments after the command's name.
 std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_view command,
                                      std::span<const char* const> args, std::ostream& out, std::ostream& err);
+
+// Closes stdout after a command line's answer, so that a write the close
+// finds failed fails the command: status unless it was 0 and the close
+// failed, then 1 with a line on err. Nothing may use stdout after it.
+int ClosedStandardOutput(std::string_view command, int status, std::ostream& err);
 
 }  // namespace lesson

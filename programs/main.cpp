@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     const lesson::ProgramInfo* program = &lesson::LESSON_PROGRAM_ROW();
     const std::string command = lesson::CommandName(argc > 0 ? argv[0] : nullptr, program->name);
     if (const auto status = lesson::AnswerCommandLine(*program, command, args, std::cout, std::cerr))
-        return *status;
+        return lesson::ClosedStandardOutput(command, *status, std::cerr);
     const std::string title(program->title);
     return rt::runInWindow(
         title.c_str(), [program](rt::Runtime& r) { return program->make(r)->Run(); }, lesson::kIconPng);

@@ -2,17 +2,21 @@
 // Runs a program, or one text, headless: keys from a script, a fixed seed and
 // clock, a picture of the screen at every wait and a trace of every drawing
 // operation. Tests and reviewers rely on this interface.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <new>
 #include <optional>
@@ -68,7 +72,8 @@ void help() {
                  "PROGRAM is kestrel, plover, tern or grebe. Keys are blank-separated tokens:\n"
                  "a single character, one of the key names below, or Close (the window's close\n"
                  "button); any other token is refused. When they run out the program ends as if\n"
-                 "its window were closed.\n"
+                 "its window were closed. --keys-file reads the keys from a regular file instead.\n"
+                 "--seed takes 0 to 4294967295. Each option is given at most once.\n"
                  "--topics FILE writes a line \"menu N\" (the main menu's N items, the last its\n"
                  "exit), a line \"chapter C N\" for each chapter the menu offers (N topics) and\n"
                  "\"topic C I\" as each topic begins.\n"
@@ -115,6 +120,16 @@ std::optional<int> wholeNumber(const std::string& s, int least, int most) {
     return n;
 }
 
+// A seed: the whole of s as a number the generator takes, 0 to 4294967295
+// (no sign, so that no seed has two spellings), or nothing.
+std::optional<std::uint32_t> seedNumber(const std::string& s) {
+    std::uint32_t n = 0;
+    const char* end = s.data() + s.size();
+    const auto [at, error] = std::from_chars(s.data(), end, n);
+    if (s.empty() || error != std::errc() || at != end) return std::nullopt;
+    return n;
+}
+
 // HH:MM:SS of a day, two digits each.
 bool isClock(const std::string& s) {
     if (s.size() != 8 || s[2] != ':' || s[5] != ':') return false;
@@ -124,17 +139,46 @@ bool isClock(const std::string& s) {
            wholeNumber(s.substr(6, 2), 0, 59);
 }
 
-// The keys of a file, read whole before the run: a folder, or a file that
-// cannot be read, is refused as a usage error rather than taken for no keys.
+// The most a keys file may hold: far more keys than any run takes, and a
+// bound on what is read whatever the file claims.
+constexpr std::size_t kMostKeysFileBytes = 16 << 20;
+
+// The keys of a file, read whole before the run. Only a regular file is
+// taken (a device or a pipe may never end); a folder, a file that cannot be
+// opened or read, or one past kMostKeysFileBytes is refused as a usage error
+// rather than taken for no keys.
 std::string keysFile(const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec))
         usage("--keys-file takes a file, not the folder " + lesson::QuotedArgument(path));
-    std::ifstream in(path);
-    std::stringstream ss;
-    if (in) ss << in.rdbuf();
-    if (!in || in.bad()) usage("cannot read the keys file " + lesson::QuotedArgument(path));
-    return ss.str();
+    // Not blocking on a FIFO's open: it is refused below either way.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) usage("cannot read the keys file " + lesson::QuotedArgument(path) + ": " + std::strerror(errno));
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        usage("--keys-file takes a regular file, not " + lesson::QuotedArgument(path));
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int why = errno;
+            ::close(fd);
+            usage("cannot read the keys file " + lesson::QuotedArgument(path) + ": " + std::strerror(why));
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kMostKeysFileBytes) {
+            ::close(fd);
+            usage("the keys file " + lesson::QuotedArgument(path) + " is larger than " +
+                  std::to_string(kMostKeysFileBytes >> 20) + " MB");
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 // Why a file could not be written at path, or "" when it could, asked of
@@ -160,35 +204,56 @@ struct Arguments {
     float atX = 100, atY = 100;
 };
 
+// The option a, once given: a second time, or --keys beside --keys-file,
+// is a usage error rather than one silently winning or adding up. given
+// holds each kind of option given so far and its spelling.
+void once(std::map<std::string, std::string>& given, const std::string& a) {
+    // --text and --prompt each give the one text; --keys and --keys-file the keys.
+    const std::string kind = a == "--prompt" ? "--text" : a == "--keys-file" ? "--keys" : a;
+    const auto [first, fresh] = given.emplace(kind, a);
+    if (fresh) return;
+    if (first->second != a) usage(first->second + " and " + a + " given together");
+    usage(a + " given twice");
+}
+
+// The value of a path option: an empty path names no file.
+const std::string& path(const std::string& option, const std::string& value) {
+    if (value.empty()) usage(option + " takes a path, not \"\"");
+    return value;
+}
+
 // The arguments after --help and --version, each checked on its own: a
 // mistake ends the run as a usage error.
 Arguments readArguments(const std::vector<std::string>& args) {
     Arguments to;
+    std::map<std::string, std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) usage(a + " needs a value");
             return args[++i];
         };
+        if (a.starts_with("--")) once(given, a);
         if (a == "--seed") {
-            const std::optional<int> n = wholeNumber(value(), INT_MIN, INT_MAX);
-            if (!n) usage("--seed takes a whole number, not " + lesson::QuotedArgument(args[i]));
-            to.seed = *n;
+            const std::optional<std::uint32_t> n = seedNumber(value());
+            if (!n)
+                usage("--seed takes a whole number from 0 to 4294967295, not " + lesson::QuotedArgument(args[i]));
+            to.seed = static_cast<int>(*n);  // the generator takes it back as the same 32 bits
             to.haveSeed = true;
         } else if (a == "--clock") {
             to.clock = value();
             if (!isClock(to.clock))
                 usage("--clock takes a time of day HH:MM:SS, not " + lesson::QuotedArgument(to.clock));
         } else if (a == "--keys") {
-            to.keys += " " + value();
+            to.keys = value();
         } else if (a == "--keys-file") {
-            to.keys += " " + keysFile(value());
+            to.keys = keysFile(path(a, value()));
         } else if (a == "--png") {
-            to.pngDir = value();
+            to.pngDir = path(a, value());
         } else if (a == "--trace") {
-            to.tracePath = value();
+            to.tracePath = path(a, value());
         } else if (a == "--topics") {
-            to.topicsPath = value();
+            to.topicsPath = path(a, value());
         } else if (a == "--text" || a == "--prompt") {
             to.text = value();
             to.haveText = true;
@@ -296,11 +361,11 @@ int run(const std::vector<std::string>& args) {
     // --help and --version answer alone, as the programs' do.
     if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
         help();
-        return 0;
+        return (std::cout.flush(), lesson::ClosedStandardOutput("replay", 0, std::cerr));
     }
     if (args.size() == 1 && args[0] == "--version") {
         std::cout << "replay " << lesson::kVersion << "\n";
-        return 0;
+        return (std::cout.flush(), lesson::ClosedStandardOutput("replay", 0, std::cerr));
     }
     const Arguments a = readArguments(args);
     auto [info, keys] = checked(a);

@@ -4,12 +4,14 @@
 // status 2; all without a display. And a program without a display says only
 // its own why, not the Wayland library's line on XDG_RUNTIME_DIR.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -92,11 +94,30 @@ TEST(CommandLine, VersionIsTheProjectsOne) {
     }
 }
 
+TEST(CommandLine, AnAnswerStdoutCannotTakeFailsWithALine) {
+    for (const char* name : kCommands) {
+        for (const char* option : {"--help", "--version"}) {
+            const Answer a = run((binDir() / name).string() + " " + option + " >/dev/full");
+            const std::string what = std::string(name) + " " + option;
+            EXPECT_EQ(a.status, 1) << what;
+            EXPECT_EQ(lines(a.err), 1) << what << ": " << a.err;
+            EXPECT_EQ(a.err.rfind(std::string(name) + ": cannot write to standard output (", 0), 0u)
+                << what << ": " << a.err;
+        }
+    }
+}
+
 TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
     const fs::path scratch = fs::path(::testing::TempDir()) / ("usage_" + std::to_string(::getpid()));
     fs::create_directories(scratch / "folder");
     std::ofstream(scratch / "file") << "1 Enter\n";
+    std::ofstream(scratch / "unknown") << "PageDown F11\n";
+    ASSERT_EQ(::mkfifo((scratch / "fifo").c_str(), 0600), 0);
+    // Past the most a keys file may hold, without writing it (a hole).
+    std::ofstream(scratch / "huge").close();
+    fs::resize_file(scratch / "huge", (16u << 20) + 1);
     const std::string folder = (scratch / "folder").string(), file = (scratch / "file").string();
+    const std::string keysFile = "kestrel --keys-file ";
     struct Case {
         const char* name;
         std::string args;
@@ -124,6 +145,23 @@ TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
         {"replay", "kestrel --seed abc"},
         {"replay", "kestrel --seed 7x"},
         {"replay", "kestrel --seed 99999999999"},
+        // A seed has one spelling: both ends of the generator's range alike.
+        {"replay", "kestrel --seed -1", "--seed takes a whole number from 0 to 4294967295"},
+        {"replay", "kestrel --seed 4294967296", "--seed takes a whole number from 0 to 4294967295"},
+        {"replay", "kestrel --seed +1"},
+        // An option once: a second never silently wins or adds up.
+        {"replay", "kestrel --seed 1 --seed 1", "--seed given twice"},
+        {"replay", "kestrel --keys 1 --keys Enter", "--keys given twice"},
+        {"replay", "kestrel --trace " + file + " --trace " + file, "--trace given twice"},
+        {"replay", "--text x --at 1,2 --at 3,4", "--at given twice"},
+        {"replay", "kestrel --keys 1 --keys-file " + file, "--keys and --keys-file given together"},
+        {"replay", keysFile + file + " --keys 1", "--keys-file and --keys given together"},
+        {"replay", "--text x --prompt y", "--text and --prompt given together"},
+        // An empty path names no file.
+        {"replay", "kestrel --trace ''", "--trace takes a path, not \"\""},
+        {"replay", "kestrel --png ''", "--png takes a path, not \"\""},
+        {"replay", "kestrel --topics ''", "--topics takes a path, not \"\""},
+        {"replay", "kestrel --keys-file ''", "--keys-file takes a path, not \"\""},
         {"replay", "kestrel --clock 99:99:99"},
         {"replay", "kestrel --clock 1a:00:00"},
         {"replay", "--text x --at 1,2,3"},
@@ -135,13 +173,20 @@ TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
         // Refused before the run: keys that are no file, pictures where a file is.
         {"replay", "kestrel --keys-file " + folder, "--keys-file takes a file, not the folder"},
         {"replay", "kestrel --keys-file " + folder + "/none", "cannot read the keys file"},
+        // Only a regular file: a device or a pipe may never end; a read that
+        // fails is said, not taken for no keys; a file past the bound is refused.
+        {"replay", keysFile + "/dev/zero", "--keys-file takes a regular file, not \"/dev/zero\""},
+        {"replay", keysFile + (scratch / "fifo").string(), "--keys-file takes a regular file"},
+        {"replay", keysFile + "/proc/self/mem", "cannot read the keys file \"/proc/self/mem\": "},
+        {"replay", keysFile + (scratch / "huge").string(), "is larger than 16 MB"},
         {"replay", "kestrel --keys-file " + file + " --png " + file, "--png takes a folder, not the file"},
         {"replay", "kestrel --png " + file + "/below", "cannot make the folder"},
         // Key tokens that name no key: a mistyped name is refused, not typed.
         {"replay", "kestrel --keys '1 enter'", "unknown key \"enter\""},
         {"replay", "kestrel --keys '1 Return'", "unknown key \"Return\""},
         {"replay", "kestrel --keys '12 Enter'", "unknown key \"12\""},
-        {"replay", "kestrel --keys-file " + file + " --keys 'PageDown F11'", "unknown key \"F11\""},
+        {"replay", "kestrel --keys 'PageDown F11'", "unknown key \"F11\""},
+        {"replay", keysFile + (scratch / "unknown").string(), "unknown key \"F11\""},
         // Files written later, each named: no folder for them, a folder for a file.
         {"replay", "kestrel --trace " + folder, "--trace takes a file, not the folder \"" + folder + "\""},
         {"replay", "kestrel --topics " + folder, "--topics takes a file, not the folder \"" + folder + "\""},
@@ -187,6 +232,25 @@ TEST(CommandLine, ReplaySaysWhichWriteFailedAndFails) {
         EXPECT_EQ(a.err.rfind("replay: " + c.says, 0), 0u) << c.args << ": " << a.err;
     }
     fs::remove_all(scratch);
+}
+
+// The seed's range is the generator's, each end taken as any other seed:
+// the top one is a seed of its own, not the default.
+TEST(CommandLine, ReplayTakesEverySeedOfTheGeneratorsRange) {
+    const fs::path trace = fs::path(::testing::TempDir()) / ("seed_" + std::to_string(::getpid()));
+    // Into a drill far enough for its random problem to show.
+    std::string keys = "3 Enter 3 Enter";
+    for (int i = 0; i < 30; ++i) keys += " a";
+    std::map<std::string, std::string> traces;
+    for (const char* seed : {"0", "1", "4294967295"}) {
+        const Answer a = run((binDir() / "replay").string() + " kestrel --seed " + seed + " --keys '" + keys +
+                             "' --trace " + trace.string());
+        EXPECT_EQ(a.status, 0) << seed << ": " << a.err;
+        std::ifstream in(trace);
+        traces[seed] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(traces["1"], traces["4294967295"]);
+    fs::remove(trace);
 }
 
 TEST(CommandLine, AnUnknownArgumentIsQuotedShortAndAsValidText) {
