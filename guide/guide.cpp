@@ -69,12 +69,17 @@ std::string trimmed(std::string_view text) {
     }
 }
 
-// A text as the status line shows it: without its blanks, each half-width
-// character in its full-width glyph.
+// A text as the status line shows it, for a reader to read and search: each
+// blank a blank cell (a full-width blank), each half-width character in its
+// full-width glyph. The screen draws a Latin A with the Greek capital alpha's
+// glyph, the same shape; the guide writes the letter meant, so that a search
+// for 問題A finds it.
 std::string shown(std::string_view text) {
     std::string out;
-    for (const std::string& ch : rt::chars(text))
-        if (ch != " ") out += lesson::Engine::ToFullWidthChar(ch);
+    for (const std::string& ch : rt::chars(text)) {
+        const std::string glyph = lesson::Engine::ToFullWidthChar(ch);
+        out += glyph == "\u0391" ? "\uFF21" : glyph;  // Greek Α as Latin Ａ
+    }
     return out;
 }
 

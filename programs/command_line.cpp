@@ -49,11 +49,13 @@ std::size_t utf8Length(std::string_view s) {
     return n;
 }
 
-// The line that says the answer did not reach standard output, and its status.
+// The line that says the answer did not reach standard output, and its
+// status. The system's reason in English, as every message gives it: a
+// translated one may not survive the locale's character set.
 int unwritten(std::string_view command, std::ostream& err) {
     const int why = errno;
-    err << rt::say(N_("%1: cannot write to standard output (%2)"),
-                   {command, why ? std::strerror(why) : "write error"})
+    const char* reason = why ? strerrordesc_np(why) : nullptr;
+    err << rt::say(N_("%1: cannot write to standard output (%2)"), {command, reason ? reason : "write error"})
                .local
         << '\n';
     return 1;

@@ -102,6 +102,23 @@ for prog in "$@"; do
                 fail "$at: two options are not refused in English: $err"
         fi
 
+        # An answer standard output cannot take: status 1 and a line saying
+        # so, in the user's language with the system's reason in English.
+        # shellcheck disable=SC2086 # the locale's assignments, split on purpose
+        env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE $locale_env \
+            timeout 60 "$BIN/$prog" --version >/dev/full 2>"$WORK/err"
+        code=$?
+        err=$(cat "$WORK/err")
+        [ "$code" -eq 1 ] || fail "$at: --version into a full disk ends with $code"
+        [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$at: the write error is not one line: $err"
+        if $ja; then
+            has "$err" "$prog: 標準出力に書き込めません（No space left on device）。" ||
+                fail "$at: the write error is not Japanese: $err"
+        else
+            has "$err" "$prog: cannot write to standard output (No space left on device)" ||
+                fail "$at: the write error is not English: $err"
+        fi
+
         # No display: the reason in the user's language, then in English.
         run "$locale_env" "$BIN/$prog"
         [ "$code" -eq 1 ] || fail "$at: without a display the program ends with $code"

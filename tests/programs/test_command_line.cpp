@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -105,6 +106,53 @@ TEST(CommandLine, AnAnswerStdoutCannotTakeFailsWithALine) {
                 << what << ": " << a.err;
         }
     }
+}
+
+// The keys --help names: each key of its left column ("0-9" as 0 and 9) and
+// each key its lines name beside (Delete, Shift, Ctrl, Alt, Windows).
+std::set<std::string> keysOfHelp() {
+    std::set<std::string> keys;
+    std::istringstream help{std::string(lesson::kKeysHelp)};
+    constexpr std::size_t kColumn = 15;  // where the lines' texts begin
+    for (std::string line; std::getline(help, line);) {
+        if (!line.starts_with("  ")) continue;
+        std::istringstream key(line.substr(0, kColumn)), text(line.substr(std::min(kColumn, line.size())));
+        for (std::string word; key >> word;) {
+            if (word == "any" || word == "key") continue;
+            if (word == "0-9") {
+                keys.insert({"0", "9"});
+            } else {
+                keys.insert(word);
+            }
+        }
+        for (std::string word; text >> word;) {
+            std::erase_if(word, [](char c) { return c == '(' || c == ')' || c == ','; });
+            if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') keys.insert(word);
+        }
+    }
+    return keys;
+}
+
+// Each man page, English and Japanese, lists under its keys' heading every
+// key --help lists.
+TEST(CommandLine, TheManPagesListTheKeysAsHelpDoes) {
+    const std::set<std::string> keys = keysOfHelp();
+    ASSERT_TRUE(keys.contains("Backspace") && keys.contains("Delete") && keys.contains("/")) << keys.size();
+    int pages = 0;
+    for (const fs::path& dir : {fs::path(MAN_DIR), fs::path(MAN_DIR) / "ja"})
+        for (const fs::directory_entry& page : fs::directory_iterator(dir)) {
+            if (page.path().extension() != ".1") continue;
+            ++pages;
+            std::ifstream in(page.path());
+            std::string text(std::istreambuf_iterator<char>(in), {});
+            for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.replace(at, 2, "-");
+            const std::size_t from = std::min(text.find(".SH KEYS"), text.find(".SH キー"));
+            ASSERT_NE(from, std::string::npos) << page.path() << " has no keys";
+            const std::string section = text.substr(from, text.find(".SH ", from + 1) - from);
+            for (const std::string& key : keys)
+                EXPECT_NE(section.find(key), std::string::npos) << page.path() << " does not list " << key;
+        }
+    EXPECT_EQ(pages, 2 * static_cast<int>(std::size(lesson::Programs())));
 }
 
 TEST(CommandLine, AnyOtherArgumentGetsAOneLineUsage) {
