@@ -13,7 +13,9 @@ namespace lesson {
 const Chapter<Kestrel> Kestrel::kGraphIntercept{
     .goal = {"①　1次関数のグラフをかき、特徴を調べよう。", "②　比例のグラフとの関係を調べよう。"},
     .topics = {{"復習", &Kestrel::QuadrantPointDrill, TopicKind::drill,
-                "座標の復習。前半は示された座標の点を A～D から選び、「次のステップは１を入力。」で 1 を入力すると後半の、点の座標を読む問題に進む（後半の 1 で項目を終える）。"},
+                "座標の復習。前半は示された座標の点を A～D から選び、"
+                "「次のステップは１を入力。」で 1 を入力すると後半の、"
+                "点の座標を読む問題に進む（後半の 1 で項目を終える）。"},
                {"Q課題", &Kestrel::DensePointsDemo, TopicKind::explanation,
                 "教科書65ページのＱ：y=2x+3 を満たす点を細かくとると直線になることを見る。"},
                {"問1", &Kestrel::PointsOnLineAnswer, TopicKind::answer,

@@ -63,6 +63,9 @@ fonts=$(grep -o '"fonts-[^"]*"' "$FACES_H" | tr -d '"' | sort -u)
 for p in $fonts; do need_package "$p" "a font the lessons are drawn in"; done
 # The libraries, computed from the programs.
 for p in libc6 libsdl2-2.0-0 libcairo2; do need_package "$p" "a library the programs load"; done
+# The menu entries' guide action runs xdg-open.
+field Recommends | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep -qx xdg-utils ||
+    fail "Recommends lacks xdg-utils (the menu entries' guide action): $(field Recommends)"
 
 # Exactly these files, under /usr, all root's.
 {
@@ -102,6 +105,15 @@ else
 fi
 
 dpkg-deb --extract "$DEB" "$WORK/root"
+# The guide's offline install names every package this one depends on or
+# recommends, in its list and in the command that downloads them.
+offline=$(sed -n '/<h3 id="offline">/,/<h3 /p' "$WORK/root/usr/share/doc/$PACKAGE/guide/index.html")
+[ -n "$offline" ] || fail "the guide has no offline install"
+for p in $( (field Depends; echo ,; field Recommends) | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep .); do
+    printf '%s\n' "$offline" | grep -q "<code>$p</code>" || fail "the guide's offline install does not list $p"
+    printf '%s\n' "$offline" | sed -n '/<pre>apt-get download/,/<\/pre>/p' | grep -qw -- "$p" ||
+        fail "the guide's offline download does not take $p"
+done
 for prog in $(printf '%s\n' "$@" | sed -n '1~2p' | grep -vx -- --); do
     env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=ja "$WORK/root/usr/bin/$COMMAND_PREFIX$prog" --help 2>&1 |
         grep -q "^使い方: $COMMAND_PREFIX$prog " || fail "$COMMAND_PREFIX$prog --help from the package is not Japanese"

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -153,8 +153,9 @@ std::string keysFile(const std::string& path) {
         usage("--keys-file takes a file, not the folder " + lesson::QuotedArgument(path));
     // Not blocking on a FIFO's open: it is refused below either way.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) usage("cannot read the keys file " + lesson::QuotedArgument(path) + ": " + std::strerror(errno));
-    struct stat st{};
+    if (fd < 0)
+        usage("cannot read the keys file " + lesson::QuotedArgument(path) + ": " + std::strerror(errno));
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         usage("--keys-file takes a regular file, not " + lesson::QuotedArgument(path));
@@ -237,7 +238,8 @@ Arguments readArguments(const std::vector<std::string>& args) {
         if (a == "--seed") {
             const std::optional<std::uint32_t> n = seedNumber(value());
             if (!n)
-                usage("--seed takes a whole number from 0 to 4294967295, not " + lesson::QuotedArgument(args[i]));
+                usage("--seed takes a whole number from 0 to 4294967295, not " +
+                      lesson::QuotedArgument(args[i]));
             to.seed = static_cast<int>(*n);  // the generator takes it back as the same 32 bits
             to.haveSeed = true;
         } else if (a == "--clock") {

@@ -126,7 +126,43 @@ std::vector<std::string> choiceItems(const ProgramInfo& program, int chapter) {
     return items;
 }
 
+// The chapter's choice line's heading, the text before its first item, as
+// the screen shows it: a blank cell where no glyph is drawn between two.
+std::string choiceHeading(const ProgramInfo& program, int chapter) {
+    std::string heading;
+    float next = -1;  // where the glyph after the last one would be
+    constexpr float kCell = 16;
+    for (const TraceRecord& r : runTrace(program, std::to_string(chapter) + " Enter", 1).records()) {
+        if (r.keys < 2 || !inChoiceLine(r)) continue;
+        if (r.glyph.text >= "①" && r.glyph.text <= "⑳") break;
+        for (; next >= 0 && next + kCell / 2 < r.glyph.x; next += kCell) heading += "　";
+        if (r.glyph.text != "　" || !heading.empty()) heading += r.glyph.text;
+        next = r.glyph.x + kCell;
+    }
+    while (heading.ends_with("　")) heading.resize(heading.size() - std::string_view("　").size());
+    return heading;
+}
+
 class Guide : public ::testing::TestWithParam<const ProgramInfo*> {};
+
+// A choice line's heading as the screen shows it, its blanks too; the
+// screen's A is the Greek capital alpha's glyph, which the guide writes as
+// the Latin letter it stands for, so that a search for 問題A finds it.
+TEST_P(Guide, WritesEachChoiceHeadingAsTheScreenShowsIt) {
+    const ProgramInfo& program = *GetParam();
+    for (const lesson::ChapterOutline& chapter : program.outline().chapters) {
+        const std::string id = std::string(program.name) + "-" + std::to_string(chapter.item);
+        std::string screen = choiceHeading(program, chapter.item);
+        if (screen.empty()) continue;
+        for (std::size_t at; (at = screen.find("\u0391")) != std::string::npos;)
+            screen.replace(at, std::string_view("\u0391").size(), "\uFF21");
+        EXPECT_NE(element(id, "</section>").find("見出し「" + escaped(screen) + "」"), std::string::npos)
+            << id << " does not give its heading as " << screen;
+    }
+    // No Greek capital anywhere: each would be a Latin letter's look-alike.
+    for (const std::string greek : {"\u0391", "\u0392", "\u0395", "\u039F", "\u03A1"})
+        EXPECT_EQ(guide().find(greek), std::string::npos) << "a Greek capital " << greek;
+}
 
 TEST_P(Guide, HoldsEveryChapterAndTopicAsTheMenusShowThem) {
     const ProgramInfo& program = *GetParam();
@@ -245,6 +281,52 @@ TEST(TopicLines, AreOneATopicInTheMenusOrder) {
                     << program.name << " " << chapter.item << "-" << t + 1 << " has no line";
         }
     EXPECT_GT(rows, 0u);
+}
+
+// The memory the guide gives is the README's measurement of a lesson, both sizes.
+TEST(GuideNeeds, GivesTheMemoryTheReadmeMeasured) {
+    std::ifstream in(README);
+    std::string row;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("| peak resident memory of `kestrel`")) row = line;
+    ASSERT_FALSE(row.empty()) << "the README has no measurement of the peak memory";
+    // "... | 55 MB / 102 MB |": the figures at 1366x768 and 1920x1080.
+    const std::size_t cell = row.rfind('|', row.size() - 2) + 1;
+    std::istringstream figures(row.substr(cell));
+    std::string small, unit, slash, large;
+    figures >> small >> unit >> slash >> large;
+    const std::string needs = element("needs", "</ul>");
+    EXPECT_NE(needs.find("1366×768 の画面でおよそ " + small + " MB"), std::string::npos) << needs;
+    EXPECT_NE(needs.find("1920×1080 の画面でおよそ " + large + " MB"), std::string::npos) << needs;
+}
+
+// A path or a command is never broken mid-word where it could move whole
+// to the next line.
+TEST(GuideStyle, BreaksNoCodeAnywhere) {
+    for (const std::string page : {"index.html", "keycard.html"}) {
+        std::ifstream in(fs::path(GUIDE_DIR) / page);
+        const std::string html(std::istreambuf_iterator<char>(in), {});
+        ASSERT_FALSE(html.empty()) << page;
+        EXPECT_EQ(html.find("break-all"), std::string::npos) << page;
+    }
+}
+
+// The key card names every topic where the pupil does more than step on,
+// as "Program chapter の topic".
+TEST(KeyCard, NamesEveryTopicThePupilActsIn) {
+    std::ifstream in(fs::path(GUIDE_DIR) / "keycard.html");
+    const std::string card(std::istreambuf_iterator<char>(in), {});
+    int activities = 0;
+    for (const ProgramInfo& program : lesson::Programs())
+        for (const lesson::ChapterOutline& chapter : program.outline().chapters)
+            for (std::size_t t = 0; t < chapter.topics.size(); ++t) {
+                if (chapter.topics[t].kind != lesson::TopicKind::activity) continue;
+                ++activities;
+                const std::string named = std::string(program.title) + " " + std::to_string(chapter.item) +
+                                          " の" + lesson::CircledNumber(static_cast<int>(t) + 1);
+                EXPECT_NE(card.find(named), std::string::npos) << "the key card lacks " << named;
+            }
+    EXPECT_GT(activities, 0);
 }
 
 // ---- The message table against the catalogue --------------------------------
