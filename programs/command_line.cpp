@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programs/command_line.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -138,13 +140,12 @@ std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_vie
 
 int ClosedStandardOutput(std::string_view command, int status, std::ostream& err) {
     // A write that failed before left the stream's error mark, and errno
-    // still says why; else the flush or the close finds it.
+    // still says why; else the flush or the close finds it. The descriptor
+    // is closed, not the stream: std::cout flushes it once more at exit.
     if (!std::ferror(stdout)) errno = 0;
     bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
-    const int why = errno;
-    written = std::fclose(stdout) == 0 && written;
+    if (written) written = ::close(STDOUT_FILENO) == 0;
     if (written || status != 0) return status;
-    if (why) errno = why;
     return unwritten(command, err);
 }
 

@@ -42,9 +42,10 @@ std::string GuidePath();
 std::optional<int> AnswerCommandLine(const ProgramInfo& program, std::string_view command,
                                      std::span<const char* const> args, std::ostream& out, std::ostream& err);
 
-// Closes stdout after a command line's answer, so that a write the close
-// finds failed fails the command: status unless it was 0 and the close
-// failed, then 1 with a line on err. Nothing may use stdout after it.
+// Flushes stdout after a command line's answer and closes its descriptor,
+// so that a write the flush or the close finds failed fails the command:
+// status unless it was 0 and either failed, then 1 with a line on err.
+// Nothing may write to stdout after it.
 int ClosedStandardOutput(std::string_view command, int status, std::ostream& err);
 
 }  // namespace lesson
