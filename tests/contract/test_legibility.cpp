@@ -627,20 +627,24 @@ bool accepted(const std::string& program, const Finding& f) {
 
 // The seeds a walk runs: a block of them, numbered from 0.
 constexpr int kSeedsPerBlock = 5, kBlocks = 8;
-constexpr int kRules = 11;
+constexpr int kRules = 12;
 
 // What contract/legibility_accepted.txt accepts: per program, topic and
-// rule, a count per block of seeds, and the group's reason.
+// rule, a count per block of seeds, and the group's reason with the bound it
+// states (the largest distance a breach of the group may measure); a group
+// whose tag names no reason line has none.
 struct Accepted {
     std::array<int, kBlocks> counts{};
     std::string reason;
+    bool explained = false;
+    int bound = 0;
 };
 using AcceptedKey = std::tuple<std::string, int, int, int>;  // program, chapter, topic, rule
 
 const std::map<AcceptedKey, Accepted>& acceptedToday() {
     static const std::map<AcceptedKey, Accepted> table = [] {
         std::map<AcceptedKey, Accepted> t;
-        std::map<std::string, std::string> reasons;
+        std::map<std::string, std::pair<int, std::string>> reasons;
         std::ifstream in(LEGIBILITY_ACCEPTED);
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
@@ -649,9 +653,10 @@ const std::map<AcceptedKey, Accepted>& acceptedToday() {
             s >> first;
             if (first == "reason") {
                 std::string tag, why;
-                s >> tag;
+                int bound = -1;
+                s >> tag >> bound;
                 std::getline(s, why);
-                reasons[tag] = why;
+                if (bound >= 0) reasons[tag] = {bound, why};
                 continue;
             }
             int chapter = 0, topic = 0;
@@ -661,7 +666,11 @@ const std::map<AcceptedKey, Accepted>& acceptedToday() {
             s >> chapter >> dash >> topic >> rule;
             for (int& n : a.counts) s >> n;
             s >> a.reason;
-            a.reason = reasons.contains(a.reason) ? a.reason + ":" + reasons[a.reason] : a.reason;
+            if (const auto r = reasons.find(a.reason); r != reasons.end()) {
+                a.explained = true;
+                a.bound = r->second.first;
+                a.reason += " (up to " + std::to_string(a.bound) + "):" + r->second.second;
+            }
             t[{first, chapter, topic, std::atoi(rule.c_str() + 1)}] = a;
         }
         return t;
@@ -699,6 +708,22 @@ std::string topicKeys(int chapter, int item, int problems) {
     for (int i = 0; i < problems; ++i) keys += " 2 Enter" + spaces(60);
     keys += " Enter" + spaces(60) + " 1 Enter" + spaces(60);
     return keys;
+}
+
+// What a topic drew: the trace's lines after its "topic C I", up to the
+// next topic's.
+std::string drawnBy(const std::string& trace, int chapter, int item) {
+    const std::string mark = "topic " + std::to_string(chapter) + " " + std::to_string(item) + "\n";
+    std::string out;
+    bool in = false;
+    std::istringstream lines(trace);
+    for (std::string l; std::getline(lines, l);) {
+        if (l.starts_with("topic "))
+            in = l + "\n" == mark;
+        else if (in)
+            out += l + "\n";
+    }
+    return out;
 }
 
 // Whether a run came back to its chapter's choice line: its first mark
@@ -747,19 +772,76 @@ std::string told(const Walk& w, const Found& f) {
     return s.str();
 }
 
+// A group's count against the accepted one, both ways (a group found fewer
+// times than accepted was mended, and the list tightens with it), and its
+// breaches against the reason it is accepted for.
+void againstAccepted(const Walk& w, int topic, int rule, const std::vector<Found>* all, bool partial) {
+    const int n = all ? static_cast<int>(all->size()) : 0;
+    const auto it = acceptedToday().find({w.program, w.chapter, topic, rule});
+    const int accepted =
+        it == acceptedToday().end() ? 0 : it->second.counts[static_cast<std::size_t>(w.block)];
+    if (n > 0 && it != acceptedToday().end()) {
+        // A group is accepted only with a reason a person wrote, and
+        // only as far as the bound it states.
+        if (!it->second.explained)
+            ADD_FAILURE() << w.program << " " << w.chapter << "-" << topic << " R" << rule
+                          << ": accepted with no reason (\"" << it->second.reason
+                          << "\"): write one in contract/legibility_accepted.txt";
+        std::ostringstream past;
+        int beyond = 0;
+        for (const Found& x : *all)
+            if (it->second.explained && x.breach.distance > it->second.bound && beyond++ < 5)
+                past << "\n  " << told(w, x);
+        if (beyond > 0)
+            ADD_FAILURE() << w.program << " " << w.chapter << "-" << topic << " R" << rule << ": " << beyond
+                          << " breaches past the bound of their reason (" << it->second.reason
+                          << "):" << past.str();
+    }
+    // A block walked in part (fewer seeds, under a sanitizer) can only
+    // find too many.
+    if (n == accepted || (n < accepted && partial)) return;
+    std::ostringstream examples;
+    if (all)
+        for (std::size_t i = 0; i < std::min<std::size_t>(all->size(), 5); ++i)
+            examples << "\n  " << told(w, (*all)[i]);
+    ADD_FAILURE() << w.program << " " << w.chapter << "-" << topic << " block " << w.block << ": " << n
+                  << " breaches of R" << rule << " in the picture, " << accepted << " accepted today"
+                  << (it == acceptedToday().end() ? "" : " (" + it->second.reason + ")")
+                  << (n < accepted ? "; fewer: lower the accepted count in contract/legibility_accepted.txt"
+                                   : "; among them:" + examples.str());
+}
+
+// Walks side by side append to the one file: a line a write.
+int openLog(const char* variable) {
+    const char* path = std::getenv(variable);
+    return path ? ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644) : -1;
+}
+void write(int& fd, const std::string& line) {
+    if (fd >= 0 && ::write(fd, line.data(), line.size()) < 0) fd = -1;
+}
+
+// A topic walked with a seed, its picture read at every wait as the trace
+// grows: a random topic's problems, another to its end.
+std::pair<std::unique_ptr<RecordedRun>, std::unique_ptr<PictureReader>> walkTopic(const Walk& w, int item,
+                                                                                  int seed, bool random) {
+    auto read = [&](const std::string& keys) {
+        auto picture = std::make_unique<PictureReader>(kPictureScale);
+        RunOptions o{.keys = keys, .seed = seed, .scale = kPictureScale, .topics = true};
+        o.atWait = [&picture](rt::HeadlessRuntime& r) {
+            picture->atWait(r.canvas(), static_cast<std::ostringstream*>(r.trace())->view());
+        };
+        return std::make_pair(w.run(o), std::move(picture));
+    };
+    auto walked = read(topicKeys(w.chapter, item, random ? 6 : 0));
+    if (!random && !backAtTheChoices(*walked.first)) walked = read(topicKeys(w.chapter, item, 6));
+    return walked;
+}
+
 TEST_P(Legibility, EveryScreenReads) {
     const Walk& w = GetParam();
     const int first = w.block * kSeedsPerBlock + 1,
               last = std::min(seedsToWalk(), first + kSeedsPerBlock - 1);
-    // Walks side by side append to the one file: a line a write.
-    auto openLog = [](const char* variable) {
-        const char* path = std::getenv(variable);
-        return path ? ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644) : -1;
-    };
     int log = openLog("LEGIBILITY_BREACHES");
-    auto write = [](int& fd, const std::string& line) {
-        if (fd >= 0 && ::write(fd, line.data(), line.size()) < 0) fd = -1;
-    };
     int runs = 0;
     // Each breach once on its screen, by topic and rule: a screen every seed
     // draws alike (a topic's own explanation) counts once.
@@ -767,30 +849,27 @@ TEST_P(Legibility, EveryScreenReads) {
     std::set<std::string> counted;
     std::set<std::string> reported;
     for (int item = 1; item <= w.topics; ++item) {
-        // A topic whose first problem draws the same with another seed is not random.
+        // A topic whose first problem draws the same with another seed is
+        // not random: its own drawing, not that of a topic the keys go on to.
         const std::string once = topicKeys(w.chapter, item, 1);
-        const bool random =
-            w.run({.keys = once, .seed = 1})->trace.str() != w.run({.keys = once, .seed = 2})->trace.str();
+        auto own = [&](int seed) {
+            return drawnBy(w.run({.keys = once, .seed = seed, .topics = true})->trace.str(), w.chapter, item);
+        };
+        const bool random = own(1) != own(2);
         if (!random && w.block > 0) continue;
         for (int seed = first; seed <= (random ? last : first); ++seed) {
             ++runs;
-            auto read = [&](const std::string& keys) {
-                auto picture = std::make_unique<PictureReader>(kPictureScale);
-                RunOptions o{.keys = keys, .seed = seed, .scale = kPictureScale};
-                // The run's trace is read as it grows.
-                o.atWait = [&picture](rt::HeadlessRuntime& r) {
-                    picture->atWait(r.canvas(), static_cast<std::ostringstream*>(r.trace())->view());
-                };
-                return std::make_pair(w.run(o), std::move(picture));
-            };
-            auto [run, picture] = read(topicKeys(w.chapter, item, random ? 6 : 0));
-            if (!random && !backAtTheChoices(*run))
-                std::tie(run, picture) = read(topicKeys(w.chapter, item, 6));
+            auto [run, picture] = walkTopic(w, item, seed, random);
             for (const PictureBreach& b : picture->breaches()) {
-                if (!counted.insert(std::to_string(item) + "|" + b.onScreen()).second) continue;
-                const Found f{b, item, seed};
+                // Filed under the topic that drew it: the walked one's, and
+                // the chapter's own screens (topic 0) once; another topic
+                // the keys went on to is walked on its own.
+                const int filed = b.topic == 0 ? 0 : (b.chapter == w.chapter && b.topic == item ? item : -1);
+                if (filed < 0 || (filed == 0 && w.block > 0)) continue;
+                if (!counted.insert(std::to_string(filed) + "|" + b.onScreen()).second) continue;
+                const Found f{b, filed, seed};
                 write(log, told(w, f) + "\n");
-                found[{item, b.rule}].push_back(f);
+                found[{filed, b.rule}].push_back(f);
             }
             for (const boxes::Finding& f : boxes::illegible(run->records(), false)) {
                 if (boxes::accepted(w.program, f)) continue;
@@ -815,27 +894,16 @@ TEST_P(Legibility, EveryScreenReads) {
         const auto f = found.find({topic, rule});
         const int n = f == found.end() ? 0 : static_cast<int>(f->second.size());
         perRule[static_cast<std::size_t>(rule)] += n;
+        int longest = 0;
+        if (f != found.end())
+            for (const Found& x : f->second) longest = std::max(longest, x.breach.distance);
         if (n > 0)
             write(counts, std::string(w.program) + " " + std::to_string(w.chapter) + "-" +
                               std::to_string(topic) + " R" + std::to_string(rule) + " " +
-                              std::to_string(w.block) + " " + std::to_string(n) + "\n");
-        const auto it = acceptedToday().find({w.program, w.chapter, topic, rule});
-        const int accepted =
-            it == acceptedToday().end() ? 0 : it->second.counts[static_cast<std::size_t>(w.block)];
-        // A block walked in part (fewer seeds, under a sanitizer) can only
-        // find too many.
-        if (n == accepted || (n < accepted && last - first + 1 < kSeedsPerBlock)) continue;
-        std::ostringstream examples;
-        if (f != found.end())
-            for (std::size_t i = 0; i < std::min<std::size_t>(f->second.size(), 5); ++i)
-                examples << "\n  " << told(w, f->second[i]);
-        ADD_FAILURE() << w.program << " " << w.chapter << "-" << topic << " seeds " << first << "-" << last
-                      << ": " << n << " breaches of R" << rule << " in the picture, " << accepted
-                      << " accepted today"
-                      << (it == acceptedToday().end() ? "" : " (" + it->second.reason + ")")
-                      << (n < accepted
-                              ? "; fewer: lower the accepted count in contract/legibility_accepted.txt"
-                              : "; among them:" + examples.str());
+                              std::to_string(w.block) + " " + std::to_string(n) + " " +
+                              std::to_string(longest) + "\n");
+        againstAccepted(w, topic, rule, f == found.end() ? nullptr : &f->second,
+                        last - first + 1 < kSeedsPerBlock);
     }
     if (counts >= 0) ::close(counts);
     if (std::getenv("LEGIBILITY_REPORT")) {

@@ -88,6 +88,15 @@ public:
         runtime_.symbol(s, x, kRow, 3, 3, Colour::white);
         runtime_.endHalo();
     }
+    // A slanting graph's pen dots through (x, y), one unit across for each
+    // unit down, in the labels' colour.
+    void slantingGraph(float x, float y) {
+        std::vector<rt::Point> dots;
+        for (float d = -150; d <= 150; d += 1) dots.push_back({x + d, y + d});
+        rt::LineRoleScope scope(runtime_, rt::LineRole::givesWay);
+        runtime_.setDrawWidth(3);
+        runtime_.discs(dots, 1, Colour::black);
+    }
     // A level graph's pen dots at row y, in the labels' colour.
     void graph(float y) {
         std::vector<rt::Point> dots;
@@ -607,6 +616,41 @@ TEST(PictureReading, AnAxisLetterOnAGraphCountsApart) {
         if (through) {
             EXPECT_EQ(found[0].rule, 11) << said(found);
         }
+    }
+}
+
+// A value by a mark reads as naming what stands nearest it of what it
+// could name on its axis: under its own mark (a guide line's foot) it is
+// its mark's; under the graph's crossing with the axis, 30 units on, it
+// reads as the crossing's (R12). The origin's "0" reads as the origin's,
+// but not with a graph running between the two.
+TEST(PictureReading, ALabelReadsAsTheNearestItCouldName) {
+    constexpr float kMark = kAxisX + 90, kCrossing = kMark + 30;
+    for (const bool byTheCrossing : {false, true}) {
+        Sketch s;
+        axes(s);
+        s.line(kMark, kAxisY, kMark, kAxisY + 80, 2);
+        s.slantingGraph(kCrossing, kAxisY);
+        const rt::UnitBox ink = s.inkOf("2", 0);
+        const float at = byTheCrossing ? kCrossing : kMark;
+        s.text("2", at - (ink.x0 + ink.x1) / 2, true, kAxisY + 8 - ink.y0);
+        const auto found = s.read();
+        const bool another = std::any_of(found.begin(), found.end(), [](const PictureBreach& b) {
+            return b.rule == 12 && b.other.find("crossing with the x axis") != std::string::npos;
+        });
+        EXPECT_EQ(another, byTheCrossing) << said(found);
+    }
+    for (const bool across : {false, true}) {
+        Sketch s;
+        axes(s);
+        s.scaleNumber("0", kAxisX - 14, kAxisY + 6);
+        // A graph through (kAxisX - 6, kAxisY + 6) runs between them.
+        s.slantingGraph(across ? kAxisX - 3 : kAxisX + 60, kAxisY + (across ? 3 : -60));
+        const auto found = s.read();
+        const bool another = std::any_of(found.begin(), found.end(), [](const PictureBreach& b) {
+            return b.rule == 12 && b.subject == "scale number \"0\"";
+        });
+        EXPECT_EQ(another, across) << said(found);
     }
 }
 

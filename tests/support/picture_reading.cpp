@@ -292,6 +292,7 @@ struct PictureReader::Screen {
     bool crowded = false;  // the next label was laid crowded
     std::vector<TraceRecord> held;
     bool drewSinceWait = false;
+    std::pair<int, int> topic{0, 0};  // chapter and item drawing now; none before the first
     // The screens cleared so far, and what the present one drew (FNV-1a).
     int screens = 0;
     std::uint64_t drawn = kFnvBasis;
@@ -356,6 +357,12 @@ struct PictureReader::Screen {
     void add(const TraceRecord& r) {
         if (r.line == "crowded") {
             crowded = true;
+            return;
+        }
+        // "topic C I": the topic that draws what follows.
+        if (r.line.starts_with("topic ")) {
+            std::istringstream in(r.line.substr(6));
+            in >> topic.first >> topic.second;
             return;
         }
         if (r.line == "halo on") {
@@ -771,6 +778,7 @@ public:
         }
         if (const auto a = axes()) {
             origin(seen, *a);
+            another(seen, *a);
             for (std::size_t i = 0; i < s_.texts.size(); ++i)
                 if (!seen[i].ink.empty()) offTheLines(s_.texts[i], seen[i].ink, &*a);
         } else {
@@ -1144,6 +1152,7 @@ private:
             stepWidth = std::fabs(perValue[perValue.size() / 2]) * perStep;
         }
         const float perValue = stepWidth / perStep;
+        scales_[xAxis ? 0 : 1] = Scale{perValue, apart, from, to};
         auto check = [&](const Text& t, const PixelBox& b, float v) {
             const float own = perValue * v, off = std::fabs(along(b) - own);
             if (own < from || own > to) return;
@@ -1287,6 +1296,436 @@ private:
         if (own < 1e8f && other <= own)
             report(7, name(t), "as near another graph as its own", static_cast<int>(std::lround(own - other)),
                    b);
+    }
+
+    // ---- R12: a label reads as naming its own ----------------------------------------------
+    // A pupil takes a label to name the nearest to its ink of the things it
+    // could name by its kind: it reads as another's where one of them stands
+    // nearer than its own anchor (by more than a tie). By kind: a number by
+    // an axis, that axis's numbered ticks, its marks (a bar's end, a guide
+    // line's foot, a dot on it), the graphs' crossings with it and the
+    // origin; the origin's "0", the marks and crossings of both axes, and a
+    // graph running between it and the origin; a coordinate pair, the dots
+    // and the graphs' crossings with the axes; a line's name, the graphs'
+    // ends; a run's or rise's value, the arrows. And a scale number standing
+    // in the column (row) just outside the frame where the other axis's
+    // numbers stand reads as one of them.
+    static constexpr float kClearMargin = 1.5f;
+    // An axis's scale as its numbers give it: units per value, the value
+    // of a numbered step, and the axis's reach from the crossing.
+    struct Scale {
+        float perValue = 0, numbered = 0, from = 0, to = 0;
+        bool byPoints = false;  // read off the points, for their coordinate pairs only
+    };
+    // Things this near the label's own anchor are the same thing; a pixel
+    // or two nearer is a tie the margin allows.
+    static constexpr float kSameThing = 4, kTie = 2;
+
+    struct Anchor {
+        rt::Point at;
+        std::string what;
+    };
+
+    static float boxDistance(const PixelBox& b, rt::Point p) {
+        const float dx = std::max({0.0f, static_cast<float>(b.x0) - p.x, p.x - static_cast<float>(b.x1)});
+        const float dy = std::max({0.0f, static_cast<float>(b.y0) - p.y, p.y - static_cast<float>(b.y1)});
+        return std::hypot(dx, dy);
+    }
+    static bool nearAny(const std::vector<Anchor>& all, rt::Point p, float d) {
+        return std::any_of(all.begin(), all.end(),
+                           [&](const Anchor& a) { return distance(a.at.x, a.at.y, p.x, p.y) <= d; });
+    }
+    static bool isGraph(const Line& l) {
+        return l.points.size() >= 2 &&
+               (l.dots || (l.half == 2.5f && l.points.size() == 2 && l.colour != ink::text));
+    }
+
+    // Where the graphs cross an axis, within its reach.
+    void crossings(const Axes& a, bool xAxis, std::vector<Anchor>& out) const {
+        for (const Line& l : s_.lines) {
+            if (!isGraph(l)) continue;
+            for (std::size_t k = 0; k + 1 < l.points.size(); ++k) {
+                const rt::Point p = l.points[k], q = l.points[k + 1];
+                const float sp = xAxis ? p.y - a.ay : p.x - a.ax, sq = xAxis ? q.y - a.ay : q.x - a.ax;
+                if ((sp > 0) == (sq > 0)) continue;
+                const float f = sp == sq ? 0 : sp / (sp - sq);
+                const rt::Point c{p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f};
+                const bool in = xAxis ? c.x >= a.ux0 && c.x <= a.ux1 : c.y >= a.vy0 && c.y <= a.vy1;
+                if (in && !nearAny(out, c, 2))
+                    out.push_back({c, xAxis ? "a graph's crossing with the x axis"
+                                            : "a graph's crossing with the y axis"});
+            }
+        }
+    }
+
+    // The marks on an axis: the ends of lines that are no graph, grid line
+    // or axis lying on it (a bar's end, a guide line's foot), and the dots
+    // on it; the origin is none.
+    void marks(const Axes& a, bool xAxis, std::vector<Anchor>& out) const {
+        auto add = [&](rt::Point p, const char* what) {
+            const bool on = xAxis ? std::fabs(p.y - a.ay) <= 3 && p.x >= a.ux0 - 1 && p.x <= a.ux1 + 1
+                                  : std::fabs(p.x - a.ax) <= 3 && p.y >= a.vy0 - 1 && p.y <= a.vy1 + 1;
+            const rt::Point at = xAxis ? rt::Point{p.x, a.ay} : rt::Point{a.ax, p.y};
+            if (on && distance(at.x, at.y, a.ax, a.ay) > kSameThing && !nearAny(out, at, 2))
+                out.push_back({at, what});
+        };
+        for (const Line& l : s_.lines) {
+            if (l.dots || isGraph(l) || &l == a.upright || &l == a.level || l.points.size() != 2) continue;
+            const rt::Point p = l.points.front(), q = l.points.back();
+            if (l.half <= 0.5f && distance(p.x, p.y, q.x, q.y) >= 100) continue;  // a grid line
+            add(p, "a mark on its axis");
+            add(q, "a mark on its axis");
+        }
+        for (const Spot& d : s_.spots) {
+            if (!d.dot || d.ink.empty()) continue;
+            const PixelBox b = d.ink.extent();
+            add({static_cast<float>(b.x0 + b.x1) / 2, static_cast<float>(b.y0 + b.y1) / 2},
+                "a dot on its axis");
+        }
+    }
+
+    // The dots of the screen, at their middles.
+    void dots(std::vector<Anchor>& out) const {
+        for (const Spot& d : s_.spots) {
+            if (!d.dot || d.ink.empty()) continue;
+            const PixelBox b = d.ink.extent();
+            const rt::Point c{static_cast<float>(b.x0 + b.x1) / 2, static_cast<float>(b.y0 + b.y1) / 2};
+            if (!nearAny(out, c, 2)) out.push_back({c, "a dot"});
+        }
+    }
+
+    // Where a value stands on an axis, by the axis's scale.
+    std::optional<rt::Point> onAxis(const Axes& a, bool xAxis, float v) const {
+        const auto& s = scales_[xAxis ? 0 : 1];
+        if (!s) return std::nullopt;
+        return xAxis ? rt::Point{a.ax + v * s->perValue, a.ay} : rt::Point{a.ax, a.ay - v * s->perValue};
+    }
+
+    // The numbered ticks of an axis.
+    void numberedTicks(const Axes& a, bool xAxis, std::vector<Anchor>& out) const {
+        const auto& s = scales_[xAxis ? 0 : 1];
+        if (!s || s->numbered <= 0 || s->perValue <= 0) return;
+        const float step = s->numbered * s->perValue;
+        for (float d = std::ceil(s->from / step) * step; d <= s->to + 0.5f; d += step)
+            if (std::fabs(d) > kSameThing)
+                out.push_back({xAxis ? rt::Point{a.ax + d, a.ay} : rt::Point{a.ax, a.ay - d},
+                               xAxis ? "another tick of the x axis" : "another tick of the y axis"});
+    }
+
+    static bool numberValue(const std::string& text, float& v) {
+        if (text.empty() || text.find_first_not_of("-.0123456789") != std::string::npos) return false;
+        char* end = nullptr;
+        v = std::strtof(text.c_str(), &end);
+        return end && *end == '\0' && text.find_first_of("0123456789") != std::string::npos;
+    }
+    // A coordinate pair "(a, b)", after a point's name or alone.
+    static bool pairValue(const std::string& text, float& x, float& y) {
+        const std::size_t open = text.find('('), comma = text.find(',', open), close = text.find(')', comma);
+        if (open == std::string::npos || comma == std::string::npos || close == std::string::npos)
+            return false;
+        auto part = [](std::string s, float& v) {
+            std::erase(s, ' ');
+            return numberValue(s, v);
+        };
+        return part(text.substr(open + 1, comma - open - 1), x) &&
+               part(text.substr(comma + 1, close - comma - 1), y);
+    }
+
+    // Which axis a number stands by: the nearer, within kByAxis across its
+    // line and along its reach (0: the x axis, 1: the y axis); else, with
+    // outside set, the one whose numbers stand just outside the frame where
+    // it does (under it: the x axis's, left of it: the y axis's); else -1.
+    static constexpr float kByAxis = 60, kOutside = 20;
+    static int byAxis(const PixelBox& b, const Axes& a, bool& outside) {
+        const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
+        const float bx0 = static_cast<float>(b.x0), bx1 = static_cast<float>(b.x1),
+                    by0 = static_cast<float>(b.y0), by1 = static_cast<float>(b.y1);
+        const float toX = cx >= a.ux0 - kOutside && cx <= a.ux1 + kOutside
+                              ? std::max({0.0f, by0 - a.ay, a.ay - by1})
+                              : 1e9f;
+        const float toY = cy >= a.vy0 - kOutside && cy <= a.vy1 + kOutside
+                              ? std::max({0.0f, bx0 - a.ax, a.ax - bx1})
+                              : 1e9f;
+        outside = false;
+        if (std::min(toX, toY) <= kByAxis) return toX <= toY ? 0 : 1;
+        outside = true;
+        if (by0 >= a.vy1 && by0 <= a.vy1 + kOutside) return 0;
+        if (bx1 <= a.ux0 && bx1 >= a.ux0 - kOutside) return 1;
+        return -1;
+    }
+
+    // A value by a mark on a plane without a scale (Kestrel 7's domain and
+    // range): the marks on its axis and the values by it, both in order
+    // along it, pair off one to one, when they are as many.
+    std::map<std::size_t, Anchor> valuesByMarks(const std::vector<Seen>& seen, const Axes& a,
+                                                const std::array<std::vector<Anchor>, 2>& onAxes) const {
+        std::map<std::size_t, Anchor> own;
+        for (int k = 0; k < 2; ++k) {
+            if (scales_[static_cast<std::size_t>(k)] && !scales_[static_cast<std::size_t>(k)]->byPoints)
+                continue;
+            std::vector<std::pair<float, std::size_t>> values;
+            for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+                const Text& t = s_.texts[i];
+                float v = 0;
+                bool outside = false;
+                if (t.kind != Text::Kind::label || t.arrow >= 0 || t.names >= 0 || seen[i].ink.empty() ||
+                    !numberValue(t.text, v) || byAxis(seen[i].ink, a, outside) != k || outside)
+                    continue;
+                // A value 0 names the origin.
+                if (v == 0) {
+                    own[i] = {{a.ax, a.ay}, "origin"};
+                    continue;
+                }
+                values.emplace_back(v, i);
+            }
+            std::vector<Anchor> m = onAxes[static_cast<std::size_t>(k)];
+            if (values.empty() || values.size() != m.size()) continue;
+            std::sort(values.begin(), values.end());
+            std::sort(m.begin(), m.end(), [k](const Anchor& p, const Anchor& q) {
+                return k == 0 ? p.at.x < q.at.x : p.at.y > q.at.y;
+            });
+            // Each on its value's side of the origin, or the pairing is none.
+            const bool sides =
+                std::ranges::all_of(std::views::iota(std::size_t{0}, m.size()), [&](std::size_t j) {
+                    return (k == 0 ? m[j].at.x - a.ax : a.ay - m[j].at.y) * values[j].first > 0;
+                });
+            for (std::size_t j = 0; sides && j < m.size(); ++j) own[values[j].second] = {m[j].at, "mark"};
+        }
+        return own;
+    }
+
+    // R12 for one label: the nearest of the others against its own.
+    void nearest(const Text& t, const PixelBox& b, float own, rt::Point ownAt, const std::string& ownWhat,
+                 const std::vector<Anchor>& others) {
+        const Anchor* best = nullptr;
+        float next = 1e9f;
+        for (const Anchor& o : others) {
+            if (distance(o.at.x, o.at.y, ownAt.x, ownAt.y) <= kSameThing) continue;
+            const float d = boxDistance(b, o.at);
+            if (d < next) next = d, best = &o;
+        }
+        if (best && next + kTie < own)
+            report(12, name(t), "nearer " + best->what + " than its own " + ownWhat,
+                   static_cast<int>(std::lround(own)), b);
+    }
+
+    // Whether a graph runs between two points.
+    bool acrossAGraph(rt::Point p, rt::Point q) const {
+        auto side = [](rt::Point a, rt::Point b, rt::Point c) {
+            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        };
+        for (const Line& l : s_.lines) {
+            if (!isGraph(l)) continue;
+            for (std::size_t k = 0; k + 1 < l.points.size(); ++k) {
+                const rt::Point a = l.points[k], b = l.points[k + 1];
+                if (side(p, q, a) * side(p, q, b) < 0 && side(a, b, p) * side(a, b, q) < 0) return true;
+            }
+        }
+        return false;
+    }
+
+    static float segmentDistance(const PixelBox& b, rt::Point p, rt::Point q) {
+        const int n = 1 + static_cast<int>(distance(p.x, p.y, q.x, q.y));
+        float d = 1e9f;
+        for (int j = 0; j <= n; ++j) {
+            const float f = static_cast<float>(j) / static_cast<float>(n);
+            d = std::min(d, boxDistance(b, {p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f}));
+        }
+        return d;
+    }
+
+    // Whether p lies on the line through a and b.
+    static bool onLine(rt::Point p, rt::Point a, rt::Point b) {
+        const float len = distance(a.x, a.y, b.x, b.y);
+        return len > 0 && std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / len <= 1.5f;
+    }
+
+    // Whether an arrow was taken off since it was drawn: erased where its
+    // middle stands.
+    bool gone(const PictureReader::Screen::Arrow& a) const {
+        const int x = static_cast<int>(std::floor((a.from.x + a.to.x) / 2)),
+                  y = static_cast<int>(std::floor((a.from.y + a.to.y) / 2));
+        return x >= 0 && y >= 0 && x < Picture::kWidth && y < Picture::kHeight &&
+               s_.erasedAt[static_cast<std::size_t>(y) * Picture::kWidth + x] > a.drawn;
+    }
+
+    // A run's or rise's value against the arrows.
+    void byArrowNotAnother(const Text& t, const PixelBox& b) {
+        const auto& own = s_.arrows[static_cast<std::size_t>(t.arrow)];
+        if (gone(own)) return;
+        const float d = segmentDistance(b, own.from, own.to);
+        for (std::size_t k = 0; k < s_.arrows.size(); ++k) {
+            const auto& o = s_.arrows[k];
+            if (gone(o)) continue;
+            // Its own arrow drawn again, or in pieces along the same line.
+            if (static_cast<int>(k) == t.arrow ||
+                (onLine(o.from, own.from, own.to) && onLine(o.to, own.from, own.to)))
+                continue;
+            // Arrows stand side by side in a staircase: another reads as
+            // the value's only clearly nearer.
+            if (segmentDistance(b, o.from, o.to) * kClearMargin + kTie < d) {
+                report(12, name(t), "nearer another arrow than its own", static_cast<int>(std::lround(d)), b);
+                return;
+            }
+        }
+    }
+
+    // A line's name against the graphs' ends.
+    void byEndNotAnother(const Text& t, const PixelBox& b) {
+        float own = 1e9f;
+        rt::Point ownAt{};
+        std::vector<Anchor> others;
+        for (const Line& l : s_.lines) {
+            if (!isGraph(l)) continue;
+            for (const rt::Point p : {l.points.front(), l.points.back()}) {
+                if (l.dots && l.graph == t.names) {
+                    if (boxDistance(b, p) < own) own = boxDistance(b, p), ownAt = p;
+                } else {
+                    others.push_back({p, "another line's end"});
+                }
+            }
+        }
+        if (own < 1e8f) nearest(t, b, own, ownAt, "line's end", others);
+    }
+
+    // A number by an axis, the origin's "0" or a coordinate pair against
+    // what else it could name.
+    void byValueNotAnother(std::size_t i, const PixelBox& b, const Axes& a,
+                           const std::array<std::vector<Anchor>, 2>& byAxes,
+                           const std::map<std::size_t, Anchor>& paired) {
+        const Text& t = s_.texts[i];
+        const rt::Point origin{a.ax, a.ay};
+        float v = 0, px = 0, py = 0;
+        if (pairValue(t.text, px, py)) {
+            const auto x = onAxis(a, true, px), y = onAxis(a, false, py);
+            if (!x || !y) return;
+            std::vector<Anchor> others;
+            dots(others);
+            crossings(a, true, others);
+            crossings(a, false, others);
+            const rt::Point own{x->x, y->y};
+            nearest(t, b, boxDistance(b, own), own, "point", others);
+            return;
+        }
+        bool outside = false;
+        const int k = byAxis(b, a, outside);
+        if (!numberValue(t.text, v) || k < 0 || outside) return;
+        const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
+        if (t.kind == Text::Kind::scale && v == 0 && distance(cx, cy, a.ax, a.ay) < kByAxis) {
+            std::vector<Anchor> others;
+            for (int j = 0; j < 2; ++j) {
+                for (const Anchor& m : byAxes[static_cast<std::size_t>(j)])
+                    if (m.what.find("tick") == std::string::npos) others.push_back(m);
+            }
+            nearest(t, b, boxDistance(b, origin), origin, "origin", others);
+            if (acrossAGraph({cx, cy}, origin))
+                report(12, name(t), "across a graph from the origin",
+                       static_cast<int>(std::lround(boxDistance(b, origin))), b);
+            return;
+        }
+        // A scale number by its tick; a value by the mark it pairs with.
+        std::optional<rt::Point> own;
+        std::string ownWhat = "tick";
+        const auto& scale = scales_[static_cast<std::size_t>(k)];
+        if (const auto p = paired.find(i); t.kind == Text::Kind::label && p != paired.end())
+            own = p->second.at, ownWhat = p->second.what;
+        else if (t.kind == Text::Kind::scale && scale && !scale->byPoints)
+            own = onAxis(a, k == 0, v);
+        if (!own) return;
+        nearest(t, b, boxDistance(b, *own), *own, ownWhat, byAxes[static_cast<std::size_t>(k)]);
+    }
+
+    // A scale number in the column (row) just outside the frame where the
+    // other axis's numbers stand reads as one of them.
+    void outsideScales(const std::vector<Seen>& seen, const Axes& a) {
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            bool outside = false;
+            const PixelBox p = seen[i].ink;
+            if (s_.texts[i].kind != Text::Kind::scale || p.empty()) continue;
+            const int k = byAxis(p, a, outside);
+            if (k < 0 || !outside) continue;
+            for (std::size_t j = 0; j < s_.texts.size(); ++j) {
+                bool out = false;
+                const PixelBox q = seen[j].ink;
+                if (j == i || s_.texts[j].kind != Text::Kind::scale || q.empty() ||
+                    byAxis(q, a, out) != 1 - k)
+                    continue;
+                // Sharing the column (row): more than a third of the narrower across it.
+                const int shared = k == 1 ? std::min(p.x1, q.x1) - std::max(p.x0, q.x0)
+                                          : std::min(p.y1, q.y1) - std::max(p.y0, q.y0);
+                const int narrower =
+                    k == 1 ? std::min(p.x1 - p.x0, q.x1 - q.x0) : std::min(p.y1 - p.y0, q.y1 - q.y0);
+                if (shared * 3 > narrower)
+                    report(12, name(s_.texts[j]),
+                           k == 1 ? "in the y scale's column left of the frame"
+                                  : "in the x scale's row under the frame",
+                           0, q);
+            }
+        }
+    }
+
+    // A plane without scale numbers (Grebe 3's) is read by its points: the
+    // units per value along an axis that puts each coordinate pair's value
+    // on a dot, where two pairs or more agree.
+    void scalesFromPoints(const std::vector<Seen>& seen, const Axes& a) {
+        std::vector<rt::Point> pairs;
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            float px = 0, py = 0;
+            if (s_.texts[i].placed() && !seen[i].ink.empty() && pairValue(s_.texts[i].text, px, py))
+                pairs.push_back({px, py});
+        }
+        std::vector<Anchor> spots;
+        dots(spots);
+        for (int k = 0; k < 2; ++k) {
+            auto& scale = scales_[static_cast<std::size_t>(k)];
+            if (scale) continue;
+            auto value = [k](rt::Point p) { return k == 0 ? p.x : p.y; };
+            auto along = [&](rt::Point p) { return k == 0 ? p.x - a.ax : a.ay - p.y; };
+            auto fits = [&](float perValue) {
+                int n = 0;
+                for (const rt::Point p : pairs)
+                    n += value(p) != 0 && std::any_of(spots.begin(), spots.end(), [&](const Anchor& d) {
+                             return std::fabs(along(d.at) - value(p) * perValue) <= 3;
+                         });
+                return n;
+            };
+            const int needed = static_cast<int>(
+                std::count_if(pairs.begin(), pairs.end(), [&](rt::Point p) { return value(p) != 0; }));
+            if (needed < 2) continue;
+            for (const rt::Point p : pairs)
+                for (const Anchor& d : spots)
+                    if (value(p) != 0 && along(d.at) / value(p) > 0 && !scale &&
+                        fits(along(d.at) / value(p)) == needed)
+                        scale = Scale{along(d.at) / value(p), 0, 0, 0, true};
+        }
+    }
+
+    void another(const std::vector<Seen>& seen, const Axes& a) {
+        scalesFromPoints(seen, a);
+        std::array<std::vector<Anchor>, 2> onAxes, byAxes;
+        for (int k = 0; k < 2; ++k) {
+            auto& m = onAxes[static_cast<std::size_t>(k)];
+            auto& all = byAxes[static_cast<std::size_t>(k)];
+            marks(a, k == 0, m);
+            numberedTicks(a, k == 0, all);
+            all.insert(all.end(), m.begin(), m.end());
+            crossings(a, k == 0, all);
+            all.push_back({{a.ax, a.ay}, "the origin"});
+        }
+        const auto paired = valuesByMarks(seen, a, onAxes);
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            const Text& t = s_.texts[i];
+            const PixelBox b = seen[i].ink;
+            if (b.empty() || !t.placed()) continue;
+            float px = 0, py = 0;
+            if (t.arrow >= 0)
+                byArrowNotAnother(t, b);
+            else if (t.names >= 0 && !pairValue(t.text, px, py))
+                byEndNotAnother(t, b);
+            else
+                byValueNotAnother(i, b, a, byAxes, paired);
+        }
+        outsideScales(seen, a);
     }
 
     // R6: no lesson text reaches into the status band or within kStacked of
@@ -1489,7 +1928,8 @@ private:
     int waits_;
     std::vector<PictureBreach>& out_;
     PixelSet textInk_;
-    std::vector<PixelBox> grounds_;  // where labels stand, with their grounds
+    std::vector<PixelBox> grounds_;               // where labels stand, with their grounds
+    std::array<std::optional<Scale>, 2> scales_;  // the x axis's and the y axis's, as ticks() reads them
 };
 
 }  // namespace
@@ -1510,9 +1950,25 @@ void PictureReader::atWait(rt::Canvas& canvas, std::string_view trace) {
     std::vector<PictureBreach> found;
     const Picture picture(canvas);
     Measure(*screen_, picture, waits_, found).all();
+    if (touching_.first != screen_->screens) touching_ = {screen_->screens, {}};
     for (PictureBreach& b : found) {
         if (!seen_.emplace(b.key() + "#" + std::to_string(screen_->screens), true).second) continue;
+        // Touching boxes of one rule on one screen are one breach, as
+        // long as its longest.
+        auto& same = touching_.second;
+        const auto it = std::find_if(same.begin(), same.end(), [&](std::size_t k) {
+            const PictureBreach& o = breaches_[k];
+            const PixelBox g = o.at.grown(1);
+            return o.rule == b.rule && g.x0 < b.at.x1 && b.at.x0 < g.x1 && g.y0 < b.at.y1 && b.at.y0 < g.y1;
+        });
+        if (it != same.end()) {
+            PictureBreach& o = breaches_[*it];
+            o.distance = std::max(o.distance, b.distance);
+            continue;
+        }
         b.screen = screen_->drawn;
+        b.chapter = screen_->topic.first, b.topic = screen_->topic.second;
+        same.push_back(breaches_.size());
         breaches_.push_back(std::move(b));
     }
 }

@@ -86,7 +86,8 @@ PixelSet inkOf(const TraceRecord& r, int scale);
 // crowded, with no free place by its tick that hides no graph, and said so,
 // counted apart whatever of 7 and 9 it breaks; 11: an axis letter a graph
 // runs under, which 9 would count, apart since the letter stays where its
-// plane puts it), what breaks it, against what, the distance in the
+// plane puts it; 12: a label that reads as naming something else), what
+// breaks it, against what, the distance in the
 // picture's pixels and where.
 struct PictureBreach {
     int rule = 0;
@@ -94,6 +95,9 @@ struct PictureBreach {
     int distance = 0;
     PixelBox at;
     int waits = 0;  // keys read before the screen
+    // The topic that drew the screen (the trace's "topic C I"); 0, 0 for a
+    // screen drawn before any topic began (a chapter's goal or choices).
+    int chapter = 0, topic = 0;
     // The screen it stands on: what was drawn since the screen was cleared,
     // up to the wait where it was first seen. The same screen drawn in
     // another run (a topic's fixed screens, seed after seed) has the same.
@@ -128,6 +132,8 @@ private:
     std::unique_ptr<Screen> screen_;
     std::vector<PictureBreach> breaches_;
     std::map<std::string, bool> seen_;
+    // The screen's breaches so far, by their place in breaches_.
+    std::pair<int, std::vector<std::size_t>> touching_{-1, {}};
 };
 
 }  // namespace lesson::testing

@@ -64,6 +64,8 @@ struct RunOptions {
     bool traced = true;
     // Called as each wait begins, with the screen as drawn so far.
     std::function<void(rt::HeadlessRuntime&)> atWait;
+    // Whether the trace says "topic C I" as each topic begins.
+    bool topics = false;
 };
 
 // What a run leaves to check. A fixture's run starts the runtime, makes its
@@ -135,6 +137,7 @@ protected:
         ro.keys = rt::HeadlessRuntime::splitKeys(o.keys);
         ro.scale = o.scale;
         ro.atWait = o.atWait;
+        if (o.traced && o.topics) ro.topics = &trace;
         runtime = std::make_unique<rt::HeadlessRuntime>(ro);
         if (o.traced) runtime->setTrace(&trace);
     }
