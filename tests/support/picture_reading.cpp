@@ -1310,6 +1310,8 @@ private:
     // ends; a run's or rise's value, the arrows. And a scale number standing
     // in the column (row) just outside the frame where the other axis's
     // numbers stand reads as one of them.
+    // A staircase's arrows stand side by side: a value reads as another
+    // arrow's only where that one is nearer by half as far again.
     static constexpr float kClearMargin = 1.5f;
     // An axis's scale as its numbers give it: units per value, the value
     // of a numbered step, and the axis's reach from the crossing.
