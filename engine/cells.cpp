@@ -22,7 +22,7 @@ Point Engine::DrawMathCell(const TextCell& cell, std::string_view text) {
     const Num offset = centred(cell.width, MeasureMathText(text));
     // A plain line counts as 44 units high, one with a fraction as 50.
     const Num top = y + Int((cell.height - (fraction ? 50 : 44)) / 2);
-    Rt().filledBox(x, y, x + cell.width, y + cell.height, cell.outline, cell.fill);
+    Rt().filledBox(rt::Meaning::panel, x, y, x + cell.width, y + cell.height, cell.outline, cell.fill);
     DrawMathText({text, {x + offset, top}, cell.colour});
     return {x + cell.width, y};
 }
@@ -31,7 +31,8 @@ Point Engine::DrawMathCellRaised(const TextCell& cell, std::string_view text) {
     const Num x = cell.at.x, y = cell.at.y;
     const Num offset = centred(cell.width, MeasureMathText(text));
     const Num lift = Int((cell.height - 44) / 2);
-    Rt().filledBox(x, y - lift, x + cell.width, y + cell.height - lift, cell.outline, cell.fill);
+    Rt().filledBox(rt::Meaning::panel, x, y - lift, x + cell.width, y + cell.height - lift, cell.outline,
+                   cell.fill);
     DrawMathText({text, {x + offset, y}, cell.colour});
     return {x + cell.width, y};
 }
@@ -42,7 +43,7 @@ Point Engine::DrawMathCellTwoLines(const TextCell& cell, std::string_view upper,
     bool fraction = rt::kinstr(upper, "ﾀ") != 0;
     Num offset = centred(cell.width, MeasureMathText(upper));
     const Num top = y + Int((height / 2 - (fraction ? 50 : 44)) / 2);
-    Rt().filledBox(x, y, x + cell.width, y + height, cell.outline, cell.fill);
+    Rt().filledBox(rt::Meaning::panel, x, y, x + cell.width, y + height, cell.outline, cell.fill);
     // A cell without a second line has its one line lowered.
     DrawMathText({upper, {x + offset, lower.empty() ? top + 25 : top}, cell.colour});
 
@@ -108,7 +109,7 @@ Point Engine::DrawTableCell(const TextCell& cell, std::string_view text) {
     const Num offset = centred(cell.width, MeasureTableText(text));
     // A label line counts as 26 units high.
     const Num top = y + Int((cell.height - 26) / 2);
-    Rt().filledBox(x, y, x + cell.width, y + cell.height, cell.outline, cell.fill);
+    Rt().filledBox(rt::Meaning::panel, x, y, x + cell.width, y + cell.height, cell.outline, cell.fill);
     DrawTableText({text, {x + offset, top}, cell.colour});
     return {x + cell.width, y};
 }
@@ -117,7 +118,7 @@ Point Engine::DrawTableCellTwoLines(const TextCell& cell, std::string_view upper
     const Num x = cell.at.x, y = cell.at.y;
     Num offset = centred(cell.width, MeasureTableText(upper));
     const Num top = y + Int((cell.height / 2 - 26) / 2);
-    Rt().filledBox(x, y, x + cell.width, y + cell.height, cell.outline, cell.fill);
+    Rt().filledBox(rt::Meaning::panel, x, y, x + cell.width, y + cell.height, cell.outline, cell.fill);
     DrawTableText({upper, {x + offset, lower.empty() ? top + 15 : top}, cell.colour});
     offset = centred(cell.width, MeasureTableText(lower));
     // The lower label stands 30 below the upper label's unlowered top.

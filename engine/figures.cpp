@@ -53,12 +53,12 @@ PlaneFrame Engine::DrawGrid(const GridPaper& g) {
     countedLoop(0, g.columns, 1, [&](Num j) {
         const Colour c = style(j);
         const Num x = left + g.step * j;
-        Rt().segment(x, top, x, bottom, c);
+        Rt().segment(rt::Meaning::grid, x, top, x, bottom, c);
     });
     countedLoop(0, g.rows, 1, [&](Num j) {
         const Colour c = style(j);
         const Num y = bottom - g.step * j;
-        Rt().segment(left, y, right, y, c);
+        Rt().segment(rt::Meaning::grid, left, y, right, y, c);
     });
     return frame;
 }
@@ -71,7 +71,7 @@ void Engine::DrawPolygon(const Polygon& polygon) {
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t next = k + 1 == count ? 0 : k + 1;
         Rt().setDrawWidth(whole(polygon.width));
-        Rt().segment(v[k].x, v[k].y, v[next].x, v[next].y, polygon.colour);
+        Rt().segment(rt::Meaning::outline, v[k].x, v[k].y, v[next].x, v[next].y, polygon.colour);
     }
     if (!polygon.names.empty())
         LabelVerticesByName(v, polygon.names, polygon.letterDistance, polygon.letterColour);
@@ -166,7 +166,7 @@ Point Engine::MarkPerpendicularFoot(Point a1, Point a2, Point from) {
         const Num b2 = from.y - m2 * from.x;
         foot = {-(b - b2) / (m - m2), (m * b2 - m2 * b) / (m - m2)};
     }
-    Rt().disc(foot.x, foot.y, 2, ink::page);
+    Rt().disc(rt::Meaning::penDot, foot.x, foot.y, 2, ink::page);
     return foot;
 }
 
@@ -177,7 +177,7 @@ void Engine::DrawBrace(Point at, Num height, Colour colour) {
     const rt::Point pts[] = {{x + 35, top},   {x + 23, top + 3},    {x + 23, middle - 7},
                              {x + 8, middle}, {x + 23, middle + 7}, {x + 23, bottom - 3},
                              {x + 35, bottom}};
-    Rt().connect(colour, pts);
+    Rt().connect(rt::Meaning::sign, colour, pts);
 }
 
 Engine::ColumnsLayout Engine::DrawEliminationColumns(const EliminationColumns& c) {
@@ -194,7 +194,8 @@ Engine::ColumnsLayout Engine::DrawEliminationColumns(const EliminationColumns& c
     DrawMathText({c.lower, {x + 54, y + r + room}, c.textColour});
 
     Rt().setDrawWidth(3);
-    Rt().segment(x + 27, y + 2 * r + room, x + 27 + w + 30, y + 2 * r + room, c.ruleColour);
+    Rt().segment(rt::Meaning::rule, x + 27, y + 2 * r + room, x + 27 + w + 30, y + 2 * r + room,
+                 c.ruleColour);
     return {.lowerRow = y + r + room, .column = x + 54};
 }
 
@@ -206,7 +207,7 @@ void Engine::DrawArrow(const Arrow& arrow) {
         std::swap(tail, head);
         if (arrow.headAtFrom) std::swap(tail, head);
         const Colour c = arrow.colour;
-        Rt().segment(tail.x, tail.y, head.x, head.y, c);
+        Rt().segment(rt::Meaning::arrow, tail.x, tail.y, head.x, head.y, c);
         const Num dx = head.x - tail.x, dy = head.y - tail.y;
         const Num len = std::sqrt(dx * dx + dy * dy);
         if (len == 0 || !std::isfinite(len)) return;  // no direction, no head
@@ -214,8 +215,8 @@ void Engine::DrawArrow(const Arrow& arrow) {
         const Num headLength = arrow.headLength;
         const Num qx = head.x - headLength * ux, qy = head.y - headLength * uy;
         const Num half = headLength / 2;
-        Rt().segment(qx - half * uy, qy + half * ux, head.x, head.y, c);
-        Rt().segment(qx + half * uy, qy - half * ux, head.x, head.y, c);
+        Rt().segment(rt::Meaning::arrow, qx - half * uy, qy + half * ux, head.x, head.y, c);
+        Rt().segment(rt::Meaning::arrow, qx + half * uy, qy - half * ux, head.x, head.y, c);
     };
     pass();
     if (arrow.twice) {

@@ -58,7 +58,7 @@ Point Engine::DrawArcOverSegment(const SegmentArc& arc) {
     const Num step = arc.stepDegrees > 0 ? arc.stepDegrees : 0;
     countedLoop(fromDegrees, toDegrees, step, [&](Num degrees) {
         turnedPoint(degrees);
-        Rt().disc(dotX, dotY, 0.5f, arc.dotColour);
+        Rt().disc(rt::Meaning::penDot, dotX, dotY, 0.5f, arc.dotColour);
     });
     turnedPoint((fromDegrees + toDegrees) / 2);
 
@@ -99,8 +99,8 @@ void Engine::DrawDivisionTicks(const DivisionTicks& t) {
         tipY += 16 * uy;
         leftY += 16 * uy;
         rightY += 16 * uy;
-        Rt().segment(leftX, leftY, tipX, tipY, t.colour);
-        Rt().segment(rightX, rightY, tipX, tipY, t.colour);
+        Rt().segment(rt::Meaning::tick, leftX, leftY, tipX, tipY, t.colour);
+        Rt().segment(rt::Meaning::tick, rightX, rightY, tipX, tipY, t.colour);
     });
 }
 
@@ -116,8 +116,8 @@ void Engine::DrawEqualLengthTicks(const EqualLengthTicks& t) {
     const Num spacing = gap;
     const Num size = t.size;
     countedLoop(1, count, 1, [&](Num) {
-        Rt().segment(midX + gap * ux + size * uy, midY + gap * uy - size * ux, midX + gap * ux - size * uy,
-                     midY + gap * uy + size * ux, t.colour);
+        Rt().segment(rt::Meaning::tick, midX + gap * ux + size * uy, midY + gap * uy - size * ux,
+                     midX + gap * ux - size * uy, midY + gap * uy + size * ux, t.colour);
         gap += spacing;
     });
 }
@@ -147,7 +147,7 @@ void Engine::DrawRightAngleMark(const Corner& c, Num size, Colour colour) {
               secondY = c.vertex.y - size * std::sin(a.second);
     const Num cornerX = firstX + size * std::cos(a.second), cornerY = firstY - size * std::sin(a.second);
     const rt::Point pts[] = {{firstX, firstY}, {cornerX, cornerY}, {secondX, secondY}};
-    Rt().connect(colour, pts);
+    Rt().connect(rt::Meaning::outline, colour, pts);
 }
 
 Point Engine::DrawAngleLabel(const AngleLabel& label) {
@@ -179,12 +179,12 @@ void Engine::DrawAngleArcs(const AngleArcs& arcs) {
         Num radius = arcs.radius;
         countedLoop(1, count, 1, [&](Num) {
             radius -= 8;
-            Rt().circle(arcs.corner.vertex.x, arcs.corner.vertex.y, radius, arcs.fill, a.secondArc,
-                        a.firstArc);
+            Rt().circle(rt::Meaning::outline, arcs.corner.vertex.x, arcs.corner.vertex.y, radius, arcs.fill,
+                        a.secondArc, a.firstArc);
         });
     } else {
-        Rt().sector(arcs.corner.vertex.x, arcs.corner.vertex.y, arcs.radius, arcs.colour, arcs.fill,
-                    a.secondArc, a.firstArc);
+        Rt().sector(rt::Meaning::outline, arcs.corner.vertex.x, arcs.corner.vertex.y, arcs.radius,
+                    arcs.colour, arcs.fill, a.secondArc, a.firstArc);
     }
     AngleLabel label = arcs.label;
     label.corner = arcs.corner;

@@ -35,9 +35,12 @@ struct GlyphPen {
 
     void text(std::string_view ch, Num x, Num y, int h, int v) const { r.symbol(ch, x, y, h, v, colour); }
     void poly(std::initializer_list<rt::Point> pts) const {
-        r.connect(colour, std::span(pts.begin(), pts.size()));
+        r.connect(rt::Meaning::sign, colour, std::span(pts.begin(), pts.size()));
     }
-    void stroke(Num x, Num y, Num dx, Num dy) const { r.segment(x, y, x + dx, y + dy, colour); }
+    // A sign's bar across reads as text, an upright as a line.
+    void stroke(Num x, Num y, Num dx, Num dy) const {
+        r.segment(dy == 0 ? rt::Meaning::sign : rt::Meaning::textStroke, x, y, x + dx, y + dy, colour);
+    }
 };
 
 // One way of drawing a glyph: when it applies, and how; draw returns the
@@ -204,7 +207,7 @@ void extendRootBar(const GlyphPen& p, Num x, Num y) {
     if (bar == RootBar::Normal || bar == RootBar::Small || (bar == RootBar::Tall && !p.small)) {
         Num barY = bar == RootBar::Normal ? y - 4 : bar == RootBar::Small ? y - 6 : y - 14;
         p.r.setDrawWidth(3);
-        p.r.segment(p.mode.barFrom, barY, x, barY, p.colour);
+        p.r.segment(rt::Meaning::textStroke, p.mode.barFrom, barY, x, barY, p.colour);
     } else {
         p.mode.barFrom = x;
     }
@@ -279,7 +282,7 @@ Point Engine::DrawMathText(const PenText& text, bool small) {
                 rt::StyleScope width(r, 3);
                 const rt::Point pts[] = {
                     {x + 4, y + 36}, {x + 8, y + 24}, {x + 16, y + 60}, {x + 30, y - 14}, {x + 38, y - 14}};
-                r.connect(text.colour, pts);
+                r.connect(rt::Meaning::textStroke, text.colour, pts);
                 glyphMode_.rootBar = RootBar::Tall;
             }
             pen.x = x + 32;
@@ -314,12 +317,15 @@ Point Engine::DrawStackedFraction(const PenText& fraction) {
 
     {
         rt::StyleScope pen(r, 4);
-        r.segment(x, y + 25, x + width, y + 25, colour);
+        // A bar no wider than a sign reads as one, as a minus does.
+        constexpr Num kSignWidth = 24;
+        r.segment(width <= kSignWidth ? rt::Meaning::sign : rt::Meaning::textStroke, x, y + 25, x + width,
+                  y + 25, colour);
     }
     if (glyphMode_.rootBar == RootBar::Tall) {
         // Under a tall root the fraction carries the root's overbar itself.
         rt::StyleScope pen(r, 3);
-        r.segment(x, y - 14, x + width, y - 14, colour);
+        r.segment(rt::Meaning::textStroke, x, y - 14, x + width, y - 14, colour);
     }
 
     const bool raised = rt::kinstr(denominator, "√") != 0 || rt::kinstr(denominator, "^") != 0;

@@ -66,11 +66,11 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
         Rt().setDrawWidth(1);
         countedLoop(r.xFrom, r.xTo, 1, [&](Num k) {
             const Num x = o.x + f.step * k - 0.5f;
-            Rt().segment(x, f.top, x, f.bottom, ink::text);
+            Rt().segment(rt::Meaning::grid, x, f.top, x, f.bottom, ink::text);
         });
         countedLoop(r.yFrom, r.yTo, 1, [&](Num k) {
             const Num y = o.y - f.step * k - 0.5f;
-            Rt().segment(f.left, y, f.right, y, ink::text);
+            Rt().segment(rt::Meaning::grid, f.left, y, f.right, y, ink::text);
         });
         // A plane of other values a step is numbered in its values after
         // its grid, as every value on it is given.
@@ -82,7 +82,7 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
             if (!multipleOf5(k)) return;
             Rt().setDrawWidth(3);
             const Num x = o.x + f.step * k;
-            Rt().segment(x, f.top, x, f.bottom, ink::blue);
+            Rt().segment(rt::Meaning::grid, x, f.top, x, f.bottom, ink::blue);
             const std::string text = numberText(k);
             if (!text.empty())
                 ScaleNumber(
@@ -93,7 +93,7 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
             if (!multipleOf5(k)) return;
             Rt().setDrawWidth(3);
             const Num y = o.y - f.step * k;
-            Rt().segment(f.left, y, f.right, y, ink::blue);
+            Rt().segment(rt::Meaning::grid, f.left, y, f.right, y, ink::blue);
             const std::string text = numberText(k);
             if (!text.empty()) {
                 const Num top = y - size / 2 - 4;
@@ -108,8 +108,8 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
     }
 
     Rt().setDrawWidth(4);
-    Rt().segment(o.x, f.top, o.x, f.bottom, ink::text);
-    Rt().segment(f.left, o.y, f.right, o.y, ink::text);
+    Rt().segment(rt::Meaning::axis, o.x, f.top, o.x, f.bottom, ink::text);
+    Rt().segment(rt::Meaning::axis, f.left, o.y, f.right, o.y, ink::text);
 
     Rt().setTextStyle({.face = "Times New Roman", .size = whole(0.8f * size), .bold = true, .italic = true});
     // The axis letters stand on grounds of their own where the plane puts
@@ -244,7 +244,10 @@ void Engine::ScaleNumber(const std::string& text, Num x, Num y, const rt::Anchor
 // meet; the plane's axis letters do not.
 Point Engine::PlotPoint(const PlaneFrame& plane, Num x, Num y, const Dot& dot) {
     const Point at = plane.ToScreen(x, y);
-    Rt().disc(at.x, at.y, dot.radius, dot.colour);
+    // A point no larger than a pen dot is placed as one: labels do not step
+    // aside for it.
+    const bool penSized = dot.radius <= 2;
+    Rt().disc(penSized ? rt::Meaning::penDot : rt::Meaning::point, at.x, at.y, dot.radius, dot.colour);
     {
         rt::HaloScope halo(
             Rt(), rt::Placing::movable,
@@ -320,7 +323,7 @@ std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g,
         y = f(x);
     }
     // All at once: the canvas sets a run of dots far from every label together.
-    Rt().discs(dots, 1, colour);
+    Rt().discs(rt::Meaning::graph, dots, 1, colour);
     if (dots.empty()) return std::nullopt;
     return Point{dots.back().x, dots.back().y};
 }
@@ -330,7 +333,7 @@ Point Engine::DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour) {
     rt::LineRoleScope graph(Rt(), rt::LineRole::givesWay);
     const Num x = plane.ToScreen(c, 0).x;
     const Num top = plane.AtStep(0, plane.steps.yTo).y;
-    Rt().segment(x, plane.AtStep(0, plane.steps.yFrom).y, x, top, colour);
+    Rt().segment(rt::Meaning::graph, x, plane.AtStep(0, plane.steps.yFrom).y, x, top, colour);
     return {x + 10, top};
 }
 

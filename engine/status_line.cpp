@@ -24,7 +24,8 @@ NumberEntry Engine::AskMenuNumber() {
 }
 
 void Engine::ClearMenuPrompt() {
-    Rt().filledBox(entry_.x - 240, entry_.y - 8, entry_.x - 240 + 1056, entry_.y - 8 + 50, ink::page);
+    Rt().filledBox(rt::Meaning::erase, entry_.x - 240, entry_.y - 8, entry_.x - 240 + 1056, entry_.y - 8 + 50,
+                   ink::page);
 }
 
 Num Engine::AskChoice(std::string_view line) {
@@ -32,22 +33,24 @@ Num Engine::AskChoice(std::string_view line) {
     return ReadNumber().value;
 }
 
-void Engine::ClearPromptBand() { Rt().filledBox(0, 657, 992, 720, ink::page); }
+void Engine::ClearPromptBand() { Rt().filledBox(rt::Meaning::erase, 0, 657, 992, 720, ink::page); }
 
 Num Engine::AskNextStep() {
     const rt::StyleScope pen(Rt(), 2);
-    Rt().filledBox(96, 639, 400, 675, ink::accent, ink::nextBox);
+    Rt().filledBox(rt::Meaning::panel, 96, 639, 400, 675, ink::accent, ink::nextBox);
     DrawPromptText({"次のステップは１を入力。", {128, 648}, ink::onBox});
     const Num typed = ReadNumber().value;
-    Rt().filledBox(entry_.x - 48, entry_.y - 9, entry_.x - 48 + 160, entry_.y - 9 + 27, ink::page);
-    Rt().filledBox(96, 639, 400, 675, ink::page);
+    Rt().filledBox(rt::Meaning::erase, entry_.x - 48, entry_.y - 9, entry_.x - 48 + 160, entry_.y - 9 + 27,
+                   ink::page);
+    Rt().filledBox(rt::Meaning::erase, 96, 639, 400, 675, ink::page);
     return typed;
 }
 
 NumberEntry Engine::ReadNumber() {
     DrawPromptText({"入力", {entry_.x - 48, entry_.y}, ink::text});
     NumberEntry typed{.text = EditNumberEntry()};
-    Rt().filledBox(entry_.x - 48, entry_.y - 8, entry_.x - 48 + 240, entry_.y - 8 + 30, ink::page);
+    Rt().filledBox(rt::Meaning::erase, entry_.x - 48, entry_.y - 8, entry_.x - 48 + 240, entry_.y - 8 + 30,
+                   ink::page);
     typed.value = ParseAnswer(typed.text);
     return typed;
 }
@@ -57,7 +60,8 @@ std::string Engine::EditNumberEntry() {
     Point next{entry_.x, entry_.y};  // where the next typed character goes
     bool shown = false;
     auto dot = [&](bool on) {
-        Rt().disc(next.x + 8, next.y + 8, 4, on ? ink::answer : ink::page);
+        Rt().disc(on ? rt::Meaning::point : rt::Meaning::erase, next.x + 8, next.y + 8, 4,
+                  on ? ink::answer : ink::page);
         shown = on;
     };
     // The dot is on screen before the wait begins, so a snapshot shows it.
@@ -77,7 +81,8 @@ std::string Engine::EditNumberEntry() {
             // A leading "." is drawn 4 units left of the entry: the box
             // reaches it, or a stray dot would stay.
             const Num left = typed.starts_with('.') ? entry_.x - 4 : entry_.x;
-            Rt().filledBox(left, entry_.y - 8, entry_.x + 192, entry_.y - 8 + 30, ink::page);
+            Rt().filledBox(rt::Meaning::erase, left, entry_.y - 8, entry_.x + 192, entry_.y - 8 + 30,
+                           ink::page);
             typed.clear();
             next = {entry_.x, entry_.y};
             dot(true);
@@ -123,30 +128,30 @@ Num Engine::ParseAnswer(const std::string& typed) {
 
 std::string Engine::WaitForKey() {
     const rt::StyleScope pen(Rt(), 3);
-    Rt().filledBox(96, 657, 400, 693, ink::accent, ink::keyBox);
+    Rt().filledBox(rt::Meaning::panel, 96, 657, 400, 693, ink::accent, ink::keyBox);
     DrawPromptText({"何かキーを押して下さい。", {128, 666}, ink::onBox});
     std::string key = WaitAnyKey();
-    Rt().filledBox(0, 657, 400, 693, ink::page);
+    Rt().filledBox(rt::Meaning::erase, 0, 657, 400, 693, ink::page);
     return key;
 }
 
 std::string Engine::ShowMessageWaitKey(std::string_view message) {
     const rt::StyleScope pen(Rt(), 3);
-    Rt().filledBox(16, 657, 16 + 480, 657 + 36, ink::accent, ink::keyBox);
+    Rt().filledBox(rt::Meaning::panel, 16, 657, 16 + 480, 657 + 36, ink::accent, ink::keyBox);
     DrawPromptText({message, {48, 666}, ink::onBox});
     std::string key = WaitAnyKey();
-    Rt().filledBox(0, 657, 992, 720, ink::page);
+    Rt().filledBox(rt::Meaning::erase, 0, 657, 992, 720, ink::page);
     return key;
 }
 
 void Engine::ClearWorkArea() {
-    Rt().filledBox(0, 54, 1440, 900, ink::page);
+    Rt().filledBox(rt::Meaning::erase, 0, 54, 1440, 900, ink::page);
     ErasedBox(0, 54, 1440, 900);
 }
 
 void Engine::ClearEntryBand() {
     const Num left = entry_.x + 80, top = entry_.y - 72;
-    Rt().filledBox(left, top, left + 1440, top + 90, ink::page);
+    Rt().filledBox(rt::Meaning::erase, left, top, left + 1440, top + 90, ink::page);
 }
 
 std::vector<std::string> Engine::NumbersToText(std::span<const Num> numbers) {

@@ -257,7 +257,7 @@ void Kestrel::WaterDepthExample() {
     for (Num rise : {2.0f, 4.0f, 6.0f, 8.0f, 15.0f}) {
         StepReveal();
         PenWidth(3);
-        FilledBox(paper.At(0, 3), paper.At(10, 3 + rise), ink::text, ink::paleCyan);
+        FilledBox(rt::Meaning::panel, paper.At(0, 3), paper.At(10, 3 + rise), ink::text, ink::paleCyan);
         DrawDepthScale(paper);
     }
     const Point label = paper.At(3, 17);
@@ -302,25 +302,25 @@ Lesson::PlaneView Kestrel::SetupDepthFigure() {
     const Point bottomLeft = paper.At(0, 0), bottomRight = paper.At(10, 0);
     const Point topLeft = paper.At(0, 20), topRight = paper.At(10, 20), water = paper.At(10, 3);
     PenWidth(3);
-    FilledBox(bottomLeft, water, ink::text, ink::panel);
+    FilledBox(rt::Meaning::panel, bottomLeft, water, ink::text, ink::panel);
     PenWidth(5);
-    Segment(bottomLeft, bottomRight, ink::text);
-    Segment(bottomRight, topRight, ink::text);
-    Segment(bottomLeft, topLeft, ink::text);
+    Segment(rt::Meaning::outline, bottomLeft, bottomRight, ink::text);
+    Segment(rt::Meaning::outline, bottomRight, topRight, ink::text);
+    Segment(rt::Meaning::outline, bottomLeft, topLeft, ink::text);
     return paper;
 }
 
 // A centimetre scale on the left wall, and a ruler one step in from it.
 void Kestrel::DrawDepthScale(const PlaneView& paper) {
     PenWidth(5);
-    Segment(paper.At(1, 0), paper.At(1, 11), ink::answer);
+    Segment(rt::Meaning::axis, paper.At(1, 0), paper.At(1, 11), ink::answer);
     for (int cm = 1; cm <= 10; ++cm) {
         const Num y = static_cast<Num>(cm);
-        Segment(paper.At(0, y), paper.At(1, y), ink::answer);
+        Segment(rt::Meaning::tick, paper.At(0, y), paper.At(1, y), ink::answer);
     }
     for (int k = 1; k <= 2; ++k) {
         const Num y = static_cast<Num>(5 * k);
-        Segment(paper.At(1, y), paper.At(2, y), ink::answer);
+        Segment(rt::Meaning::tick, paper.At(1, y), paper.At(2, y), ink::answer);
     }
 }
 
@@ -342,18 +342,18 @@ void Kestrel::IncenseExample() {
     const Point label = paper.At(3, 19);
     StepReveal();
     PenWidth(15);
-    Segment(top, foot, ink::grey);
+    Segment(rt::Meaning::bar, top, foot, ink::grey);
 
     StepReveal();
     for (int minute = 1; minute <= 16; ++minute) {
         // 0.5 cm a minute burnt away from the top.
-        Segment(top, paper.At(5, 16 - 0.5f * static_cast<Num>(minute)), ink::yellow);
+        Segment(rt::Meaning::bar, top, paper.At(5, 16 - 0.5f * static_cast<Num>(minute)), ink::yellow);
         Label(label.x, label.y, ink::text, NumberText(static_cast<Num>(minute)) + "分後");
         StepReveal();
         EraseBox(968, 85, 968 + 1140, 85 + 60);
     }
     PenWidth(15);
-    Segment(top, afterX, ink::yellow);
+    Segment(rt::Meaning::bar, top, afterX, ink::yellow);
     Label(label.x, label.y, ink::text, "x分後");
     PenWidth(5);
     ArcOver({.from = afterX, .to = foot, .side = -1, .label = "y㎝"});
@@ -389,18 +389,18 @@ Lesson::PlaneView Kestrel::SetupIncenseFigure() {
     const PlaneView paper = GridFrame(968, 60, 12, 20, 25);
 
     PenWidth(3);
-    FilledBox(paper.At(0, 0), paper.At(8, -0.5f), ink::text, ink::nextBox);
+    FilledBox(rt::Meaning::panel, paper.At(0, 0), paper.At(8, -0.5f), ink::text, ink::nextBox);
     PenWidth(15);
-    Segment(paper.At(1, 16), paper.At(1, 0), ink::grey);
+    Segment(rt::Meaning::bar, paper.At(1, 16), paper.At(1, 0), ink::grey);
     PenWidth(3);
-    Segment(paper.At(3, 16), paper.At(3, 0), ink::answer);
+    Segment(rt::Meaning::axis, paper.At(3, 16), paper.At(3, 0), ink::answer);
     for (int cm = 1; cm <= 16; ++cm) {
         const Num y = static_cast<Num>(cm);
-        Segment(paper.At(2.5f, y), paper.At(3.5f, y), ink::answer);
+        Segment(rt::Meaning::tick, paper.At(2.5f, y), paper.At(3.5f, y), ink::answer);
     }
     for (int k = 1; k <= 3; ++k) {
         const Num y = static_cast<Num>(5 * k);
-        Segment(paper.At(2, y), paper.At(4, y), ink::answer);
+        Segment(rt::Meaning::tick, paper.At(2, y), paper.At(4, y), ink::answer);
     }
     return paper;
 }

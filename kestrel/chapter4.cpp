@@ -301,9 +301,9 @@ void Kestrel::KeepShiftPairsClear(const PlaneView& plane, Num from, Num to, Num 
 // The points of y=2x and of y=2x+shift at x: two dots and the bar between them.
 void Kestrel::DrawShiftPair(const PlaneView& plane, Num x, Num shift) {
     const Point onLine = plane.At(x, 2 * x), moved = plane.At(x, 2 * x + shift);
-    Disc(onLine, 6, ink::answer);
-    Disc(moved, 6, ink::answer);
-    FilledBox(onLine, moved, ink::answer, ink::answer);
+    Disc(rt::Meaning::point, onLine, 6, ink::answer);
+    Disc(rt::Meaning::point, moved, 6, ink::answer);
+    FilledBox(rt::Meaning::bar, onLine, moved, ink::answer, ink::answer);
 }
 
 void Kestrel::TranslationTopic() {

@@ -50,14 +50,14 @@ void Kestrel::DomainRangeExample() {
     const Point high = plane.PointAt(10, 0, domainDot);
     const Point lowHeight = plane.At(0, 45), highHeight = plane.At(0, 70);
     const Point lowOnGraph{low.x, lowHeight.y}, highOnGraph{high.x, highHeight.y};
-    Segment(low, high, ink::answer);
+    Segment(rt::Meaning::bar, low, high, ink::answer);
     StepReveal();
     arrow(low, lowOnGraph);
     StepReveal();
     arrow(high, highOnGraph);
     StepReveal();
     PenWidth(9);
-    Segment(lowOnGraph, highOnGraph, ink::emphasis);
+    Segment(rt::Meaning::bar, lowOnGraph, highOnGraph, ink::emphasis);
     PenWidth(5);
     StepReveal();
     arrow(lowOnGraph, lowHeight);
@@ -66,7 +66,7 @@ void Kestrel::DomainRangeExample() {
     arrow(highOnGraph, highHeight);
     plane.PointAt(0, 70, domainDot);
     StepReveal();
-    Segment(lowHeight, highHeight, ink::answer);
+    Segment(rt::Meaning::bar, lowHeight, highHeight, ink::answer);
 
     StepReveal();
     NewRow(80, ink::emphasis, "グラフから");
@@ -206,7 +206,7 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
                         {pr.q, pr.yq, NumberText(pr.q), view.PointAt(pr.q, 0, onAxis)}};
     const Num axisY = ends[0].mark.y;
     PenWidth(8);
-    Segment({ends[0].mark.x, axisY}, {ends[1].mark.x, axisY}, ink::answer);
+    Segment(rt::Meaning::bar, {ends[0].mark.x, axisY}, {ends[1].mark.x, axisY}, ink::answer);
     PenWidth(5);
     xValue(ends[0].mark.x, ends[0].xText, true);
     xValue(ends[1].mark.x, ends[1].xText, false);
@@ -230,8 +230,9 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
         Next(ink::emphasis, "=" + yText[k]);
         onGraph[k] = view.PointAt(e.x, e.y, {.radius = 8, .colour = ink::emphasis});
         // A point on an axis needs no guide line to it.
-        if (onGraph[k].y != axisY) Segment({e.mark.x, axisY}, onGraph[k], ink::heading);
-        if (onGraph[k].x != yAxis) Segment(onGraph[k], {yAxis, onGraph[k].y}, ink::heading);
+        if (onGraph[k].y != axisY) Segment(rt::Meaning::guide, {e.mark.x, axisY}, onGraph[k], ink::heading);
+        if (onGraph[k].x != yAxis)
+            Segment(rt::Meaning::guide, onGraph[k], {yAxis, onGraph[k].y}, ink::heading);
         yValue(onGraph[k].y, yText[k], view.At(0, ends[k].y).y > view.At(0, ends[1 - k].y).y);
     }
 
@@ -240,7 +241,7 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
     view.GraphOf({.a = pr.a, .b = pr.b, .colour = ink::emphasis}, {.xFrom = pr.p, .xTo = pr.q});
     StepReveal();
     PenWidth(8);
-    Segment({yAxis, onGraph[1].y}, {yAxis, onGraph[0].y}, ink::answer);
+    Segment(rt::Meaning::bar, {yAxis, onGraph[1].y}, {yAxis, onGraph[0].y}, ink::answer);
     PenWidth(5);
     StepReveal();
     NewRow(50, ink::text, "グラフから、yの変域は　");

@@ -24,7 +24,7 @@ MenuPick Lesson::MainMenuChoice(const MainMenuLayout& menu) {
 
     engine_.ClearWorkArea();
     ClearBox(area::screen);
-    engine_.Rt().filledBox(22, 10, 1342, 610, ink::page, ink::panel);
+    engine_.Rt().filledBox(rt::Meaning::panel, 22, 10, 1342, 610, ink::page, ink::panel);
     // The program's name is a name, not a formula: Kestrel keeps its "l".
     const std::string heading = "＜" + engine_.Title() + "　メニュー＞";
     DrawWith(&Engine::DrawMathText,
@@ -92,7 +92,7 @@ int Lesson::ChapterSubMenu(std::string_view itemLine, int items) {
 void Lesson::ClearBox(Num width, Num height) { EraseBox(0, 0, width, height); }
 
 void Lesson::EraseBox(Num x1, Num y1, Num x2, Num y2) {
-    engine_.Rt().filledBox(x1, y1, x2, y2, ink::page, ink::page);
+    engine_.Rt().filledBox(rt::Meaning::erase, x1, y1, x2, y2, ink::page, ink::page);
     engine_.ErasedBox(x1, y1, x2, y2);
 }
 
@@ -276,8 +276,10 @@ void Lesson::ColumnSigns(const Columns& columns, std::string_view signs) {
     rt::StyleScope pen(engine_.Rt(), 3);
     Num x = columns.left + kCell / 2;
     for (char sign : signs) {
-        if (sign == '+' || sign == '-') engine_.Rt().segment(x - kHalf, y, x + kHalf, y, ink::emphasis);
-        if (sign == '+') engine_.Rt().segment(x, y - kHalf, x, y + kHalf, ink::emphasis);
+        if (sign == '+' || sign == '-')
+            engine_.Rt().segment(rt::Meaning::textStroke, x - kHalf, y, x + kHalf, y, ink::emphasis);
+        if (sign == '+')
+            engine_.Rt().segment(rt::Meaning::textStroke, x, y - kHalf, x, y + kHalf, ink::emphasis);
         x += kCell;
     }
 }
@@ -285,26 +287,28 @@ void Lesson::ColumnSigns(const Columns& columns, std::string_view signs) {
 // ---- Shared figures ----------------------------------------------------------------
 
 void Lesson::Frame(Point at, Num width, Num height, Colour colour) {
-    engine_.Rt().box(at.x, at.y, at.x + width, at.y + height, colour);
+    engine_.Rt().box(rt::Meaning::frame, at.x, at.y, at.x + width, at.y + height, colour);
 }
 
-void Lesson::BigDot(Point at, Colour colour) { Disc(at, 8, colour); }
+void Lesson::BigDot(Point at, Colour colour) { Disc(rt::Meaning::point, at, 8, colour); }
 
-void Lesson::Segment(Point from, Point to, Colour colour) {
-    engine_.Rt().segment(from.x, from.y, to.x, to.y, colour);
+void Lesson::Segment(rt::Meaning meaning, Point from, Point to, Colour colour) {
+    engine_.Rt().segment(meaning, from.x, from.y, to.x, to.y, colour);
 }
 
-void Lesson::FilledBox(Point from, Point to, Colour outline, Colour fill) {
-    engine_.Rt().filledBox(from.x, from.y, to.x, to.y, outline, fill);
+void Lesson::FilledBox(rt::Meaning meaning, Point from, Point to, Colour outline, Colour fill) {
+    engine_.Rt().filledBox(meaning, from.x, from.y, to.x, to.y, outline, fill);
 }
 
-void Lesson::Disc(Point at, Num radius, Colour colour) { engine_.Rt().disc(at.x, at.y, radius, colour); }
+void Lesson::Disc(rt::Meaning meaning, Point at, Num radius, Colour colour) {
+    engine_.Rt().disc(meaning, at.x, at.y, radius, colour);
+}
 
-void Lesson::FilledPolygon(std::span<const Point> corners, Colour outline, Colour fill) {
+void Lesson::FilledPolygon(rt::Meaning meaning, std::span<const Point> corners, Colour outline, Colour fill) {
     std::vector<rt::Point> ring;
     for (const Point& corner : corners) ring.push_back({corner.x, corner.y});
     if (!ring.empty()) ring.push_back(ring.front());
-    engine_.Rt().connectFilled(outline, fill, ring);
+    engine_.Rt().connectFilled(meaning, outline, fill, ring);
 }
 
 void Lesson::ScaledText(Point at, std::string_view text, Num across, Num down, Colour colour,

@@ -288,14 +288,14 @@ public:
     PlaneView GridFrame(Num left, Num top, Num columns, Num rows, Num step, Colour colour = ink::page);
 
     // ---- Shapes -------------------------------------------------------------------------
-    // Each in the pen width in force.
-    void Segment(Point from, Point to, Colour colour);
+    // Each in the pen width in force, saying what it draws.
+    void Segment(rt::Meaning meaning, Point from, Point to, Colour colour);
     // The box between two corners, filled and outlined.
-    void FilledBox(Point from, Point to, Colour outline, Colour fill);
+    void FilledBox(rt::Meaning meaning, Point from, Point to, Colour outline, Colour fill);
     // A filled dot.
-    void Disc(Point at, Num radius, Colour colour);
+    void Disc(rt::Meaning meaning, Point at, Num radius, Colour colour);
     // The closed polygon through the corners, filled over whatever lay inside.
-    void FilledPolygon(std::span<const Point> corners, Colour outline, Colour fill);
+    void FilledPolygon(rt::Meaning meaning, std::span<const Point> corners, Colour outline, Colour fill);
     // Plain text (no maths mark-up) at its top-left corner, magnified across
     // and down, in a style of its own; the style in force stays.
     void ScaledText(Point at, std::string_view text, Num across, Num down, Colour colour,

@@ -21,11 +21,11 @@ const Chapter<Plover> Plover::kMovingPoint{
 // ---- Shared figure pieces -----------------------------------------------------------
 
 void Plover::ShadePolygon(std::initializer_list<Point> corners) {
-    FilledPolygon({corners.begin(), corners.size()}, ink::text, ink::accent);
+    FilledPolygon(rt::Meaning::outline, {corners.begin(), corners.size()}, ink::text, ink::accent);
 }
 
 void Plover::MarkPointP(Point p, Num dx, Num dy) {
-    Disc(p, 6, ink::emphasis);
+    Disc(rt::Meaning::point, p, 6, ink::emphasis);
     Label(p.x + dx, p.y + dy, ink::emphasis, "P");
 }
 

@@ -221,7 +221,7 @@ void Plover::ExerciseA6Answers() {
     static constexpr Num points[5][2] = {{25, 5}, {55, 7}, {20, 0}, {40, 6}, {50, 9}};
     const std::vector<Point> corners = PlotPoints(plane, points, 0.01f);
     PenWidth(8);
-    Segment(corners[0], corners[1], ink::text);
+    Segment(rt::Meaning::graph, corners[0], corners[1], ink::text);
 
     StepReveal();
     Put(cursor.margin - 57, cursor.row + 70, ink::emphasis, "(1)");
@@ -231,7 +231,7 @@ void Plover::ExerciseA6Answers() {
     Next(ink::answer, "  時速12km");
 
     StepReveal();
-    Segment(corners[2], corners[4], ink::emphasis);
+    Segment(rt::Meaning::graph, corners[2], corners[4], ink::emphasis);
 
     StepReveal();
     Put(cursor.margin - 57, cursor.row + 80, ink::emphasis, "(2)");

@@ -204,7 +204,7 @@ void Plover::DrawExerciseB3Figure(const PlaneView& plane, std::initializer_list<
                 PenWidth(3);
                 {
                     const PlaneFrame& f = plane.frame;
-                    Segment({f.origin.x, f.top}, {f.origin.x, f.bottom}, ink::text);
+                    Segment(rt::Meaning::axis, {f.origin.x, f.top}, {f.origin.x, f.bottom}, ink::text);
                 }
                 PenWidth(5);
                 break;

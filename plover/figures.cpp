@@ -12,7 +12,7 @@ void Plover::ReadingArrow(Point from, Point to) {
 
 void Plover::GraphSegment(Point from, Point to, Colour colour) {
     const auto graph = GivingWay();
-    Segment(from, to, colour);
+    Segment(rt::Meaning::graph, from, to, colour);
 }
 
 void Plover::LineOnPlane(const PlaneView& plane, Num xTo, Num slope, Num intercept, Colour colour,

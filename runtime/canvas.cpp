@@ -755,9 +755,10 @@ PixelRect Canvas::takeDamage() {
     return d;
 }
 
-void Canvas::segment(float x1, float y1, float x2, float y2, int colour, int width, LineRole role) {
+void Canvas::segment(Meaning m, float x1, float y1, float x2, float y2, int colour, int width,
+                     LineRole role) {
     if (haloDepth_ > 0) {
-        heldBack_.push_back([=, this] { segment(x1, y1, x2, y2, colour, width, role); });
+        heldBack_.push_back([=, this] { segment(m, x1, y1, x2, y2, colour, width, role); });
         return;
     }
     lastFill_ = {};
@@ -771,13 +772,14 @@ void Canvas::segment(float x1, float y1, float x2, float y2, int colour, int wid
     if (!lineStroke) uncover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     // A maths text's sign strokes (a minus, the bar of a plus) are text.
     const float half = std::max(1, width) / 2.0f;
-    if (lineStroke && width >= 4 && y1 == y2 && std::fabs(x2 - x1) <= 24)
+    const bool sign = lineStroke && m == Meaning::sign;
+    if (sign)
         addMark({std::min(x1, x2) - half, std::min(y1, y2) - half, std::max(x1, x2) + half,
                  std::max(y1, y2) + half},
                 true);
     else if (!intoMask_)
         drewNoMark();
-    if (intoMask_ && lineStroke && width >= 4 && y1 == y2 && std::fabs(x2 - x1) <= 24)
+    if (intoMask_ && sign)
         minusInk_.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
     setColour(colour);
     // Its runs are found by its ends as given, without building the path
@@ -789,9 +791,9 @@ void Canvas::segment(float x1, float y1, float x2, float y2, int colour, int wid
     stroke(std::max(1, width), lineStroke, path, role, &key);
 }
 
-void Canvas::box(float x1, float y1, float x2, float y2, int colour, int width, LineRole role) {
+void Canvas::box(Meaning m, float x1, float y1, float x2, float y2, int colour, int width, LineRole role) {
     if (haloDepth_ > 0) {
-        heldBack_.push_back([=, this] { box(x1, y1, x2, y2, colour, width, role); });
+        heldBack_.push_back([=, this] { box(m, x1, y1, x2, y2, colour, width, role); });
         return;
     }
     lastFill_ = {};
@@ -804,10 +806,10 @@ void Canvas::box(float x1, float y1, float x2, float y2, int colour, int width, 
     outline(x, y, w, h, colour, width, role);
 }
 
-void Canvas::filledBox(float x1, float y1, float x2, float y2, int colour, int fill, int width,
+void Canvas::filledBox(Meaning m, float x1, float y1, float x2, float y2, int colour, int fill, int width,
                        LineRole role) {
     if (haloDepth_ > 0) {
-        heldBack_.push_back([=, this] { filledBox(x1, y1, x2, y2, colour, fill, width, role); });
+        heldBack_.push_back([=, this] { filledBox(m, x1, y1, x2, y2, colour, fill, width, role); });
         return;
     }
     lastFill_ = {};
@@ -815,10 +817,10 @@ void Canvas::filledBox(float x1, float y1, float x2, float y2, int colour, int f
     const double x = std::min(x1, x2), y = std::min(y1, y2);
     const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
     auto path = [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); };
-    // A filled box covers what lies under it, a label among them; a bar no
-    // wider than its pen is a line drawn so (an arrow's shaft from a point),
-    // and the points and labels it runs by still show.
-    if ((w > 0 && h > 0) || fill == 15) uncover(x, y, x + w, y + h);
+    // A filled box covers what lies under it, a label among them; a bar is
+    // a line drawn so (an arrow's shaft from a point), and the points and
+    // labels it runs by still show.
+    if (m != Meaning::bar || fill == 15) uncover(x, y, x + w, y + h);
     if (!intoMask_) drewNoMark();
     PixelRect pixels;
     const bool whole = wholePixels(x, y, w, h, scale_, pixelWidth(), pixelHeight(), pixels);
@@ -974,20 +976,22 @@ void Canvas::checkDrawing() {
         throw FatalError(withDetail(say(N_("cannot draw")), cairo_status_to_string(status)));
 }
 
-void Canvas::circle(float x, float y, float r, int colour, float start, float end, bool filled,
+void Canvas::circle(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
                     int fillColour, int width, LineRole role) {
     if (haloDepth_ > 0) {
         heldBack_.push_back(
-            [=, this] { circle(x, y, r, colour, start, end, filled, fillColour, width, role); });
+            [=, this] { circle(m, x, y, r, colour, start, end, filled, fillColour, width, role); });
         return;
     }
     double w = std::max(1, width);
     r = std::fabs(r);
     bool whole = start == 0 && end == 0;
     const float reach = r + static_cast<float>(w) / 2;
+    // A line's pen dot (a graph's among them), or the gap one leaves.
+    const bool penDot = m == Meaning::penDot || m == Meaning::graph;
     if (colour == 15 || (filled && (fillColour < 0 ? colour : fillColour) == 15)) {
-        if (!(whole && r <= 2)) uncover(x - reach, y - reach, x + reach, y + reach);
-    } else if (!(whole && r <= 2) && (filled || r <= 12)) {
+        if (!penDot) uncover(x - reach, y - reach, x + reach, y + reach);
+    } else if (m == Meaning::point) {
         // A point (a dot, a small ring) is a mark; a pen dot, a circle and
         // an arc are lines.
         addMark({x - reach, y - reach, x + reach, y + reach}, false, true);
@@ -1000,7 +1004,7 @@ void Canvas::circle(float x, float y, float r, int colour, float start, float en
         // dot of a pen's size is a piece of a line, a larger one a point.
         const long qx = roundHalfAway(x * scale_ * 4), qy = roundHalfAway(y * scale_ * 4);
         fill(disc((r + w / 2) * scale_, static_cast<int>(qx & 3), static_cast<int>(qy & 3)), qx >> 2, qy >> 2,
-             colour, r <= 2 && colour != 15, role);
+             colour, penDot && colour != 15, role);
         return;
     }
     lastFill_ = {};
@@ -1011,7 +1015,7 @@ void Canvas::circle(float x, float y, float r, int colour, float start, float en
         cairo_arc(c, x, y, r, a0, a1);
         cairo_close_path(c);
     };
-    const bool lineStroke = !filled && r > 12 && colour != 15;
+    const bool lineStroke = !filled && m != Meaning::point && !penDot && colour != 15;
     if (whole && !lineStroke && !intoMask_)
         if (PixelRect fillBox, strokeBox;
             const PointShape* point = pointShape(x, y, r, w, filled, fillBox, strokeBox)) {
@@ -1511,13 +1515,13 @@ Canvas::FillSet Canvas::fillSpans(const std::vector<PixelSpan>& spans, long ox, 
     return set;
 }
 
-void Canvas::discs(std::span<const Point> centres, float r, int colour, int width, LineRole role) {
+void Canvas::discs(Meaning m, std::span<const Point> centres, float r, int colour, int width, LineRole role) {
     const double w = std::max(1, width);
     r = std::fabs(r);
     // Only a line's pen dots that give way gather; any other dot goes its own way.
-    if (haloDepth_ > 0 || intoMask_ || drawingLabel_ || colour == 15 || r > 2 || !(r < w) ||
+    if (haloDepth_ > 0 || intoMask_ || drawingLabel_ || colour == 15 || m != Meaning::graph || !(r < w) ||
         role != LineRole::givesWay) {
-        for (const Point& c : centres) circle(c.x, c.y, r, colour, 0, 0, true, -1, width, role);
+        for (const Point& c : centres) circle(m, c.x, c.y, r, colour, 0, 0, true, -1, width, role);
         return;
     }
     if (centres.empty()) return;
@@ -1704,11 +1708,11 @@ void Canvas::setDots(std::uint32_t pixel) {
     prevDot_ = {};
 }
 
-void Canvas::connect(int colour, std::span<const Point> points, int width, LineRole role) {
+void Canvas::connect(Meaning m, int colour, std::span<const Point> points, int width, LineRole role) {
     if (points.empty()) return;
     if (haloDepth_ > 0) {
         heldBack_.push_back([=, this, pts = std::vector<Point>(points.begin(), points.end())] {
-            connect(colour, pts, width, role);
+            connect(m, colour, pts, width, role);
         });
         return;
     }
@@ -1732,11 +1736,11 @@ void Canvas::connect(int colour, std::span<const Point> points, int width, LineR
     stroke(std::max(1, width), colour != 15, path, role);
 }
 
-void Canvas::connectFilled(int outline, int fill, std::span<const Point> points, int width) {
+void Canvas::connectFilled(Meaning m, int outline, int fill, std::span<const Point> points, int width) {
     if (points.empty()) return;
     if (haloDepth_ > 0) {
         heldBack_.push_back([=, this, pts = std::vector<Point>(points.begin(), points.end())] {
-            connectFilled(outline, fill, pts, width);
+            connectFilled(m, outline, fill, pts, width);
         });
         return;
     }
@@ -1752,7 +1756,8 @@ void Canvas::connectFilled(int outline, int fill, std::span<const Point> points,
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
     uncover(x0, y0, x1, y1);
-    if (x1 - x0 <= 30 && y1 - y0 <= 30) {
+    const bool head = m == Meaning::arrowHead;
+    if (head) {
         const float half = std::max(1, width) / 2.0f;
         addMark({x0 - half, y0 - half, x1 + half, y1 + half}, false);
     }
@@ -1765,7 +1770,7 @@ void Canvas::connectFilled(int outline, int fill, std::span<const Point> points,
     cairo_set_line_width(cr_, std::max(1, width));
     setColour(outline);
     // An arrow head is a mark; a larger shape's outline is a line.
-    stroke(std::max(1, width), outline != 15 && (x1 - x0 > 30 || y1 - y0 > 30), path);
+    stroke(std::max(1, width), outline != 15 && !head, path);
 }
 
 void Canvas::endHalo() {

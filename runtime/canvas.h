@@ -76,21 +76,22 @@ public:
     // role says whether a line stroke (a segment, a box's outline, a
     // polyline, a pen dot, a large circle or an arc) may give way to a
     // label's ground.
-    void segment(float x1, float y1, float x2, float y2, int colour, int width,
+    void segment(Meaning m, float x1, float y1, float x2, float y2, int colour, int width,
                  LineRole role = LineRole::meaning);
     // The box with opposite corners (x1, y1) and (x2, y2), its outline in
     // colour; a filled box is filled in fill under it.
-    void box(float x1, float y1, float x2, float y2, int colour, int width,
+    void box(Meaning m, float x1, float y1, float x2, float y2, int colour, int width,
              LineRole role = LineRole::meaning);
-    void filledBox(float x1, float y1, float x2, float y2, int colour, int fill, int width,
+    void filledBox(Meaning m, float x1, float y1, float x2, float y2, int colour, int fill, int width,
                    LineRole role = LineRole::meaning);
-    void circle(float x, float y, float r, int colour, float start, float end, bool filled, int fillColour,
-                int width, LineRole role = LineRole::meaning);
+    void circle(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
+                int fillColour, int width, LineRole role = LineRole::meaning);
     void symbol(std::string_view text, float x, float y, int h, int v, int colour, const TextStyle& font);
     // circle() filled whole at each of centres in turn: a graph's pen dots.
-    void discs(std::span<const Point> centres, float r, int colour, int width, LineRole role);
-    void connect(int colour, std::span<const Point> points, int width, LineRole role = LineRole::meaning);
-    void connectFilled(int outline, int fill, std::span<const Point> points, int width);
+    void discs(Meaning m, std::span<const Point> centres, float r, int colour, int width, LineRole role);
+    void connect(Meaning m, int colour, std::span<const Point> points, int width,
+                 LineRole role = LineRole::meaning);
+    void connectFilled(Meaning m, int outline, int fill, std::span<const Point> points, int width);
     void clear();
 
     // Operations from beginHalo to the matching endHalo (a label) are held

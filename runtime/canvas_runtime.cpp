@@ -11,6 +11,52 @@
 
 namespace rt {
 
+const char* meaningName(Meaning meaning) {
+    switch (meaning) {
+        case Meaning::axis:
+            return "axis";
+        case Meaning::grid:
+            return "grid";
+        case Meaning::frame:
+            return "frame";
+        case Meaning::tick:
+            return "tick";
+        case Meaning::graph:
+            return "graph";
+        case Meaning::arrow:
+            return "arrow";
+        case Meaning::arrowHead:
+            return "arrowHead";
+        case Meaning::bar:
+            return "bar";
+        case Meaning::guide:
+            return "guide";
+        case Meaning::point:
+            return "point";
+        case Meaning::penDot:
+            return "penDot";
+        case Meaning::outline:
+            return "outline";
+        case Meaning::rule:
+            return "rule";
+        case Meaning::sign:
+            return "sign";
+        case Meaning::textStroke:
+            return "textStroke";
+        case Meaning::panel:
+            return "panel";
+        case Meaning::erase:
+            return "erase";
+    }
+    return "?";
+}
+
+std::optional<Meaning> meaningNamed(std::string_view name) {
+    for (int k = 0; k <= static_cast<int>(Meaning::erase); ++k)
+        if (name == meaningName(static_cast<Meaning>(k))) return static_cast<Meaning>(k);
+    return std::nullopt;
+}
+
 std::string traceNumber(float v) {
     if (v == 0) return "0";
     char buf[32];
@@ -32,13 +78,6 @@ namespace {
 // a label is erased by drawing it again in it.
 constexpr int kBackground = paletteIndex(Colour::white);
 
-// A line that gives way and is no grid line (in the grids' black, blue or
-// yellow): a graph drawn straight, a line x = c.
-bool graphSegment(int colour) {
-    return colour != paletteIndex(Colour::black) && colour != paletteIndex(Colour::blue) &&
-           colour != paletteIndex(Colour::yellow);
-}
-
 UnitBox around(float x0, float y0, float x1, float y1, float reach) {
     return {std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach,
             std::max(y0, y1) + reach};
@@ -46,10 +85,11 @@ UnitBox around(float x0, float y0, float x1, float y1, float reach) {
 
 }  // namespace
 
-void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, Shape shape, int fill) {
+void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int colour, Shape shape,
+                         int fill) {
     if (hidden()) return;
-    // A filled box no wider than its pen: a bar, read as a line.
-    const bool bar = shape == Shape::filledBox && (x1 == x2 || y1 == y2);
+    // A bar drawn as a filled box no wider than its pen is read as a line.
+    const bool bar = shape == Shape::filledBox && m == Meaning::bar;
     if (haloDepth_ == 0 && ((shape == Shape::filledBox && !bar) || colour == kBackground)) {
         // An erase or a fill over a yielding label takes it off the screen.
         const UnitBox cover = around(x1, y1, x2, y2, 0);
@@ -68,24 +108,26 @@ void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, Sha
         const int c = as < 0 ? colour : as;
         switch (shape) {
             case Shape::segment:
-                canvas_.segment(x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, width, role);
+                canvas_.segment(m, x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, width, role);
                 break;
             case Shape::box:
-                canvas_.box(x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, width, role);
+                canvas_.box(m, x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, width, role);
                 break;
             case Shape::filledBox:
-                canvas_.filledBox(x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, fill, width, role);
+                canvas_.filledBox(m, x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, fill, width, role);
                 break;
         }
-        if (auto* trace = traceOp())
+        if (auto* trace = traceOp(m))
             *trace << "line " << traceNumber(x1 + dx) << ' ' << traceNumber(y1 + dy) << ' '
                    << traceNumber(x2 + dx) << ' ' << traceNumber(y2 + dy) << ' ' << c << ' '
                    << static_cast<int>(shape) << ' ' << fill << ' ' << width << '\n';
         drew();
     };
     const float half = std::max(1, width) / 2.0f;
+    // A graph drawn straight (a line x = c) that gives way: labels keep off it
+    // as off a graph of dots.
     if (haloDepth_ == 0 && shape == Shape::segment && colour != kBackground && role == LineRole::givesWay &&
-        graphSegment(colour)) {
+        m == Meaning::graph) {
         graphs_.addStraight({x1, y1}, {x2, y2}, static_cast<float>(width));
         graphDrawn([&] { op(0, 0, -1); });
     } else if (haloDepth_ == 0 && (shape == Shape::segment || bar) && colour != kBackground &&
@@ -95,19 +137,17 @@ void CanvasRuntime::line(float x1, float y1, float x2, float y2, int colour, Sha
         perform(around(x1, y1, x2, y2, half), op);
 }
 
-void CanvasRuntime::arc(float x, float y, float r, int colour, float start, float end, bool filled,
+void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
                         int fillColour) {
     if (hidden()) return;
     const int width = width_;
     const LineRole role = lineRole();
     const float reach = std::fabs(r) + std::max(1, width) / 2.0f;
-    const bool whole = start == 0 && end == 0;
-    const bool point = haloDepth_ == 0 && colour != kBackground && !(whole && std::fabs(r) <= 2) &&
-                       (filled || std::fabs(r) <= 12);
+    const bool point = haloDepth_ == 0 && colour != kBackground && m == Meaning::point;
     auto op = [=, this](float dx, float dy, int as) {
         const int c = as < 0 ? colour : as;
-        canvas_.circle(x + dx, y + dy, r, c, start, end, filled, fillColour, width, role);
-        traceCircle(x + dx, y + dy, r, c, start, end, filled, fillColour, width);
+        canvas_.circle(m, x + dx, y + dy, r, c, start, end, filled, fillColour, width, role);
+        traceCircle(m, x + dx, y + dy, r, c, start, end, filled, fillColour, width);
         drew();
     };
     const UnitBox box = around(x, y, x, y, reach);
@@ -115,8 +155,8 @@ void CanvasRuntime::arc(float x, float y, float r, int colour, float start, floa
             return p.anchor.kind == Anchor::Kind::origin;
         })))
         makeWayFor(box, [&] { op(0, 0, -1); });
-    else if (haloDepth_ == 0 && colour != kBackground && whole && std::fabs(r) <= 2 &&
-             role == LineRole::meaning && (!placed_.empty() || !yielding_.empty()))
+    else if (haloDepth_ == 0 && colour != kBackground && m == Meaning::penDot && role == LineRole::meaning &&
+             (!placed_.empty() || !yielding_.empty()))
         // A pen dot of a dotted line of meaning (a dimension arc).
         makeWayForLine(x, y, x, y, reach, [&] { op(0, 0, -1); });
     else
@@ -140,7 +180,7 @@ UnitBox boxOf(std::span<const Point> points, int width) {
 
 }  // namespace
 
-void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour) {
+void CanvasRuntime::discs(Meaning m, std::span<const Point> centres, float r, Colour colour) {
     const int c = paletteIndex(colour);
     // A graph drawn again in the page's colour is gone.
     if (c == kBackground && !centres.empty())
@@ -149,18 +189,18 @@ void CanvasRuntime::discs(std::span<const Point> centres, float r, Colour colour
         });
     // A line's pen dots drawn at once; held back for a label, erasing or a
     // dotted line of meaning, each dot goes its own way.
-    if (hidden() || haloDepth_ > 0 || c == kBackground || std::fabs(r) > 2 ||
+    if (hidden() || haloDepth_ > 0 || c == kBackground || m != Meaning::graph ||
         lineRole() != LineRole::givesWay) {
-        Runtime::discs(centres, r, colour);
+        Runtime::discs(m, centres, r, colour);
         return;
     }
     const int width = width_;
     auto draw = [&] {
-        canvas_.discs(centres, r, c, width, LineRole::givesWay);
+        canvas_.discs(m, centres, r, c, width, LineRole::givesWay);
         // Thousands of dots: whether there is a trace is asked once.
         const bool traced = traceOp() != nullptr;
         for (const Point& p : centres) {
-            if (traced) traceCircle(p.x, p.y, r, c, 0, 0, true, -1, width);
+            if (traced) traceCircle(m, p.x, p.y, r, c, 0, 0, true, -1, width);
             drew();
         }
     };
@@ -191,9 +231,9 @@ void CanvasRuntime::graphDrawn(const std::function<void()>& draw) {
         draw, true);
 }
 
-void CanvasRuntime::traceCircle(float x, float y, float r, int colour, float start, float end, bool filled,
-                                int fillColour, int width) {
-    if (auto* trace = traceOp())
+void CanvasRuntime::traceCircle(Meaning m, float x, float y, float r, int colour, float start, float end,
+                                bool filled, int fillColour, int width) {
+    if (auto* trace = traceOp(m))
         *trace << "circle " << traceNumber(x) << ' ' << traceNumber(y) << ' ' << traceNumber(r) << ' '
                << colour << ' ' << traceNumber(start) << ' ' << traceNumber(end) << ' ' << (filled ? 1 : 0)
                << ' ' << fillColour << ' ' << width << '\n';
@@ -245,7 +285,7 @@ std::vector<Point> moved(std::span<const Point> points, float dx, float dy) {
 
 }  // namespace
 
-void CanvasRuntime::connect(Colour colour, std::span<const Point> points) {
+void CanvasRuntime::connect(Meaning m, Colour colour, std::span<const Point> points) {
     if (hidden()) return;
     const int width = width_;
     const LineRole role = lineRole();
@@ -253,8 +293,8 @@ void CanvasRuntime::connect(Colour colour, std::span<const Point> points) {
             [=, this, points = std::vector<Point>(points.begin(), points.end())](float dx, float dy, int as) {
                 const std::vector<Point> at = moved(points, dx, dy);
                 const int c = as < 0 ? paletteIndex(colour) : as;
-                canvas_.connect(c, at, width, role);
-                if (auto* trace = traceOp()) {
+                canvas_.connect(m, c, at, width, role);
+                if (auto* trace = traceOp(m)) {
                     *trace << "poly " << c << ' ' << width << ' ' << at.size();
                     for (const Point& p : at) *trace << ' ' << traceNumber(p.x) << ' ' << traceNumber(p.y);
                     *trace << '\n';
@@ -263,15 +303,15 @@ void CanvasRuntime::connect(Colour colour, std::span<const Point> points) {
             });
 }
 
-void CanvasRuntime::connectFilled(Colour outline, Colour fill, std::span<const Point> points) {
+void CanvasRuntime::connectFilled(Meaning m, Colour outline, Colour fill, std::span<const Point> points) {
     if (hidden()) return;
     const int width = width_;
     perform(boxOf(points, width),
             [=, this, points = std::vector<Point>(points.begin(), points.end())](float dx, float dy, int as) {
                 const std::vector<Point> at = moved(points, dx, dy);
                 const int o = as < 0 ? paletteIndex(outline) : as, f = as < 0 ? paletteIndex(fill) : as;
-                canvas_.connectFilled(o, f, at, width);
-                if (auto* trace = traceOp()) {
+                canvas_.connectFilled(m, o, f, at, width);
+                if (auto* trace = traceOp(m)) {
                     *trace << "fpoly " << o << ' ' << f << ' ' << width << ' ' << at.size();
                     for (const Point& p : at) *trace << ' ' << traceNumber(p.x) << ' ' << traceNumber(p.y);
                     *trace << '\n';
@@ -292,6 +332,11 @@ void CanvasRuntime::cls() {
 }
 
 std::ostream* CanvasRuntime::traceOp() { return trace_; }
+
+std::ostream* CanvasRuntime::traceOp(Meaning m) {
+    if (trace_) *trace_ << "meaning " << meaningName(m) << '\n';
+    return trace_;
+}
 
 // A label shows in the trace only around the operations it holds: "halo on"
 // before the first, "halo off" after the last.

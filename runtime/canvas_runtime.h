@@ -30,29 +30,30 @@ public:
     void setDrawWidth(int width) override { width_ = width; }
     int drawWidth() const override { return width_; }
 
-    void segment(float x1, float y1, float x2, float y2, Colour colour) override {
-        line(x1, y1, x2, y2, paletteIndex(colour), Shape::segment, -1);
+    void segment(Meaning m, float x1, float y1, float x2, float y2, Colour colour) override {
+        line(m, x1, y1, x2, y2, paletteIndex(colour), Shape::segment, -1);
     }
-    void box(float x1, float y1, float x2, float y2, Colour colour) override {
-        line(x1, y1, x2, y2, paletteIndex(colour), Shape::box, -1);
+    void box(Meaning m, float x1, float y1, float x2, float y2, Colour colour) override {
+        line(m, x1, y1, x2, y2, paletteIndex(colour), Shape::box, -1);
     }
-    void filledBox(float x1, float y1, float x2, float y2, Colour outline, Colour fill) override {
-        line(x1, y1, x2, y2, paletteIndex(outline), Shape::filledBox, paletteIndex(fill));
+    void filledBox(Meaning m, float x1, float y1, float x2, float y2, Colour outline, Colour fill) override {
+        line(m, x1, y1, x2, y2, paletteIndex(outline), Shape::filledBox, paletteIndex(fill));
     }
     using Runtime::filledBox;
-    void circle(float x, float y, float r, Colour colour, float start, float end) override {
-        arc(x, y, r, paletteIndex(colour), start, end, false, -1);
+    void circle(Meaning m, float x, float y, float r, Colour colour, float start, float end) override {
+        arc(m, x, y, r, paletteIndex(colour), start, end, false, -1);
     }
-    void disc(float x, float y, float r, Colour colour) override {
-        arc(x, y, r, paletteIndex(colour), 0, 0, true, -1);
+    void disc(Meaning m, float x, float y, float r, Colour colour) override {
+        arc(m, x, y, r, paletteIndex(colour), 0, 0, true, -1);
     }
-    void discs(std::span<const Point> centres, float r, Colour colour) override;
-    void sector(float x, float y, float r, Colour outline, Colour fill, float start, float end) override {
-        arc(x, y, r, paletteIndex(outline), start, end, true, paletteIndex(fill));
+    void discs(Meaning m, std::span<const Point> centres, float r, Colour colour) override;
+    void sector(Meaning m, float x, float y, float r, Colour outline, Colour fill, float start,
+                float end) override {
+        arc(m, x, y, r, paletteIndex(outline), start, end, true, paletteIndex(fill));
     }
     void symbol(std::string_view text, float x, float y, int h, int v, Colour colour) override;
-    void connect(Colour colour, std::span<const Point> points) override;
-    void connectFilled(Colour outline, Colour fill, std::span<const Point> points) override;
+    void connect(Meaning m, Colour colour, std::span<const Point> points) override;
+    void connectFilled(Meaning m, Colour outline, Colour fill, std::span<const Point> points) override;
     void cls() override;
     void beginHalo(Placing placing = Placing::fixed, const Anchor& anchor = {}) override;
     void endHalo() override;
@@ -81,13 +82,15 @@ private:
     // arc), as the trace records them: a "line" record gives the shape's
     // number and the fill's palette number, -1 for none.
     enum class Shape { segment = 0, box = 1, filledBox = 2 };
-    void line(float x1, float y1, float x2, float y2, int colour, Shape shape, int fill);
-    void arc(float x, float y, float r, int colour, float start, float end, bool filled, int fillColour);
+    void line(Meaning m, float x1, float y1, float x2, float y2, int colour, Shape shape, int fill);
+    void arc(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
+             int fillColour);
     // A "circle" line of the trace, as arc() draws it.
-    void traceCircle(float x, float y, float r, int colour, float start, float end, bool filled,
+    void traceCircle(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
                      int fillColour, int width);
-    // The trace to write an operation's line to, or nullptr; an operation
-    // inside a halo is preceded by the halo's opening record.
+    // The trace to write a shape's operation line to, or nullptr; the
+    // shape's meaning is written before it, a line of its own.
+    std::ostream* traceOp(Meaning m);
     std::ostream* traceOp();
     // Runs op at once, or holds it back with its box while a label is open.
     // By reference: a graph's thousands of dots each run one, and a copy of

@@ -4,6 +4,7 @@
 // top-left corner); colours are the palette's entries.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -100,6 +101,35 @@ struct Anchor {
 // moves off it instead.
 enum class LineRole { meaning, givesWay };
 
+// What a shape is to the pupil, as the engine drawing it says. Labels are
+// placed by it (a point's label steps aside for it, a graph runs under
+// labels, a line of meaning pushes them off), never by the shape's colour,
+// radius or length.
+enum class Meaning {
+    axis,        // a plane's axis
+    grid,        // a grid line of a plane or of graph paper
+    frame,       // a frame round a figure or a plane
+    tick,        // a tick or a dimension's end stroke
+    graph,       // a graph's line, drawn straight or as pen dots
+    arrow,       // an arrow's shaft or the strokes of its open head
+    arrowHead,   // an arrow's filled head: read as a mark, not a line
+    bar,         // a bar of a chart or a thick stroke drawn as a filled box: a line
+    guide,       // a guide line, a dimension line, a figure's construction line
+    point,       // a point: a dot or a small ring its label steps aside for
+    penDot,      // one pen dot of a dotted line of meaning, or the gap one leaves
+    outline,     // a figure's side, a polygon, a circle, an angle's arc
+    rule,        // a table's rule, a line under working
+    sign,        // a maths text's sign read as text: a minus, a plus's bar, a short fraction bar
+    textStroke,  // any other stroke of a maths text, read as a line: a plus's upright, a root
+                 // sign and its bar, a long fraction bar
+    panel,       // a filled panel or box the lesson writes in
+    erase,       // drawn in the page colour to take something away
+};
+
+// The word a trace writes for it ("meaning graph"), and back.
+const char* meaningName(Meaning meaning);
+std::optional<Meaning> meaningNamed(std::string_view name);
+
 class Runtime {
 public:
     virtual ~Runtime() = default;
@@ -122,35 +152,40 @@ public:
     virtual int drawWidth() const = 0;
 
     // Each shape in the pen width in force; box corners are absolute.
-    virtual void segment(float x1, float y1, float x2, float y2, Colour colour) = 0;
-    virtual void box(float x1, float y1, float x2, float y2, Colour colour) = 0;
+    // Each says what it draws first.
+    virtual void segment(Meaning meaning, float x1, float y1, float x2, float y2, Colour colour) = 0;
+    virtual void box(Meaning meaning, float x1, float y1, float x2, float y2, Colour colour) = 0;
     // Filled with fill over whatever lay inside, then outlined in outline.
-    virtual void filledBox(float x1, float y1, float x2, float y2, Colour outline, Colour fill) = 0;
-    void filledBox(float x1, float y1, float x2, float y2, Colour colour) {
-        filledBox(x1, y1, x2, y2, colour, colour);
+    virtual void filledBox(Meaning meaning, float x1, float y1, float x2, float y2, Colour outline,
+                           Colour fill) = 0;
+    void filledBox(Meaning meaning, float x1, float y1, float x2, float y2, Colour colour) {
+        filledBox(meaning, x1, y1, x2, y2, colour, colour);
     }
 
     // start and end are fractions of a turn: f is the direction 2*pi*(1-f)
     // counted counter-clockwise on the screen from the right, and the arc runs
     // from start to end through growing fractions (clockwise on the screen).
     // 0 and 0 is the whole circle.
-    virtual void circle(float x, float y, float r, Colour colour, float start = 0, float end = 0) = 0;
+    virtual void circle(Meaning meaning, float x, float y, float r, Colour colour, float start = 0,
+                        float end = 0) = 0;
     // The whole circle filled in its colour: a point, a pen dot.
-    virtual void disc(float x, float y, float r, Colour colour) = 0;
+    virtual void disc(Meaning meaning, float x, float y, float r, Colour colour) = 0;
     // disc() at each of centres in turn: a graph's pen dots.
-    virtual void discs(std::span<const Point> centres, float r, Colour colour) {
-        for (const Point& c : centres) disc(c.x, c.y, r, colour);
+    virtual void discs(Meaning meaning, std::span<const Point> centres, float r, Colour colour) {
+        for (const Point& c : centres) disc(meaning, c.x, c.y, r, colour);
     }
     // The arc's sector filled with fill, outlined in outline.
-    virtual void sector(float x, float y, float r, Colour outline, Colour fill, float start, float end) = 0;
+    virtual void sector(Meaning meaning, float x, float y, float r, Colour outline, Colour fill, float start,
+                        float end) = 0;
 
     // text at its cell's top-left corner (x, y), magnified h across and v down.
     virtual void symbol(std::string_view text, float x, float y, int h, int v, Colour colour) = 0;
 
-    virtual void connect(Colour colour, std::span<const Point> points) = 0;
+    virtual void connect(Meaning meaning, Colour colour, std::span<const Point> points) = 0;
     // The closed polygon through points, filled with fill over whatever lay
     // inside, then outlined in outline.
-    virtual void connectFilled(Colour outline, Colour fill, std::span<const Point> points) = 0;
+    virtual void connectFilled(Meaning meaning, Colour outline, Colour fill,
+                               std::span<const Point> points) = 0;
 
     virtual void cls() = 0;
 

@@ -165,7 +165,7 @@ void BM_PresentCursorBlink(benchmark::State& state) {
     for (auto _ : state) {
         on = !on;
         // The entry cursor's dot, as number entry draws it.
-        w.canvas.circle(1064, 656, 4, on ? 5 : 15, 0, 0, true, -1, 3);
+        w.canvas.circle(rt::Meaning::point, 1064, 656, 4, on ? 5 : 15, 0, 0, true, -1, 3);
         w.show(w.scaler.affected(w.canvas.takeDamage()));
         benchmark::DoNotOptimize(w.surface.data());
     }

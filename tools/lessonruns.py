@@ -10,6 +10,7 @@ leave every chapter, and visit every topic.
 import collections
 import os
 import random
+import re
 import subprocess
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
@@ -153,6 +154,12 @@ class Outcome:
         if self.status != 0:
             return f'exit {self.status}' if self.status > 0 else f'signal {-self.status}'
         return None
+
+
+def operations(trace):
+    """A trace's bytes without its meaning lines: what a shape means is said on a line of its own
+    before the shape's operation, and the digests of drawing read the operations alone."""
+    return re.sub(rb'^meaning [^\n]*\n', b'', trace, flags=re.M)
 
 
 def run(replay, program, seed, keys, timeout, topics=False):

@@ -53,10 +53,10 @@ public:
     float startingAt(const std::string& s, int column) { return static_cast<float>(column) - inkOf(s, 0).x0; }
 
     void line(float x1, float y1, float x2, float y2, int width, rt::LineRole role = rt::LineRole::meaning,
-              Colour colour = Colour::slate) {
+              Colour colour = Colour::slate, rt::Meaning meaning = rt::Meaning::guide) {
         rt::LineRoleScope scope(runtime_, role);
         runtime_.setDrawWidth(width);
-        runtime_.segment(x1, y1, x2, y2, colour);
+        runtime_.segment(meaning, x1, y1, x2, y2, colour);
     }
     // A scale number as a plane writes it, its ink centred at x, its top at y.
     // A line of the canvas's own in the trace (a scale number laid crowded).
@@ -103,7 +103,7 @@ public:
         for (float x = 300; x <= 800; x += 1) dots.push_back({x, y});
         rt::LineRoleScope scope(runtime_, rt::LineRole::givesWay);
         runtime_.setDrawWidth(3);
-        runtime_.discs(dots, 1, Colour::teal);
+        runtime_.discs(rt::Meaning::graph, dots, 1, Colour::teal);
     }
     // The first and one past the last picture column of ink in the rows of
     // box, between columns x0 and x1.
@@ -266,8 +266,8 @@ int valueInTheScaleRow(Sketch& s, float off) {
 int lineEndingPastAnUpright(Sketch& s, float beyond) {
     const rt::UnitBox b = s.inkOf("8", 500);
     const float y = std::floor((b.y0 + b.y1) / 2) + 0.5f, v = std::ceil(b.x1) + 5;
-    s.line(300, y, v + beyond, y, 1, rt::LineRole::givesWay, Colour::black);
-    s.line(v, y - 0.5f, v, y + 60, 1, rt::LineRole::givesWay, Colour::blue);
+    s.line(300, y, v + beyond, y, 1, rt::LineRole::givesWay, Colour::black, rt::Meaning::grid);
+    s.line(v, y - 0.5f, v, y + 60, 1, rt::LineRole::givesWay, Colour::blue, rt::Meaning::grid);
     s.text("8", 500, true);
     const Picture p(s.runtime().canvas());
     const int row = static_cast<int>(std::floor(y));
@@ -443,8 +443,8 @@ const Calibration kCalibrations[] = {
          minusLabel(s);
          const rt::UnitBox m = s.inkOf("-", s.startingAt("-2", kMinusAt));
          const int top = static_cast<int>(std::floor(m.y0));
-         s.runtime().disc(static_cast<float>(kMinusAt - 1), static_cast<float>(top - 2 - 3) - 0.5f, 2,
-                          Colour::black);
+         s.runtime().disc(rt::Meaning::penDot, static_cast<float>(kMinusAt - 1),
+                          static_cast<float>(top - 2 - 3) - 0.5f, 2, Colour::black);
          const Picture p(s.runtime().canvas());
          int n = 0;
          while (!p.ink(kMinusAt, top - 1 - n) && n < 50) ++n;
@@ -458,7 +458,7 @@ const Calibration kCalibrations[] = {
          // picture keeps its hole where no label stands.
          const rt::UnitBox b = s.inkOf("8", 500);
          const float y = std::floor((b.y0 + b.y1) / 2) + 0.5f;
-         s.line(300, y, 800, y, 1, rt::LineRole::givesWay);
+         s.line(300, y, 800, y, 1, rt::LineRole::givesWay, Colour::slate, rt::Meaning::graph);
          s.text("8", 500, true);
          s.erase("8", 500);
          return s.holeThrough(static_cast<int>(std::floor(b.x0)), static_cast<int>(y));

@@ -133,7 +133,9 @@ TEST(ReplayTool, DrawsOneMathsText) {
               "text 41 20 3 3 3 ゴシック 14 1 0 =\n"
               "text 69 20 3 3 3 ゴシック 16 1 0 2\n"
               "text 100 -2 10 7 3 Times New Roman 8 1 1 x\n"
+              "meaning sign\n"
               "line 127 42 146 42 3 0 -1 5\n"
+              "meaning textStroke\n"
               "line 136 30 136 54 3 0 -1 5\n"
               "text 150 20 3 3 3 ゴシック 16 1 0 3\n"
               "end\n");

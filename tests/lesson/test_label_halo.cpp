@@ -182,19 +182,23 @@ TEST(LabelHalo, TheGroundClearsOnlyTheLinesInTheLabelsBox) {
     const rt::TextStyle digits{"ゴシック", 16, true, false};
     const rt::Point head[] = {{96, 112}, {104, 112}, {100, 104}};
     for (rt::Canvas* c : {&under, &plain, &haloed, &settled}) {
-        c->segment(0, 120, 400, 120, 1, 3, rt::LineRole::givesWay);           // a grid line through the label
-        c->segment(150, 50, 150, 200, 8, 1, rt::LineRole::givesWay);          // a grid line beside its minus
-        c->circle(60, 140, 1, 8, 0, 0, true, -1, 5, rt::LineRole::givesWay);  // a pen dot of a graph
-        c->segment(0, 100, 400, 100, 4, 1);            // an axis through the label: a line of meaning
-        c->symbol("5", 176, 104, 3, 3, 2, digits);     // a scale number it meets
-        c->circle(100, 132, 8, 6, 0, 0, true, -1, 1);  // a point
-        c->connectFilled(6, 6, head, 1);               // an arrow head
+        c->segment(rt::Meaning::grid, 0, 120, 400, 120, 1, 3,
+                   rt::LineRole::givesWay);  // a grid line through the label
+        c->segment(rt::Meaning::grid, 150, 50, 150, 200, 8, 1,
+                   rt::LineRole::givesWay);  // a grid line beside its minus
+        c->circle(rt::Meaning::graph, 60, 140, 1, 8, 0, 0, true, -1, 5,
+                  rt::LineRole::givesWay);  // a pen dot of a graph
+        c->segment(rt::Meaning::guide, 0, 100, 400, 100, 4,
+                   1);                              // an axis through the label: a line of meaning
+        c->symbol("5", 176, 104, 3, 3, 2, digits);  // a scale number it meets
+        c->circle(rt::Meaning::point, 100, 132, 8, 6, 0, 0, true, -1, 1);  // a point
+        c->connectFilled(rt::Meaning::arrowHead, 6, 6, head, 1);           // an arrow head
     }
     for (rt::Canvas* c : {&plain, &haloed, &alone, &settled}) {
         const bool halo = c == &haloed || c == &settled;
         if (halo) c->beginHalo();
         c->symbol("2x", 60, 90, 3, 3, 3, digits);
-        c->segment(110, 120, 140, 120, 3, 5);
+        c->segment(rt::Meaning::guide, 110, 120, 140, 120, 3, 5);
         c->symbol("y", 160, 90, 3, 3, 3, digits);
         if (halo) c->endHalo();
     }
@@ -207,7 +211,8 @@ TEST(LabelHalo, TheGroundClearsOnlyTheLinesInTheLabelsBox) {
     // The axis in the box, the label over it, before the later line.
     const int axis = pixelsOf(plain, 4, x0 / 2.0, y0 / 2.0, x1 / 2.0, y1 / 2.0);
     EXPECT_GT(axis, 0);
-    for (rt::Canvas* c : {&plain, &haloed}) c->segment(120, 60, 120, 180, 8, 1, rt::LineRole::givesWay);
+    for (rt::Canvas* c : {&plain, &haloed})
+        c->segment(rt::Meaning::grid, 120, 60, 120, 180, 8, 1, rt::LineRole::givesWay);
     int cleared = 0;
     for (int py = 0; py < 240 * k; ++py)
         for (int px = 0; px < 440 * k; ++px) {
@@ -262,9 +267,9 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
     // A text a unit and a half right of the label's ink: inside its ground.
     const float textX = ink.x1 + 1.5f - crossed.textInk("8", 0, 100, 3, 3, digits).x0;
     for (rt::Canvas* c : {&crossed, &plain}) {
-        c->filledBox(60, 60, 200, 180, 0, 13, 1);  // a shaded box under the label
+        c->filledBox(rt::Meaning::panel, 60, 60, 200, 180, 0, 13, 1);  // a shaded box under the label
         c->symbol("8", textX, 100, 3, 3, 2, digits);
-        if (c == &crossed) c->segment(40, 120, 300, 120, 1, 3, rt::LineRole::givesWay);
+        if (c == &crossed) c->segment(rt::Meaning::grid, 40, 120, 300, 120, 1, 3, rt::LineRole::givesWay);
         c->beginHalo();
         c->symbol("x=9", 100, 100, 3, 3, 3, digits);
         c->endHalo();
@@ -274,7 +279,7 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
     EXPECT_GT(pixelsOf(crossed, 1, 40, 118, 100, 122), 0) << "the line, away from the label";
     // A line of meaning across the same place is never cleared.
     rt::Canvas axis(2);
-    axis.segment(40, 120, 300, 120, 1, 3);
+    axis.segment(rt::Meaning::guide, 40, 120, 300, 120, 1, 3);
     axis.beginHalo();
     axis.symbol("x=9", 100, 100, 3, 3, 3, digits);
     axis.endHalo();
@@ -288,9 +293,9 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
 // same screen shows without them.
 TEST(LabelHalo, TheGroundShowsThePageAsItWouldBeWithoutTheLines) {
     const rt::TextStyle digits{"ゴシック", 16, true, false};
-    auto shade = [](rt::Canvas& c) { c.filledBox(60, 60, 200, 180, 0, 13, 1); };
+    auto shade = [](rt::Canvas& c) { c.filledBox(rt::Meaning::panel, 60, 60, 200, 180, 0, 13, 1); };
     auto across = [](rt::Canvas& c, int colour) {
-        c.segment(40, 120, 300, 120, colour, 3, rt::LineRole::givesWay);
+        c.segment(rt::Meaning::grid, 40, 120, 300, 120, colour, 3, rt::LineRole::givesWay);
     };
     struct Case {
         const char* what;
@@ -327,7 +332,8 @@ TEST(LabelHalo, TheGroundShowsThePageAsItWouldBeWithoutTheLines) {
          [&](rt::Canvas& c) {
              shade(c);
              for (float x = 40; x < 300; x += 0.5f)
-                 c.circle(x, 120 + (x - 40) / 20, 1, 1, 0, 0, true, -1, 3, rt::LineRole::givesWay);
+                 c.circle(rt::Meaning::graph, x, 120 + (x - 40) / 20, 1, 1, 0, 0, true, -1, 3,
+                          rt::LineRole::givesWay);
          },
          shade},
     };
@@ -351,7 +357,7 @@ TEST(LabelHalo, AGroundKeepsAnEarlierLabelsMinus) {
     rt::Canvas c(2);
     const rt::TextStyle digits{"ゴシック", 16, true, false};
     c.beginHalo();
-    c.segment(100, 120, 130, 120, 3, 5);
+    c.segment(rt::Meaning::guide, 100, 120, 130, 120, 3, 5);
     c.endHalo();
     const int before = pixelsOf(c, 3, 90, 110, 140, 130);
     c.beginHalo();
@@ -379,7 +385,8 @@ TEST(LabelHalo, AGraphPassingTheGroundsCornerKeepsNoGap) {
     for (float off : {1.0f, 2.0f, 3.0f}) {
         rt::Canvas c(2);
         const float mx = (cx - nx * off * k) / k, my = (cy - ny * off * k) / k;
-        c.segment(mx - 60 * ux, my - 60 * uy, mx + 60 * ux, my + 60 * uy, 1, 8, rt::LineRole::givesWay);
+        c.segment(rt::Meaning::grid, mx - 60 * ux, my - 60 * uy, mx + 60 * ux, my + 60 * uy, 1, 8,
+                  rt::LineRole::givesWay);
         c.beginHalo();
         c.symbol("1", 200, 200, 3, 3, 3, digits);
         c.endHalo();
@@ -400,13 +407,13 @@ TEST(LabelHalo, AnEraseTakesTheGroundAway) {
     c.beginHalo();
     c.symbol("7", 100, 100, 3, 3, 3, digits);
     c.endHalo();
-    c.segment(90, 124, 150, 124, 1, 3, rt::LineRole::givesWay);
+    c.segment(rt::Meaning::grid, 90, 124, 150, 124, 1, 3, rt::LineRole::givesWay);
     EXPECT_EQ(pixelsOf(c, 1, 100, 122, 120, 126), 0) << "the label's ground";
     // A line of meaning crosses the ground as it is.
-    c.segment(90, 124, 150, 124, 4, 3);
+    c.segment(rt::Meaning::guide, 90, 124, 150, 124, 4, 3);
     EXPECT_GT(pixelsOf(c, 4, 100, 122, 120, 126), 0) << "a line of meaning";
-    c.filledBox(80, 80, 160, 160, 15, 15, 1);
-    c.segment(90, 124, 150, 124, 1, 3, rt::LineRole::givesWay);
+    c.filledBox(rt::Meaning::panel, 80, 80, 160, 160, 15, 15, 1);
+    c.segment(rt::Meaning::grid, 90, 124, 150, 124, 1, 3, rt::LineRole::givesWay);
     EXPECT_GT(pixelsOf(c, 1, 100, 122, 120, 126), 0) << "erased";
 }
 
@@ -429,9 +436,9 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
     for (bool labelFirst : {false, true}) {
         rt::Canvas alone(2), together(2);
         for (rt::Canvas* c : {&alone, &together}) {
-            c->segment(0, 120, 400, 120, 1, 3, rt::LineRole::givesWay);  // a grid line
-            c->segment(200, 0, 200, 240, 4, 3);                          // an axis
-            c->filledBox(290, 190, 350, 240, 6, 11, 1);                  // a filled box
+            c->segment(rt::Meaning::grid, 0, 120, 400, 120, 1, 3, rt::LineRole::givesWay);  // a grid line
+            c->segment(rt::Meaning::guide, 200, 0, 200, 240, 4, 3);                         // an axis
+            c->filledBox(rt::Meaning::panel, 290, 190, 350, 240, 6, 11, 1);                 // a filled box
             if (labelFirst) {
                 c->beginHalo();
                 c->symbol("12", 150, 96, 3, 3, 3, digits);
@@ -440,9 +447,10 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
             for (const auto& graph : {std::pair{&line, 8}, std::pair{&bowl, 2}}) {
                 if (c == &alone)
                     for (const rt::Point& p : *graph.first)
-                        c->circle(p.x, p.y, 1, graph.second, 0, 0, true, -1, 5, rt::LineRole::givesWay);
+                        c->circle(rt::Meaning::graph, p.x, p.y, 1, graph.second, 0, 0, true, -1, 5,
+                                  rt::LineRole::givesWay);
                 else
-                    c->discs(*graph.first, 1, graph.second, 5, rt::LineRole::givesWay);
+                    c->discs(rt::Meaning::graph, *graph.first, 1, graph.second, 5, rt::LineRole::givesWay);
             }
             // Over the line where it crosses the box, and where the graphs cross.
             for (const auto& [text, x, y] : {std::tuple{"-3", 310, 200}, std::tuple{"7", 94, 76}}) {
@@ -465,7 +473,7 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
 TEST(LabelHalo, AClearInsideAHaloLeavesAPlainPage) {
     rt::Canvas c(1);
     c.beginHalo();
-    c.segment(10, 10, 100, 10, 0, 5);
+    c.segment(rt::Meaning::guide, 10, 10, 100, 10, 0, 5);
     c.clear();
     c.endHalo();
     EXPECT_EQ(pixelsOf(c, 0, 0, 0, 200, 40), 0);
@@ -482,8 +490,8 @@ std::pair<float, float> referenceAfter(rt::Placing placing, const std::function<
     r.setFontSize(20);
     r.setFontBold(true);
     r.setDrawWidth(4);
-    r.segment(100, 100, 300, 100, ink::text);  // the x axis
-    r.segment(200, 20, 200, 180, ink::text);   // the y axis
+    r.segment(rt::Meaning::axis, 100, 100, 300, 100, ink::text);  // the x axis
+    r.segment(rt::Meaning::axis, 200, 20, 200, 180, ink::text);   // the y axis
     {
         rt::HaloScope ground(
             r, placing,
@@ -508,17 +516,17 @@ std::pair<float, float> referenceAfter(rt::Placing placing, const std::function<
 // it stands above-left of the origin, or a little farther out, never far
 // from it nor right of the y axis.
 TEST(ReferenceLabel, StepsALittleAsideOnlyForALineOfMeaning) {
-    auto run = [](rt::Runtime& r) { r.segment(120, 118, 240, 118, ink::keyBox); };
+    auto run = [](rt::Runtime& r) { r.segment(rt::Meaning::guide, 120, 118, 240, 118, ink::keyBox); };
     auto dotted = [](rt::Runtime& r) {
         r.setDrawWidth(5);
-        for (float x = 120; x < 240; x += 10) r.disc(x, 118, 0.5f, ink::heading);
+        for (float x = 120; x < 240; x += 10) r.disc(rt::Meaning::penDot, x, 118, 0.5f, ink::heading);
     };
     auto grid = [](rt::Runtime& r) {
         rt::LineRoleScope role(r, rt::LineRole::givesWay);
-        r.segment(120, 118, 240, 118, ink::blue);
+        r.segment(rt::Meaning::guide, 120, 118, 240, 118, ink::blue);
     };
     auto walled = [](rt::Runtime& r) {
-        for (float y = 70; y <= 170; y += 8) r.segment(60, y, 340, y, ink::keyBox);
+        for (float y = 70; y <= 170; y += 8) r.segment(rt::Meaning::guide, 60, y, 340, y, ink::keyBox);
     };
     const struct {
         const char* what;
@@ -559,8 +567,9 @@ TEST(ReferenceLabel, MakesWayForAPointOverIt) {
         {"a point at the origin", 200, 100, false},
     };
     for (const auto& c : cases) {
-        const auto [dx, dy] =
-            referenceAfter(rt::Placing::reference, [&](rt::Runtime& r) { r.disc(c.x, c.y, 8, ink::answer); });
+        const auto [dx, dy] = referenceAfter(rt::Placing::reference, [&](rt::Runtime& r) {
+            r.disc(rt::Meaning::point, c.x, c.y, 8, ink::answer);
+        });
         if (!c.moves) {
             EXPECT_EQ(std::hypot(dx, dy), 0) << c.what;
             continue;

@@ -27,17 +27,21 @@ TEST(FilledPolygon, FillCoversWhatLayInsideAndTheOutlineLiesOnTop) {
     std::ostringstream trace;
     r.setTrace(&trace);
     r.setDrawWidth(5);
-    r.segment(50, 150, 300, 150, Colour::green);  // a line the fill must cover inside
+    r.segment(rt::Meaning::guide, 50, 150, 300, 150, Colour::green);  // a line the fill must cover inside
     const std::array<rt::Point, 4> triangle{{{100, 100}, {250, 100}, {100, 250}, {100, 100}}};
-    r.connectFilled(Colour::black, Colour::pink, triangle);
-    r.connect(Colour::black, triangle);  // the open form is unchanged
+    r.connectFilled(rt::Meaning::outline, Colour::black, Colour::pink, triangle);
+    r.connect(rt::Meaning::outline, Colour::black, triangle);  // the open form is unchanged
 
     std::istringstream lines(trace.str());
     std::vector<std::string> l;
     for (std::string s; std::getline(lines, s);) l.push_back(s);
-    ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[1], "fpoly 0 13 5 4 100 100 250 100 100 250 100 100");
-    EXPECT_EQ(l[2], "poly 0 5 4 100 100 250 100 100 250 100 100");
+    // Each operation's line follows the line of its meaning.
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[0], "meaning guide");
+    EXPECT_EQ(l[2], "meaning outline");
+    EXPECT_EQ(l[3], "fpoly 0 13 5 4 100 100 250 100 100 250 100 100");
+    EXPECT_EQ(l[4], "meaning outline");
+    EXPECT_EQ(l[5], "poly 0 5 4 100 100 250 100 100 250 100 100");
 
     const auto view = r.canvas().view();
     auto at = [&](int x, int y) { return view[static_cast<std::size_t>(y) * rt::Canvas::kViewWidth + x]; };

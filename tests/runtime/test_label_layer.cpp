@@ -43,7 +43,7 @@ TEST(LabelLayer, KeepsClearOfWhatTheCanvasSaysWasDrawn) {
         {"a text erased again",
          [](Canvas& c, LabelLayer&) {
              c.symbol("5", 205, 100, 3, 3, 0, kDigits);
-             c.filledBox(190, 90, 240, 140, 15, 15, 1);
+             c.filledBox(rt::Meaning::panel, 190, 90, 240, 140, 15, 15, 1);
          },
          true, true},
         {"a text, then a clear",
@@ -62,17 +62,21 @@ TEST(LabelLayer, KeepsClearOfWhatTheCanvasSaysWasDrawn) {
              l.keepClearOfLine({150, 110, 260, 112});
          },
          false, false},
-        {"a line of meaning drawn", [](Canvas& c, LabelLayer&) { c.segment(150, 110, 260, 110, 0, 2); },
-         false, false},
+        {"a line of meaning drawn",
+         [](Canvas& c, LabelLayer&) { c.segment(rt::Meaning::guide, 150, 110, 260, 110, 0, 2); }, false,
+         false},
         {"a grid line, which gives way",
-         [](Canvas& c, LabelLayer&) { c.segment(150, 110, 260, 110, 8, 1, rt::LineRole::givesWay); }, true,
-         true},
+         [](Canvas& c, LabelLayer&) {
+             c.segment(rt::Meaning::grid, 150, 110, 260, 110, 8, 1, rt::LineRole::givesWay);
+         },
+         true, true},
         {"its own point, drawn last",
-         [](Canvas& c, LabelLayer&) { c.circle(222, 122, 4, 6, 0, 0, true, -1, 1); }, true, false},
+         [](Canvas& c, LabelLayer&) { c.circle(rt::Meaning::point, 222, 122, 4, 6, 0, 0, true, -1, 1); },
+         true, false},
         {"a point, then a line elsewhere",
          [](Canvas& c, LabelLayer&) {
-             c.circle(222, 122, 4, 6, 0, 0, true, -1, 1);
-             c.segment(400, 400, 500, 400, 0, 1);
+             c.circle(rt::Meaning::point, 222, 122, 4, 6, 0, 0, true, -1, 1);
+             c.segment(rt::Meaning::guide, 400, 400, 500, 400, 0, 1);
          },
          false, false},
     };
@@ -99,7 +103,7 @@ TEST(LabelLayer, NumbersTheLabelsLaidAndForgetsThoseCovered) {
     }
     EXPECT_FALSE(labels.freeAt(canvas.textInk("7", 100, 100, 3, 3, kDigits), {}, {}))
         << "a label is a text to the labels after it";
-    canvas.filledBox(90, 90, 140, 140, 15, 15, 1);
+    canvas.filledBox(rt::Meaning::panel, 90, 90, 140, 140, 15, 15, 1);
     EXPECT_FALSE(labels.labelStands(1)) << "erased with what covered it";
     EXPECT_TRUE(labels.labelStands(2));
     canvas.clear();
@@ -112,7 +116,7 @@ TEST(LabelLayer, ALiftedLabelGivesItsLineBack) {
     LabelLayer labels(canvas);
     const UnitBox ink = canvas.textInk("8", 205, 100, 3, 3, kDigits);
     const float mid = (ink.y0 + ink.y1) / 2;
-    canvas.segment(ink.x0 - 100, mid, ink.x1 + 100, mid, 8, 1, rt::LineRole::givesWay);
+    canvas.segment(rt::Meaning::grid, ink.x0 - 100, mid, ink.x1 + 100, mid, 8, 1, rt::LineRole::givesWay);
     // Within the ground, beside the ink.
     const int k = canvas.scale();
     auto beside = [&] {
@@ -152,10 +156,11 @@ TEST(LabelLayer, ALiftedLabelGivesBackWhatLayUnderItsInk) {
         Canvas canvas(2);
         LabelLayer labels(canvas);
         const UnitBox ink = canvas.textInk("8", 205, 100, 3, 3, kDigits);
-        if (k.fill >= 0) canvas.filledBox(150, 60, 300, 180, k.fill, k.fill, 1);
+        if (k.fill >= 0) canvas.filledBox(rt::Meaning::panel, 150, 60, 300, 180, k.fill, k.fill, 1);
         const float mid = (ink.y0 + ink.y1) / 2;
         if (k.gridLine)
-            canvas.segment(ink.x0 - 100, mid, ink.x1 + 100, mid, kGrid, 1, rt::LineRole::givesWay);
+            canvas.segment(rt::Meaning::grid, ink.x0 - 100, mid, ink.x1 + 100, mid, kGrid, 1,
+                           rt::LineRole::givesWay);
         const std::vector<std::uint32_t> before = canvas.view();
         canvas.beginHalo();
         canvas.symbol("8", 205, 100, 3, 3, 0, kDigits);
@@ -184,11 +189,12 @@ TEST(LabelLayer, TheCanvasSaysWhereItsPictureMayDifferFromThePage) {
     constexpr int kPage = 15, kTint = 13, kGrid = 8;
     Canvas canvas(2);
     LabelLayer labels(canvas);
-    canvas.filledBox(150, 60, 300, 180, kTint, kTint, 1);
-    for (float x = 100; x < 700; x += 37) canvas.segment(x, 40, x, 400, kGrid, 1, rt::LineRole::givesWay);
-    canvas.segment(90, 250, 710, 250, kGrid, 1, rt::LineRole::givesWay);
+    canvas.filledBox(rt::Meaning::panel, 150, 60, 300, 180, kTint, kTint, 1);
+    for (float x = 100; x < 700; x += 37)
+        canvas.segment(rt::Meaning::grid, x, 40, x, 400, kGrid, 1, rt::LineRole::givesWay);
+    canvas.segment(rt::Meaning::grid, 90, 250, 710, 250, kGrid, 1, rt::LineRole::givesWay);
     canvas.symbol("12", 420, 300, 3, 3, 0, kDigits);
-    canvas.filledBox(200, 100, 520, 330, kPage, kPage, 1);
+    canvas.filledBox(rt::Meaning::panel, 200, 100, 520, 330, kPage, kPage, 1);
     canvas.symbol("7", 600, 120, 3, 3, 0, kDigits);
     canvas.beginHalo();
     canvas.symbol("8", 240, 240, 3, 3, 0, kDigits);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -268,10 +269,10 @@ TEST(LabelPlaces, AGroundThatWouldLeaveAStub) {
     {
         rt::LineRoleScope role(r, rt::LineRole::givesWay);
         r.setDrawWidth(1);
-        r.segment(100, 130, 300, 130, rt::Colour::blue);
-        r.segment(100, 230, 300, 230, rt::Colour::blue);
+        r.segment(rt::Meaning::guide, 100, 130, 300, 130, rt::Colour::blue);
+        r.segment(rt::Meaning::guide, 100, 230, 300, 230, rt::Colour::blue);
     }
-    r.disc(306, 230, 5, rt::Colour::magenta);
+    r.disc(rt::Meaning::point, 306, 230, 5, rt::Colour::magenta);
     const rt::LabelLayer& labels = r.labelLayer();
     const std::uint32_t kBlue = rgbOf(rt::Colour::blue), kMagenta = rgbOf(rt::Colour::magenta);
     const struct {
@@ -299,7 +300,7 @@ TEST(LabelPlaces, ARestTheTrimTakesLeavesNoStub) {
     {
         rt::LineRoleScope role(r, rt::LineRole::givesWay);
         r.setDrawWidth(5);
-        r.segment(100, 130, 300, 130, rt::Colour::teal);
+        r.segment(rt::Meaning::guide, 100, 130, 300, 130, rt::Colour::teal);
     }
     // The pen's square end reaches past the line's end by half its width.
     const UnitBox ink{264, 120, 295, 140};
@@ -309,7 +310,7 @@ TEST(LabelPlaces, ARestTheTrimTakesLeavesNoStub) {
     ASSERT_TRUE(givesWay(canvas.lineLayer().at(2 * 301, 2 * 130))) << "the line is not drawn as meant";
     {
         rt::HaloScope halo(r, rt::Placing::fixed);
-        r.filledBox(ink.x0, ink.y0, ink.x1, ink.y1, rt::Colour::magenta);
+        r.filledBox(rt::Meaning::panel, ink.x0, ink.y0, ink.x1, ink.y1, rt::Colour::magenta);
     }
     for (int x = static_cast<int>(ink.x1) + 4; x < 306; ++x)
         EXPECT_FALSE(givesWay(canvas.lineLayer().at(2 * x, 2 * 130))) << "line left at x = " << x;
@@ -327,7 +328,7 @@ TEST(LabelPlaces, AScaleNumberMakesWayForABar) {
         r.symbol("5", 380, 190, 2, 1, rt::Colour::black);
     }
     r.setDrawWidth(5);
-    r.filledBox(390, 150, 390, 250, rt::Colour::magenta);
+    r.filledBox(rt::Meaning::bar, 390, 150, 390, 250, rt::Colour::magenta);
     const std::string t = trace.str();
     const auto bar = t.find("line 390 150 390 250");
     ASSERT_NE(bar, std::string::npos);
@@ -348,7 +349,7 @@ TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     {
         rt::LineRoleScope role(r, rt::LineRole::givesWay);
         r.setDrawWidth(1);
-        r.segment(100, 130, 500, 130, rt::Colour::blue);
+        r.segment(rt::Meaning::guide, 100, 130, 500, 130, rt::Colour::blue);
     }
     const int whole = grid();
     {
@@ -361,7 +362,7 @@ TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     // A line of meaning through the label: it steps aside, and the line is
     // whole again where it stood, cut only where it stands now.
     r.setDrawWidth(4);
-    r.segment(296, 100, 296, 160, rt::Colour::black);
+    r.segment(rt::Meaning::guide, 296, 100, 296, 160, rt::Colour::black);
     EXPECT_GT(where(286, 292), 0) << "a hole where the label stood";
     // Cut as much as before, give or take the line's own width and a sliver
     // either side (two pixel rows of grid line a unit).
@@ -397,8 +398,9 @@ TEST(LabelPlaces, APieceOfLineBetweenTwoLabels) {
         {
             rt::LineRoleScope role(r, rt::LineRole::givesWay);
             r.setDrawWidth(1);
-            r.segment(972, 100, 972, 540, rt::Colour::black);
-            if (k.crossing != 0) r.segment(900, k.crossing, 1100, k.crossing, rt::Colour::black);
+            r.segment(rt::Meaning::guide, 972, 100, 972, 540, rt::Colour::black);
+            if (k.crossing != 0)
+                r.segment(rt::Meaning::guide, 900, k.crossing, 1100, k.crossing, rt::Colour::black);
         }
         auto crossingLine = [&] {
             return lesson::testing::pixelsOf(c, black, 960, k.crossing - 1, 985, k.crossing + 1);
@@ -418,7 +420,7 @@ TEST(LabelPlaces, APieceOfLineBetweenTwoLabels) {
         if (k.later != 0) {
             rt::LineRoleScope role(r, rt::LineRole::meaning);
             r.setDrawWidth(1);
-            r.segment(900, k.later, 1100, k.later, rt::Colour::teal);
+            r.segment(rt::Meaning::guide, 900, k.later, 1100, k.later, rt::Colour::teal);
         }
         // Just below the upper label's ground, where a piece would start:
         // both pixel columns of the line's width.
@@ -440,13 +442,13 @@ TEST(LabelPlaces, AFramesEdgeCutOffByAGraphStays) {
     {
         rt::LineRoleScope role(r, rt::LineRole::givesWay);
         r.setDrawWidth(1);
-        r.segment(800, 100, 1000, 100, rt::Colour::black);
-        r.segment(1000, 100, 1000, 300, rt::Colour::black);
+        r.segment(rt::Meaning::guide, 800, 100, 1000, 100, rt::Colour::black);
+        r.segment(rt::Meaning::guide, 1000, 100, 1000, 300, rt::Colour::black);
     }
     {
         rt::LineRoleScope role(r, rt::LineRole::meaning);
         r.setDrawWidth(2);
-        r.segment(900, 40, 900, 300, rt::Colour::blue);
+        r.segment(rt::Meaning::guide, 900, 40, 900, 300, rt::Colour::blue);
     }
     const int edge = lesson::testing::pixelsOf(c, black, 910, 99, 990, 101);
     ASSERT_GT(edge, 0);
@@ -476,7 +478,7 @@ TEST(LabelPlaces, ALineJustAboveAMinusGivesWayOnItsLeft) {
     {
         rt::LineRoleScope role(r, rt::LineRole::givesWay);
         r.setDrawWidth(1);
-        r.segment(300, y, 700, y, rt::Colour::black);
+        r.segment(rt::Meaning::guide, 300, y, 700, y, rt::Colour::black);
     }
     {
         rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::asked, .at = {500, 300}});
@@ -572,7 +574,7 @@ TEST(LabelPlaces, APointAndAMinusStandApart) {
         const UnitBox minus = r.canvas().textInk("-", 290, 304, 2, 1, r.textStyle());
         const float cx = minus.x0 - 3.6f - kRadius, cy = (minus.y0 + minus.y1) / 2;
         const std::size_t before = trace.str().size();
-        r.disc(cx, cy, kRadius, rt::Colour::teal);
+        r.disc(rt::Meaning::point, cx, cy, kRadius, rt::Colour::teal);
         EXPECT_GE(apart(lastMinus(r, trace.str(), before), cx, cy), rt::reading::kMinusClear)
             << "a scale number's minus by a point drawn later";
     }
@@ -582,9 +584,9 @@ TEST(LabelPlaces, APointAndAMinusStandApart) {
         std::ostringstream& trace = screen.trace;
         const UnitBox minus = r.canvas().textInk("-", 310, 300, 2, 1, r.textStyle());
         const float cx = minus.x0 - 3.6f - kRadius, cy = (minus.y0 + minus.y1) / 2;
-        r.disc(cx, cy, kRadius, rt::Colour::teal);
+        r.disc(rt::Meaning::point, cx, cy, kRadius, rt::Colour::teal);
         r.setDrawWidth(1);
-        r.segment(100, 500, 140, 500, rt::Colour::black);
+        r.segment(rt::Meaning::guide, 100, 500, 140, 500, rt::Colour::black);
         const std::size_t before = trace.str().size();
         {
             rt::HaloScope label(r, rt::Placing::movable,
@@ -649,7 +651,7 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
         const std::vector<rt::Point>& g = *graphs[i];
         {
             rt::LineRoleScope role(r, rt::LineRole::givesWay);
-            r.discs(g, 1, rt::Colour::teal);
+            r.discs(rt::Meaning::graph, g, 1, rt::Colour::teal);
         }
         rt::HaloScope label(r, rt::Placing::movable, {.kind = Anchor::Kind::lineEnd, .at = g.back()});
         r.symbol(names[i], g.back().x + 8, g.back().y, 2, 3, rt::Colour::teal);
@@ -801,12 +803,12 @@ TEST(LabelPlaces, ASidesLengthStandsByItsSide) {
         Traced screen(16);
         rt::HeadlessRuntime& r = screen.runtime;
         r.setDrawWidth(5);
-        r.segment(kSide, kTop, kSide, kBottom, rt::Colour::black);
-        if (k.neighbour) r.segment(kNext, 150, kNext, 450, rt::Colour::black);
+        r.segment(rt::Meaning::guide, kSide, kTop, kSide, kBottom, rt::Colour::black);
+        if (k.neighbour) r.segment(rt::Meaning::guide, kNext, 150, kNext, 450, rt::Colour::black);
         for (int deg = 0; deg <= 180; deg += 5) {
             const float t = static_cast<float>(deg) * 3.14159265f / 180;
-            r.disc(kSide + kBulge * std::sin(t), (kTop + kBottom) / 2 - 100 * std::cos(t), 0.5f,
-                   rt::Colour::teal);
+            r.disc(rt::Meaning::penDot, kSide + kBulge * std::sin(t),
+                   (kTop + kBottom) / 2 - 100 * std::cos(t), 0.5f, rt::Colour::teal);
         }
         const rt::Anchor side{.kind = Anchor::Kind::side, .at = {kSide, kTop}, .from = {kSide, kBottom}};
         {
@@ -852,7 +854,7 @@ TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
         for (const auto& [from, to] : k.graphs) {
             paths.push_back(penPath(from, to));
             rt::LineRoleScope role(r, rt::LineRole::givesWay);
-            r.discs(paths.back(), 1, rt::Colour::black);
+            r.discs(rt::Meaning::graph, paths.back(), 1, rt::Colour::black);
         }
         const UnitBox asked = r.canvas().textInk("7", k.asked.x, k.asked.y, 3, 3, r.textStyle());
         ASSERT_LT(reachOf(rt::labelGround(asked, {}), paths[0]), 1) << k.what << ": not drawn as meant";
@@ -957,8 +959,8 @@ TEST(LabelPlaces, ABarFromAPointLeavesItAPoint) {
     Traced screen(26);
     rt::HeadlessRuntime& r = screen.runtime;
     r.setDrawWidth(5);
-    r.disc(432, 280, 6, rt::Colour::magenta);
-    r.filledBox(432, 200, 432, 280, rt::Colour::magenta);
+    r.disc(rt::Meaning::point, 432, 280, 6, rt::Colour::magenta);
+    r.filledBox(rt::Meaning::bar, 432, 200, 432, 280, rt::Colour::magenta);
     {
         rt::HaloScope label(r, rt::Placing::movable, {.kind = Anchor::Kind::asked});
         r.symbol("-5", 404, 283, 2, 1, rt::Colour::black);
@@ -1067,7 +1069,7 @@ TEST(LabelPlaces, ALabelHidesNoGraph) {
     label("P", 404, 270, rt::Colour::teal);
     {
         rt::LineRoleScope role(r, rt::LineRole::givesWay);
-        r.discs(graph, 1, rt::Colour::black);
+        r.discs(rt::Meaning::graph, graph, 1, rt::Colour::black);
     }
     const auto [x, y] = standing("P");
     EXPECT_EQ(hides(r.canvas().textInk("P", x, y, 3, 3, r.textStyle())), 0) << x << "," << y;
@@ -1151,10 +1153,11 @@ TEST(LabelPlaces, APointsLabelStaysInsideItsPlane) {
                             .frameTo = {left + 2 * (origin.x - left), origin.y + 200}};
         if (c.graphs) {
             rt::LineRoleScope role(r, rt::LineRole::givesWay);
-            r.discs(penPath({across, top}, {across, origin.y}), 1, rt::Colour::black);
-            r.discs(penPath({left, crossing.y}, {origin.x, crossing.y}), 1, rt::Colour::black);
+            r.discs(rt::Meaning::graph, penPath({across, top}, {across, origin.y}), 1, rt::Colour::black);
+            r.discs(rt::Meaning::graph, penPath({left, crossing.y}, {origin.x, crossing.y}), 1,
+                    rt::Colour::black);
         }
-        r.disc(anchor.at.x, anchor.at.y, 4, rt::Colour::magenta);
+        r.disc(rt::Meaning::point, anchor.at.x, anchor.at.y, 4, rt::Colour::magenta);
         {
             rt::HaloScope halo(r, rt::Placing::movable, anchor);
             r.symbol(text, anchor.at.x - 10 - w - ink.x0, anchor.at.y - h / 2 - ink.y0, 2, 2,
@@ -1208,4 +1211,66 @@ TEST(LabelPlaces, AGroundByACrossing) {
         {"far from every crossing", plane, {340, 380, 400, 400}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(choice.nearCrossing(c.anchor, c.ground), c.near) << c.what;
+}
+
+// What a shape drawn through a scale number means decides whether the number
+// steps aside, never the shape's colour or size: a graph in black is a
+// graph, a grid line in magenta is none, a ring of 13 units said to be a point
+// is one, a box as thin as a bar is a bar only when said to be one.
+struct MeaningCase {
+    const char* what;
+    rt::LineRole role;
+    std::function<void(rt::Runtime&)> draw;  // through the number, at pen 5
+    const char* meaning;                     // as the trace says it
+    bool stepsAside;
+};
+
+TEST(LabelPlaces, ANumberStepsAsideByWhatAShapeMeans) {
+    using M = rt::Meaning;
+    using C = rt::Colour;
+    const std::vector<rt::Point> dots = penPath({390, 150}, {390, 250});
+    const MeaningCase cases[] = {
+        {"a graph in black", rt::LineRole::givesWay,
+         [](rt::Runtime& r) { r.segment(M::graph, 390, 150, 390, 250, C::black); }, "graph", true},
+        {"a grid line in magenta", rt::LineRole::givesWay,
+         [](rt::Runtime& r) { r.segment(M::grid, 390, 150, 390, 250, C::magenta); }, "grid", false},
+        {"a graph's pen dots in blue", rt::LineRole::givesWay,
+         [&](rt::Runtime& r) { r.discs(M::graph, dots, 1, C::blue); }, "graph", true},
+        {"a bar", rt::LineRole::meaning,
+         [](rt::Runtime& r) { r.filledBox(M::bar, 390, 150, 390, 250, C::magenta); }, "bar", true},
+        {"a panel as thin as a bar", rt::LineRole::meaning,
+         [](rt::Runtime& r) { r.filledBox(M::panel, 390, 150, 390, 250, C::magenta); }, "panel", false},
+        {"a ring of 13 said to be a point", rt::LineRole::meaning,
+         [](rt::Runtime& r) { r.circle(M::point, 390, 200, 13, C::black); }, "point", true},
+        {"a ring of 13 said to be an outline", rt::LineRole::meaning,
+         [](rt::Runtime& r) { r.circle(M::outline, 390, 200, 13, C::black); }, "outline", false},
+        {"a pen-sized dot said to be a point", rt::LineRole::givesWay,
+         [](rt::Runtime& r) { r.disc(M::point, 390, 200, 2, C::black); }, "point", true},
+        {"a pen-sized dot of a graph", rt::LineRole::givesWay,
+         [](rt::Runtime& r) { r.disc(M::graph, 390, 200, 2, C::black); }, "graph", false},
+    };
+    for (const MeaningCase& c : cases) {
+        Traced screen(20);
+        rt::HeadlessRuntime& r = screen.runtime;
+        {
+            rt::HaloScope label(r, rt::Placing::yielding,
+                                onPlane({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false}));
+            r.symbol("5", 380, 190, 2, 1, C::black);
+        }
+        const std::size_t before = screen.trace.str().size();
+        r.setDrawWidth(5);
+        {
+            rt::LineRoleScope role(r, c.role);
+            c.draw(r);
+        }
+        const std::string drawn = screen.trace.str().substr(before);
+        // The shape's meaning on a line of its own, just before its operation.
+        const std::string said = std::string("meaning ") + c.meaning + "\n";
+        const auto at = drawn.find(said);
+        ASSERT_NE(at, std::string::npos) << c.what << ":\n" << drawn;
+        EXPECT_TRUE(drawn.compare(at + said.size(), 5, "line ") == 0 ||
+                    drawn.compare(at + said.size(), 7, "circle ") == 0)
+            << c.what;
+        EXPECT_EQ(drawn.find("halo on", at) != std::string::npos, c.stepsAside) << c.what << ":\n" << drawn;
+    }
 }

@@ -31,10 +31,10 @@ TEST(Palette, EveryEntryTracesItsNumberAndPaintsItsRgb) {
         rt::HeadlessRuntime r(o);
         std::ostringstream trace;
         r.setTrace(&trace);
-        r.filledBox(100, 100, 200, 200, c.colour);
+        r.filledBox(rt::Meaning::panel, 100, 100, 200, 200, c.colour);
         EXPECT_EQ(rt::paletteIndex(c.colour), c.number);
         EXPECT_EQ(rt::paletteEntry(c.number), c.colour);
-        EXPECT_EQ(trace.str(), "line 100 100 200 200 " + std::to_string(c.number) + " 2 " +
+        EXPECT_EQ(trace.str(), "meaning panel\nline 100 100 200 200 " + std::to_string(c.number) + " 2 " +
                                    std::to_string(c.number) + " 1\n");
         const std::uint32_t pixel = r.canvas().view()[150 * rt::Canvas::kViewWidth + 150] & 0xFFFFFFu;
         EXPECT_EQ(pixel, c.rgb) << c.number;

@@ -32,9 +32,9 @@ std::vector<std::uint32_t> shown(Canvas& c, const ViewScaler& s) {
 }
 
 void drawSomething(Canvas& c) {
-    c.filledBox(22, 10, 1342, 610, 15, 10, 2);
-    c.segment(100, 700, 900, 720, 0, 3);
-    c.circle(1064, 656, 4, 5, 0, 0, true, -1, 3);
+    c.filledBox(rt::Meaning::panel, 22, 10, 1342, 610, 15, 10, 2);
+    c.segment(rt::Meaning::guide, 100, 700, 900, 720, 0, 3);
+    c.circle(rt::Meaning::point, 1064, 656, 4, 5, 0, 0, true, -1, 3);
     c.symbol("1次関数", 44, 120, 2, 3, 13, rt::TextStyle{});
 }
 
@@ -78,9 +78,9 @@ TEST(ViewScaler, ShowingOnlyTheChangedPartGivesTheWholeFramesPicture) {
         c.takeDamage();
         // A blink of the entry cursor, a text and a line: each shown alone.
         for (int step = 0; step < 3; ++step) {
-            if (step == 0) c.circle(1064, 656, 4, 15, 0, 0, true, -1, 3);
+            if (step == 0) c.circle(rt::Meaning::point, 1064, 656, 4, 15, 0, 0, true, -1, 3);
             if (step == 1) c.symbol("y=2x", 300, 300, 2, 3, 5, rt::TextStyle{});
-            if (step == 2) c.segment(10, 20, 1300, 500, 3, 4);
+            if (step == 2) c.segment(rt::Meaning::guide, 10, 20, 1300, 500, 3, 4);
             const PixelRect r = s.affected(c.takeDamage());
             ASSERT_FALSE(r.empty());
             s.render(c.pixels(), c.stride(), r, window.data() + static_cast<std::size_t>(r.y0) * w + r.x0,
@@ -107,7 +107,7 @@ bool covers(const PixelRect& d, const std::vector<std::uint8_t>& before, const C
 TEST(CanvasDamage, ABlinkDamagesAFewPixelsAndAClearWhatWasDrawnSinceTheLast) {
     Canvas c(2);
     c.takeDamage();
-    c.circle(1064, 656, 4, 5, 0, 0, true, -1, 3);
+    c.circle(rt::Meaning::point, 1064, 656, 4, 5, 0, 0, true, -1, 3);
     const PixelRect d = c.takeDamage();
     EXPECT_LE((d.x1 - d.x0) * (d.y1 - d.y0), 40 * 40);
     EXPECT_LE(d.x0, 1064 * 2 - 11);
@@ -130,13 +130,13 @@ TEST(CanvasDamage, AClearLeavesTheNewCanvasPictureAndDamagesAllItChanged) {
     for (int screen = 0; screen < 2; ++screen) {
         drawSomething(c);
         c.takeDamage();
-        c.segment(200, 400, 1200, 400, 0, 4, rt::LineRole::givesWay);
-        c.segment(700, 100, 700, 700, 0, 4);
+        c.segment(rt::Meaning::grid, 200, 400, 1200, 400, 0, 4, rt::LineRole::givesWay);
+        c.segment(rt::Meaning::guide, 700, 100, 700, 700, 0, 4);
         c.beginHalo();
         c.symbol("-3", 690, 390, 2, 3, 13, rt::TextStyle{});
         c.endHalo();
         c.takeDamage();
-        c.filledBox(1400, 800, 1430, 890, 4, 4, 1);
+        c.filledBox(rt::Meaning::panel, 1400, 800, 1430, 890, 4, 4, 1);
         c.takeDamage();
         const std::uint8_t* px = c.pixels();
         const std::vector<std::uint8_t> before(px, px + page.size());
@@ -164,9 +164,9 @@ TEST(CanvasStroke, AStrokeDrawnAgainSetsThePixelsOfANewCanvas) {
     Canvas again(2);
     for (const Stroke& s : strokes) {
         again.clear();
-        again.segment(s.x1, s.y1, s.x2, s.y2, 0, s.width, rt::LineRole::givesWay);
+        again.segment(rt::Meaning::grid, s.x1, s.y1, s.x2, s.y2, 0, s.width, rt::LineRole::givesWay);
         Canvas fresh(2);
-        fresh.segment(s.x1, s.y1, s.x2, s.y2, 0, s.width, rt::LineRole::givesWay);
+        fresh.segment(rt::Meaning::grid, s.x1, s.y1, s.x2, s.y2, 0, s.width, rt::LineRole::givesWay);
         const std::size_t bytes = static_cast<std::size_t>(fresh.stride()) * fresh.pixelHeight();
         EXPECT_TRUE(std::equal(fresh.pixels(), fresh.pixels() + bytes, again.pixels()))
             << s.x1 << "," << s.y1 << " width " << s.width;
@@ -196,7 +196,7 @@ struct CairoTwin {
         cairo_surface_destroy(ref);
     }
     void box(const Box& b, int colour, int width = 1) {
-        c.filledBox(b.x1, b.y1, b.x2, b.y2, colour, colour, width);
+        c.filledBox(rt::Meaning::panel, b.x1, b.y1, b.x2, b.y2, colour, colour, width);
         const rt::Rgb& rgb = rt::paletteColour(colour);
         cairo_set_source_rgb(cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
         cairo_rectangle(cr, std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::fabs(b.x2 - b.x1),
@@ -242,9 +242,10 @@ TEST(CanvasErase, AnEraseSetsThePixelsCairoWould) {
 // pixel beyond it keeps its line.
 TEST(CanvasErase, AnErasesOutlineLeavesNoLineWhereItPasses) {
     Canvas c(2);
-    for (float x = 100; x < 900; x += 25) c.segment(x, 50, x, 750, 0, 1, rt::LineRole::givesWay);
-    c.segment(50, 400, 950, 400, 0, 1, rt::LineRole::givesWay);
-    c.filledBox(200, 150, 800, 650, 15, 15, 3);
+    for (float x = 100; x < 900; x += 25)
+        c.segment(rt::Meaning::grid, x, 50, x, 750, 0, 1, rt::LineRole::givesWay);
+    c.segment(rt::Meaning::grid, 50, 400, 950, 400, 0, 1, rt::LineRole::givesWay);
+    c.filledBox(rt::Meaning::panel, 200, 150, 800, 650, 15, 15, 3);
     // The pen reaches 1.5 units (3 pixels) either side of the box's edges.
     EXPECT_EQ(c.lineAt(2 * 200 - 3, 2 * 400), rt::LineState::none);
     EXPECT_EQ(c.lineAt(2 * 200 + 2, 2 * 400), rt::LineState::none);
@@ -308,7 +309,7 @@ TEST(CanvasPoint, APointSetsThePixelsCairoWouldWhereverItStands) {
         CairoTwin twin(scale);
         twin.box({80, 40, 1000, 760}, 10);
         for (const Point& p : points) {
-            twin.c.segment(0, p.y, 1440, p.y, 0, 2, rt::LineRole::givesWay);
+            twin.c.segment(rt::Meaning::grid, 0, p.y, 1440, p.y, 0, 2, rt::LineRole::givesWay);
             cairo_set_line_width(twin.cr, 2);
             cairo_set_source_rgb(twin.cr, 0, 0, 0);
             cairo_move_to(twin.cr, 0, p.y);
@@ -318,7 +319,7 @@ TEST(CanvasPoint, APointSetsThePixelsCairoWouldWhereverItStands) {
             const std::uint8_t* px = twin.c.pixels();
             const std::vector<std::uint8_t> before(
                 px, px + static_cast<std::size_t>(twin.c.stride()) * twin.c.pixelHeight());
-            twin.c.circle(p.x, p.y, p.r, p.colour, 0, 0, p.filled, -1, p.width);
+            twin.c.circle(rt::Meaning::point, p.x, p.y, p.r, p.colour, 0, 0, p.filled, -1, p.width);
             const rt::Rgb& rgb = rt::paletteColour(p.colour);
             cairo_set_source_rgb(twin.cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
             cairo_new_path(twin.cr);

@@ -66,7 +66,8 @@ public:
     std::vector<std::string> lines() const {
         std::vector<std::string> out;
         std::istringstream in(trace.str());
-        for (std::string l; std::getline(in, l);) out.push_back(l);
+        for (std::string l; std::getline(in, l);)
+            if (!isMeaningLine(l)) out.push_back(l);
         return out;
     }
     // Only the lines that begin with kind ("text", "line", "circle", "poly", "key" ...).

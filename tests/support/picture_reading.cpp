@@ -117,6 +117,11 @@ rt::Canvas& scratch(int scale) {
     return *c;
 }
 
+// The meaning the trace gave the record's shape, or fallback where it gave none.
+rt::Meaning meaningOf(const TraceRecord& r, rt::Meaning fallback) {
+    return rt::meaningNamed(r.meaning).value_or(fallback);
+}
+
 PixelSet drawnInk(const TraceRecord& r, int scale) {
     rt::Canvas& c = scratch(scale);
     rt::UnitBox box;
@@ -134,18 +139,19 @@ PixelSet drawnInk(const TraceRecord& r, int scale) {
             box = {std::min(s.x1, s.x2) - h, std::min(s.y1, s.y2) - h, std::max(s.x1, s.x2) + h,
                    std::max(s.y1, s.y2) + h};
             if (s.kind == segmentKind::filledBox)
-                c.filledBox(s.x1, s.y1, s.x2, s.y2, 0, 0, s.width);
+                c.filledBox(meaningOf(r, rt::Meaning::panel), s.x1, s.y1, s.x2, s.y2, 0, 0, s.width);
             else if (s.kind == segmentKind::box)
-                c.box(s.x1, s.y1, s.x2, s.y2, 0, s.width);
+                c.box(meaningOf(r, rt::Meaning::frame), s.x1, s.y1, s.x2, s.y2, 0, s.width);
             else
-                c.segment(s.x1, s.y1, s.x2, s.y2, 0, s.width);
+                c.segment(meaningOf(r, rt::Meaning::guide), s.x1, s.y1, s.x2, s.y2, 0, s.width);
             break;
         }
         case TraceRecord::Kind::dot: {
             const Dot& d = r.dot;
             const float reach = std::fabs(d.r) + static_cast<float>(std::max(1, d.width));
             box = {d.x - reach, d.y - reach, d.x + reach, d.y + reach};
-            c.circle(d.x, d.y, d.r, 0, d.start, d.end, d.filled, d.fillColour ? 0 : -1, d.width);
+            c.circle(meaningOf(r, rt::Meaning::outline), d.x, d.y, d.r, 0, d.start, d.end, d.filled,
+                     d.fillColour ? 0 : -1, d.width);
             break;
         }
         default:
@@ -158,7 +164,7 @@ PixelSet drawnInk(const TraceRecord& r, int scale) {
     for (int y = std::max(0, view.y0); y < std::min(Picture::kHeight, view.y1); ++y)
         for (int x = std::max(0, view.x0); x < std::min(Picture::kWidth, view.x1); ++x)
             if (page.ink(x, y)) out.set(x, y);
-    c.filledBox(static_cast<float>(view.x0 - 2), static_cast<float>(view.y0 - 2),
+    c.filledBox(rt::Meaning::panel, static_cast<float>(view.x0 - 2), static_cast<float>(view.y0 - 2),
                 static_cast<float>(view.x1 + 2), static_cast<float>(view.y1 + 2), kPage, kPage, 1);
     return out;
 }

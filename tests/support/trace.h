@@ -200,7 +200,14 @@ struct TraceRecord {
     Dot dot;
     Polygon polygon;
     std::string key;  // the key's name, or the error's "PLACE CODE"
+    // What the engine said a shape means ("graph"), from the "meaning" line
+    // the runtime writes before it; "" for anything else.
+    std::string meaning;
 };
+
+// A trace's line that says the next operation's meaning: the operation's
+// own line follows it, and every reading of operations leaves it out.
+inline bool isMeaningLine(std::string_view l) { return l.starts_with("meaning "); }
 
 // Whether a record is a glyph (dot, segment, polygon) the query asks for.
 inline bool isGlyph(const TraceRecord& r, const GlyphQuery& q) {
@@ -231,19 +238,15 @@ public:
     explicit Trace(const std::string& text) {
         std::istringstream in(text);
         int keys = 0;
-        for (std::string l; std::getline(in, l);) {
-            records_.push_back(parse(l, keys));
-            if (records_.back().kind == TraceRecord::Kind::key) ++keys;
-        }
+        std::string meaning;
+        for (std::string l; std::getline(in, l);) add(l, keys, meaning);
     }
 
     // The trace's lines, as a run's lines() gives them.
     Trace(const std::vector<std::string>& lines) {  // NOLINT: read wherever a test holds the lines
         int keys = 0;
-        for (const auto& l : lines) {
-            records_.push_back(parse(l, keys));
-            if (records_.back().kind == TraceRecord::Kind::key) ++keys;
-        }
+        std::string meaning;
+        for (const auto& l : lines) add(l, keys, meaning);
     }
 
     // Records taken from another trace.
@@ -339,6 +342,17 @@ public:
     }
 
 private:
+    // A meaning line is kept for the record it precedes, not as one.
+    void add(const std::string& l, int& keys, std::string& meaning) {
+        if (isMeaningLine(l)) {
+            meaning = l.substr(8);
+            return;
+        }
+        records_.push_back(parse(l, keys));
+        records_.back().meaning = std::exchange(meaning, {});
+        if (records_.back().kind == TraceRecord::Kind::key) ++keys;
+    }
+
     template <class Keep>
     Trace where(Keep keep) const {
         std::vector<TraceRecord> out;
