@@ -95,7 +95,7 @@ public:
         for (float d = -150; d <= 150; d += 1) dots.push_back({x + d, y + d});
         rt::LineRoleScope scope(runtime_, rt::LineRole::givesWay);
         runtime_.setDrawWidth(3);
-        runtime_.discs(dots, 1, Colour::black);
+        runtime_.discs(rt::Meaning::graph, dots, 1, Colour::black);
     }
     // A level graph's pen dots at row y, in the labels' colour.
     void graph(float y) {
