@@ -239,6 +239,7 @@ public:
     }
 
     std::string inkey() override {
+        throwKept();
         pump(0);
         if (keys_.empty()) {
             present();
@@ -268,6 +269,7 @@ public:
     }
 
     void beginWait(bool animated) override {
+        throwKept();
         waiting_ = true;
         animated_ = animated;
         present();
@@ -276,6 +278,7 @@ public:
 
 protected:
     void drew() override {
+        throwKept();
         // Long drawing loops still notice a close and show progress now and then.
         if (++ops_ % 512 != 0) return;
         Uint32 now = SDL_GetTicks();
@@ -639,6 +642,8 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
             try {
                 WindowRuntime runtime(withIcon(openWindow(title), iconPng), shown);
                 status = program(runtime);
+                // A scope's end as the program ended.
+                runtime.throwKept();
             } catch (const std::bad_alloc&) {
                 failure = outOfMemory();
             } catch (const FatalError& e) {
