@@ -41,10 +41,12 @@ struct WindowClosed {};
 // never through the lesson's own error screen.
 // what() is the English; local the same in the user's language.
 struct FatalError : std::runtime_error {
-    explicit FatalError(const Message& why) : std::runtime_error(why.english), local(why.local) {}
+    explicit FatalError(const Message& why)
+        : std::runtime_error(why.english), local(why.local), memory(why.memory) {}
     explicit FatalError(const std::string& english) : std::runtime_error(english), local(english) {}
-    Message message() const { return {what(), local}; }
+    Message message() const { return {.english = what(), .local = local, .memory = memory}; }
     std::string local;
+    bool memory = false;  // short of memory: Message::memory
 };
 
 // Where a label goes: where it is asked to; to the first place around its
