@@ -136,7 +136,9 @@ private:
 // The box's measures in pixels at a scale (16-pixel text at 1).
 struct BoxMeasures {
     explicit BoxMeasures(int scale)
-        : em(16.0 * scale), margin(static_cast<int>(1.25 * em)), lineHeight(1.6 * em),
+        : em(16.0 * scale),
+          margin(static_cast<int>(1.25 * em)),
+          lineHeight(1.6 * em),
           buttonHeight(static_cast<int>(1.9 * em)) {}
     double em;
     int margin;
@@ -201,8 +203,7 @@ BoxLayout layOutBox(const StandaloneFace& face, const std::vector<std::string>& 
         cutTo(box.lines, static_cast<std::size_t>(std::max(0.0, tallest / at.lineHeight)), m, lineWidth);
     double textWidth = 0;
     for (const std::string& line : box.lines) textWidth = std::max(textWidth, m.width(line));
-    const int buttonWidth =
-        std::max(static_cast<int>(5 * at.em), static_cast<int>(m.width(kOk) + 2 * at.em));
+    const int buttonWidth = std::max(static_cast<int>(5 * at.em), static_cast<int>(m.width(kOk) + 2 * at.em));
     box.width = std::max(static_cast<int>(textWidth + 0.5), buttonWidth) + 2 * at.margin;
     const int textHeight = static_cast<int>(box.lines.size() * at.lineHeight + 0.5);
     box.height = at.margin + textHeight + at.margin + at.buttonHeight + at.margin;
@@ -281,7 +282,8 @@ private:
 // The screen's usable area (without panels), where the box must fit.
 SDL_Rect usableScreen() {
     SDL_Rect usable{0, 0, 1366, 768};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {0, 0, 1366, 768};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {0, 0, 1366, 768};
     return usable;
 }
 
@@ -503,6 +505,7 @@ void endsWithBoxProcess() {
 // core fonts, which hold no Japanese). owner is the program's process id.
 void runBox(const char* title, const Message& why, pid_t owner, std::span<const std::uint8_t> iconPng) {
     boxProcess = getpid();
+    logLine("box process\n");
     pthread_atfork(nullptr, nullptr, endsWithBoxProcess);
     // Before SDL's video, whose own handler passes errors on to it.
     XSetErrorHandler(xErrorInBox);
@@ -609,8 +612,8 @@ FailureBox::FailureBox(const char* title, const Message& why, std::span<const st
         why_ = why;
         std::error_code ec;
         executable_ = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-        argv_ = {executable_.c_str(), kBoxOption.data(), title_.c_str(), why_.english.c_str(),
-                 why_.local.c_str(),  nullptr};
+        argv_ = {executable_.c_str(),  kBoxOption.data(),  title_.c_str(),
+                 why_.english.c_str(), why_.local.c_str(), nullptr};
     } catch (const std::bad_alloc&) {
         argv_[0] = nullptr;  // the box from the copy of the program itself (show)
     }

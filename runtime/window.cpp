@@ -561,8 +561,8 @@ void quitSdl() {
 // message box, titled as what happened: the program could not start, or,
 // once its lessons were on the screen, had to stop. SDL must be shut down
 // by then.
-int cannotRun(const char* title, const Message& failure, std::span<const std::uint8_t> iconPng,
-              bool withBox, bool started = false) {
+int cannotRun(const char* title, const Message& failure, std::span<const std::uint8_t> iconPng, bool withBox,
+              bool started = false) {
     const Message why = failure.memory ? shortOfMemory(title, failure) : failure;
     std::fputs(failureLines(title, why).c_str(), stderr);
     std::fflush(stderr);
@@ -703,8 +703,9 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
     // No box where the display did not answer: its process would only try
     // it again, and keep a missing display from being reported at once.
     // Short of memory as video started, the display may well be there.
-    return failure.english.empty() ? status
-                                   : cannotRun(title, failure, iconPng, videoStarted || failure.memory, shown);
+    return failure.english.empty()
+               ? status
+               : cannotRun(title, failure, iconPng, videoStarted || failure.memory, shown);
 }
 
 }  // namespace rt

@@ -51,7 +51,8 @@ TEST(MessageBox, StaysOnTheScreenWithItsWholeTextWhereItFits) {
     const std::string advice =
         "Not enough memory: close other programs and start Kestrel again. Out of memory: cannot allocate "
         "the line layer (2880x1800 pixels)";
-    const std::string japanese = "メモリが足りません。ほかのプログラムを閉じてから、Kestrel をもう一度起動してください。";
+    const std::string japanese =
+        "メモリが足りません。ほかのプログラムを閉じてから、Kestrel をもう一度起動してください。";
     // 500 words, as long a text as a box was seen to run off a 768-pixel
     // screen with, and four times that.
     std::string words, more;
@@ -62,9 +63,12 @@ TEST(MessageBox, StaysOnTheScreenWithItsWholeTextWhereItFits) {
         int screenWidth, screenHeight;
         bool cut;  // too long for the screen: its last line ends in an ellipsis
     } cases[] = {
-        {{japanese, advice}, 1366, 768, false}, {{japanese, advice}, 3840, 2160, false},
-        {{japanese, advice}, 360, 640, false},  {{words}, 1366, 768, false},
-        {{more}, 1366, 768, true},              {{japanese, more}, 1024, 600, true},
+        {{japanese, advice}, 1366, 768, false},
+        {{japanese, advice}, 3840, 2160, false},
+        {{japanese, advice}, 360, 640, false},
+        {{words}, 1366, 768, false},
+        {{more}, 1366, 768, true},
+        {{japanese, more}, 1024, 600, true},
     };
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight) + ", " +
