@@ -7,6 +7,8 @@
 #include <X11/Xutil.h>
 
 #include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -232,6 +234,29 @@ void windowClosing(SDL_Window* window) {
         closingWindow = info.info.x11.window;
 }
 
+// Under an address-space limit (ulimit -v), room for the next drawing
+// operation: Cairo (1.16) frees a buffer twice when an allocation fails as
+// it strokes, which aborts the program. Short of a few megabytes the lesson
+// ends out of memory instead, before Cairo is asked. Without a limit, as on
+// most desktops, there is nothing to ask.
+class DrawingRoom {
+public:
+    DrawingRoom() {
+        rlimit limit{};
+        limited_ = getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+    }
+    void check() const {
+        if (!limited_) return;
+        void* room = mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (room == MAP_FAILED) throw FatalError(outOfMemory("while drawing"));
+        munmap(room, kRoom);
+    }
+
+private:
+    static constexpr std::size_t kRoom = 4 << 20;
+    bool limited_ = false;
+};
+
 int scaleForWindow(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -259,6 +284,7 @@ public:
 
     std::string inkey() override {
         throwKept();
+        room_.check();
         pump(0);
         if (keys_.empty()) {
             present();
@@ -289,6 +315,7 @@ public:
 
     void beginWait(bool animated) override {
         throwKept();
+        room_.check();
         waiting_ = true;
         animated_ = animated;
         present();
@@ -298,6 +325,7 @@ public:
 protected:
     void drew() override {
         throwKept();
+        room_.check();
         // Long drawing loops still notice a close and show progress now and then.
         if (++ops_ % 512 != 0) return;
         Uint32 now = SDL_GetTicks();
@@ -496,6 +524,7 @@ private:
     bool animated_ = false;
     unsigned ops_ = 0;
     std::FILE* keyLog_ = nullptr;
+    DrawingRoom room_;
     unsigned long keysTaken_ = 0;
     unsigned long keysLogged_ = ~0UL;  // so the first wait, at no key, is logged too
     Uint32 lastCheck_ = 0;
