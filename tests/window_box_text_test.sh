@@ -46,7 +46,8 @@ font_conf gothic-only "$GOTHIC"
 font_conf serif-only "$SERIF"
 
 box_window() {
-    xwininfo -root -children | awk '/"Kestrel (could not start|を起動できませんでした)"/ { print $1; exit }'
+    xwininfo -root -children |
+        awk '/"Kestrel (could not start|had to stop|を起動できませんでした|を続けられなくなりました)"/ { print $1; exit }'
 }
 box_gone() { [ -z "$(box_window)" ]; }
 shown_or_gone() { grep -qx "box shown" "$WORK/$PROG.keys" || program_gone; }
@@ -291,7 +292,13 @@ short_of_memory_box() {
     said 2 | grep -q "^Not enough memory: close other programs and start Kestrel again\. Out of memory: ." ||
         fail "the English does not say what to do, then what could not be had: $(said 2) ($CASE)"
     the_box_says "$(said 1)" "$(said 2)"
-    titled "Kestrel を起動できませんでした"
+    # Short of memory for the first screen's drawing once a frame of it
+    # showed, the program had to stop.
+    case $(xprop -id "$BOX" _NET_WM_NAME) in
+    *'"Kestrel を起動できませんでした"') ;;
+    *'"Kestrel を続けられなくなりました"') grep -q "while drawing" "$WORK/$PROG.log" || titled "Kestrel を起動できませんでした" ;;
+    *) titled "Kestrel を起動できませんでした" ;;
+    esac
     read_box "$GOTHIC"
 }
 
