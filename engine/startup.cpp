@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <exception>
+#include <new>
 
 #include "engine.h"
 #include "figure_helpers.h"
@@ -22,6 +23,9 @@ int Engine::Run(const std::function<void()>& mainMenu) {
             ErrorHandler(e);
         } catch (const rt::FatalError&) {
             // No error screen can be drawn without fonts or pixels.
+            throw;
+        } catch (const std::bad_alloc&) {
+            // Short of memory: the program says so and ends, as at start.
             throw;
         } catch (const std::exception&) {
             // Anything the language itself raises ends where every error ends.

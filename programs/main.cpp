@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
         return lesson::ClosedStandardOutput(command, *status, std::cerr);
     const std::string title(program->title);
     return rt::runInWindow(
-        title.c_str(), [program](rt::Runtime& r) { return program->make(r)->Run(); }, lesson::kIconPng);
+        title.c_str(), [program](rt::Runtime& r) { return program->make(r)->Run(); }, lesson::kIconPng,
+        command.c_str());
 }

@@ -57,6 +57,7 @@ bool HeadlessRuntime::isKey(std::string_view token) {
 std::string HeadlessRuntime::inkey() {
     // Keys are handed out only while the program waits for the pupil, so a
     // loop that empties the key buffer cannot swallow the script.
+    throwKept();
     if (!waiting_) return "";
     if (keys_.empty() || keys_.front() == "Close") throw WindowClosed{};
     std::string token = keys_.front();
@@ -66,6 +67,7 @@ std::string HeadlessRuntime::inkey() {
 }
 
 void HeadlessRuntime::beginWait(bool) {
+    throwKept();
     waiting_ = true;
     ++waits_;
     if (atWait_) atWait_(*this);

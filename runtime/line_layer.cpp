@@ -192,6 +192,7 @@ PixelRect LineLayer::trim(PictureRows picture, const Ground& ground, const Pixel
     if (last != trimmed_.end() && last->at == changes_) return {};
     const bool local = changed && last != trimmed_.end() && last->at == since;
     flush();
+    const int label = ground.label;
     Trim t(*this, picture, ground);
     const long x0 = ground.x0, y0 = ground.y0, x1 = ground.x1, y1 = ground.y1;
     // A rest changes only where its row or column does.
@@ -222,6 +223,7 @@ PixelRect LineLayer::trim(PictureRows picture, const Ground& ground, const Pixel
         last = trimmed_.insert(trimmed_.end(), {ground, 0});
     }
     last->at = changes_;
+    handOver(label);
     return t.changed();
 }
 

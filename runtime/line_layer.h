@@ -372,8 +372,9 @@ private:
 class LineLayer::Trim {
 public:
     Trim(LineLayer& layer, PictureRows picture, const Ground& ground);
-    // What it took goes to the ground's label.
-    ~Trim() { layer_.handOver(ground_.label); }
+    // What it takes waits in the layer for the ground's label: the caller
+    // hands it over (handOver) once the trim is done, not a destructor,
+    // which no exception may leave.
 
     // Whether a line stands at position i of the edge with its inner
     // neighbour cleared: where a rest may start.

@@ -26,6 +26,7 @@
 #include "runtime/faces.h"
 #include "runtime/fonts.h"
 #include "runtime/palette.h"
+#include "runtime/runtime.h"
 #include "runtime/text.h"
 #include "runtime/wayland_log.h"
 #include "runtime/window_icon.h"
@@ -106,46 +107,127 @@ void setColour(cairo_t* cr, Colour c) {
     cairo_set_source_rgb(cr, rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0);
 }
 
-// The box's picture: the lines of its paragraphs, a blank line between
-// paragraphs, and the OK button below on the right.
-class BoxPicture {
+// A scratch context in face at the box's text size, only to measure.
+class Measure {
 public:
-    BoxPicture(const StandaloneFace& face, const std::vector<std::string>& paragraphs, int scale)
-        : scale_(scale), face_(face.face()) {
-        // A scratch context only to measure the text.
-        cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-        cairo_t* cr = cairo_create(scratch);
-        useFont(cr);
-        const double em = kFontPx * scale_;
-        for (const std::string& p : paragraphs) {
-            if (!lines_.empty()) lines_.emplace_back();
-            for (std::string& line : wrap(cr, p, kLineWidthEms * em)) lines_.push_back(std::move(line));
-        }
-        double textWidth = 0;
-        for (const std::string& line : lines_) {
-            cairo_text_extents_t e;
-            cairo_text_extents(cr, line.c_str(), &e);
-            textWidth = std::max(textWidth, e.x_advance);
-        }
-        cairo_text_extents_t ok;
-        cairo_text_extents(cr, kOk, &ok);
-        cairo_destroy(cr);
-        cairo_surface_destroy(scratch);
-
-        const int margin = static_cast<int>(1.25 * em);
-        button_.w = std::max(static_cast<int>(5 * em), static_cast<int>(ok.x_advance + 2 * em));
-        button_.h = static_cast<int>(1.9 * em);
-        width_ = std::max(static_cast<int>(textWidth + 0.5), button_.w) + 2 * margin;
-        const int textHeight = static_cast<int>(lines_.size() * kLineEms * em + 0.5);
-        height_ = margin + textHeight + margin + button_.h + margin;
-        button_.x = width_ - margin - button_.w;
-        button_.y = height_ - margin - button_.h;
-        margin_ = margin;
+    Measure(cairo_font_face_t* face, double px)
+        : scratch_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr_(cairo_create(scratch_)) {
+        cairo_set_font_face(cr_, face);
+        cairo_set_font_size(cr_, px);
+    }
+    ~Measure() {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(scratch_);
+    }
+    Measure(const Measure&) = delete;
+    Measure& operator=(const Measure&) = delete;
+    cairo_t* cr() const { return cr_; }
+    double width(const std::string& text) const {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr_, text.c_str(), &e);
+        return e.x_advance;
     }
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    const std::vector<std::string>& lines() const { return lines_; }
+private:
+    cairo_surface_t* scratch_;
+    cairo_t* cr_;
+};
+
+// The box's measures in pixels at a scale (16-pixel text at 1).
+struct BoxMeasures {
+    explicit BoxMeasures(int scale)
+        : em(16.0 * scale),
+          margin(static_cast<int>(1.25 * em)),
+          lineHeight(1.6 * em),
+          buttonHeight(static_cast<int>(1.9 * em)) {}
+    double em;
+    int margin;
+    double lineHeight;  // from one line to the next
+    int buttonHeight;
+    // The longest line where the screen leaves room for it, in ems.
+    static constexpr double kLineWidthEms = 34;
+    // What a window manager's frame and title bar take, in ems.
+    static constexpr double kFrameEms = 3;
+};
+
+constexpr const char* kOk = "OK";
+constexpr const char* kEllipsis = "…";
+
+// The lines paragraphs wrap to at width, a blank line between paragraphs.
+std::vector<std::string> wrapAll(cairo_t* cr, const std::vector<std::string>& paragraphs, double width) {
+    std::vector<std::string> lines;
+    for (const std::string& p : paragraphs) {
+        if (!lines.empty()) lines.emplace_back();
+        for (std::string& line : wrap(cr, p, width)) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// lines cut to at most n (one at least), the last ending in an ellipsis
+// within width, where more were there.
+void cutTo(std::vector<std::string>& lines, std::size_t n, const Measure& m, double width) {
+    n = std::max<std::size_t>(n, 1);
+    if (lines.size() <= n) return;
+    lines.resize(n);
+    while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+    std::vector<std::string> ch = chars(lines.back());
+    const auto joined = [&] {
+        std::string line;
+        for (const std::string& c : ch) line += c;
+        return line;
+    };
+    while (!ch.empty() && (ch.back() == " " || m.width(joined() + kEllipsis) > width)) ch.pop_back();
+    lines.back() = joined() + kEllipsis;
+}
+
+}  // namespace
+
+BoxLayout layOutBox(const StandaloneFace& face, const std::vector<std::string>& paragraphs, int screenWidth,
+                    int screenHeight) {
+    BoxLayout box;
+    box.scale = std::clamp(screenHeight / 1000, 1, 8);
+    const BoxMeasures at(box.scale);
+    const Measure m(face.face(), at.em);
+    const double frame = BoxMeasures::kFrameEms * at.em;
+    // The text's room: the screen's, less the frame, the margins and the button.
+    const double widest = std::max(at.em, screenWidth - frame - 2 * at.margin);
+    const double tallest = screenHeight - frame - 3 * at.margin - at.buttonHeight;
+    const auto fits = [&](const std::vector<std::string>& lines) {
+        return lines.size() * at.lineHeight <= tallest;
+    };
+    double lineWidth = std::min(BoxMeasures::kLineWidthEms * at.em, widest);
+    box.lines = wrapAll(m.cr(), paragraphs, lineWidth);
+    // A long text takes the screen's whole width before it is cut.
+    if (!fits(box.lines) && lineWidth < widest) box.lines = wrapAll(m.cr(), paragraphs, lineWidth = widest);
+    if (!fits(box.lines))
+        cutTo(box.lines, static_cast<std::size_t>(std::max(0.0, tallest / at.lineHeight)), m, lineWidth);
+    double textWidth = 0;
+    for (const std::string& line : box.lines) textWidth = std::max(textWidth, m.width(line));
+    const int buttonWidth = std::max(static_cast<int>(5 * at.em), static_cast<int>(m.width(kOk) + 2 * at.em));
+    box.width = std::max(static_cast<int>(textWidth + 0.5), buttonWidth) + 2 * at.margin;
+    const int textHeight = static_cast<int>(box.lines.size() * at.lineHeight + 0.5);
+    box.height = at.margin + textHeight + at.margin + at.buttonHeight + at.margin;
+    return box;
+}
+
+namespace {
+
+// The box's picture: its laid-out lines and the OK button below on the
+// right.
+class BoxPicture {
+public:
+    BoxPicture(const StandaloneFace& face, BoxLayout layout)
+        : layout_(std::move(layout)), at_(layout_.scale), face_(face.face()) {
+        const Measure m(face_, at_.em);
+        button_.w = std::max(static_cast<int>(5 * at_.em), static_cast<int>(m.width(kOk) + 2 * at_.em));
+        button_.h = at_.buttonHeight;
+        button_.x = layout_.width - at_.margin - button_.w;
+        button_.y = layout_.height - at_.margin - button_.h;
+    }
+
+    int width() const { return layout_.width; }
+    int height() const { return layout_.height; }
+    const std::vector<std::string>& lines() const { return layout_.lines; }
     bool onButton(int x, int y) const {
         const SDL_Point p{x, y};
         return SDL_PointInRect(&p, &button_);
@@ -156,20 +238,19 @@ public:
         cairo_t* cr = cairo_create(surface);
         setColour(cr, Colour::white);
         cairo_paint(cr);
-        useFont(cr);
-        const double em = kFontPx * scale_;
+        cairo_set_font_face(cr, face_);
+        cairo_set_font_size(cr, at_.em);
         cairo_font_extents_t fe;
         cairo_font_extents(cr, &fe);
         // Each line's ascent and descent centred in its line's height.
-        const double lineHeight = kLineEms * em;
-        const double baseline = (lineHeight - (fe.ascent + fe.descent)) / 2 + fe.ascent;
+        const double baseline = (at_.lineHeight - (fe.ascent + fe.descent)) / 2 + fe.ascent;
         setColour(cr, Colour::black);
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            cairo_move_to(cr, margin_, margin_ + i * lineHeight + baseline);
-            cairo_show_text(cr, lines_[i].c_str());
+        for (std::size_t i = 0; i < layout_.lines.size(); ++i) {
+            cairo_move_to(cr, at_.margin, at_.margin + i * at_.lineHeight + baseline);
+            cairo_show_text(cr, layout_.lines[i].c_str());
         }
         // The button, which has the focus: Enter or Space is its click.
-        const double line = scale_;
+        const double line = layout_.scale;
         cairo_rectangle(cr, button_.x + line / 2, button_.y + line / 2, button_.w - line, button_.h - line);
         setColour(cr, pressed ? Colour::paleCyan : Colour::white);
         cairo_fill_preserve(cr);
@@ -192,29 +273,18 @@ public:
     }
 
 private:
-    static constexpr double kFontPx = 16;        // at scale 1
-    static constexpr double kLineEms = 1.6;      // from one line to the next
-    static constexpr double kLineWidthEms = 34;  // the longest line
-    static constexpr const char* kOk = "OK";
-
-    void useFont(cairo_t* cr) const {
-        cairo_set_font_face(cr, face_);
-        cairo_set_font_size(cr, kFontPx * scale_);
-    }
-
-    int scale_;
+    BoxLayout layout_;
+    BoxMeasures at_;
     cairo_font_face_t* face_;
-    std::vector<std::string> lines_;
     SDL_Rect button_{};
-    int width_ = 0, height_ = 0, margin_ = 0;
 };
 
-// The box's size against the screen: 16-pixel text on a screen up to 1999
-// pixels high, twice that from 2000 (4K), and so on.
-int scaleForScreen() {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return std::clamp(usable.h / 1000, 1, 8);
+// The screen's usable area (without panels), where the box must fit.
+SDL_Rect usableScreen() {
+    SDL_Rect usable{0, 0, 1366, 768};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {0, 0, 1366, 768};
+    return usable;
 }
 
 // A driver that shows nothing (offscreen, dummy) would keep an unseen box
@@ -290,18 +360,66 @@ private:
     cairo_surface_t* picture_ = nullptr;
 };
 
-// With LESSON_KEY_LOG naming a file, the lines the box shows, each as
-// "box: LINE", and "box shown" once they are on the screen: what a test
-// reads the box's picture against.
-void logShown(const BoxPicture& box) {
+// With LESSON_KEY_LOG naming a file, a line of what the box did: what a
+// test reads the box against.
+void logLine(const char* format, const char* text = "") {
     const char* path = std::getenv("LESSON_KEY_LOG");
     if (!path || !*path) return;
     std::FILE* log = std::fopen(path, "a");
     if (!log) return;
-    for (const std::string& line : box.lines()) std::fprintf(log, "box: %s\n", line.c_str());
-    std::fputs("box shown\n", log);
+    std::fprintf(log, format, text);
     std::fclose(log);
 }
+
+// The lines the box shows, each as "box: LINE", and "box shown" once they
+// are on the screen.
+void logShown(const BoxPicture& box) {
+    for (const std::string& line : box.lines()) logLine("box: %s\n", line.c_str());
+    logLine("box shown\n");
+}
+
+// How long the box shows before a key answers it: a second, so that a key
+// the pupil or the teacher was pressing for the lesson does not close it
+// unread. LESSON_MESSAGE_BOX_KEY_SECONDS sets another delay for tests.
+Uint32 keysAnswerAfterMs() {
+    const char* s = std::getenv("LESSON_MESSAGE_BOX_KEY_SECONDS");
+    if (!s || !*s) return 1000;
+    char* end = nullptr;
+    const long n = std::strtol(s, &end, 10);
+    return *end == '\0' && n >= 0 && n <= 86400 ? static_cast<Uint32>(n * 1000) : 1000;
+}
+
+// Whether a key answers the box: Enter, Escape or Space pressed once it has
+// shown for keysAnswerAfterMs(); a held key's repeats never.
+class KeyAnswers {
+public:
+    // The box on the screen at at; true the first time.
+    bool shown(Uint32 at) {
+        if (shown_) return false;
+        shown_ = true;
+        shownAt_ = at;
+        return true;
+    }
+    bool answers(const SDL_KeyboardEvent& key) const {
+        switch (key.keysym.sym) {
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+            case SDLK_ESCAPE:
+            case SDLK_SPACE:
+                break;
+            default:
+                return false;
+        }
+        if (shown_ && !key.repeat && key.timestamp - shownAt_ >= delay_) return true;
+        logLine("box ignored a key\n");
+        return false;
+    }
+
+private:
+    bool shown_ = false;
+    Uint32 shownAt_ = 0;
+    Uint32 delay_ = keysAnswerAfterMs();
+};
 
 // Shows why in a window of its own, drawn in face, with the program's
 // (owner's) class and process id on it, until it is answered. Video must be
@@ -311,10 +429,12 @@ bool showOwnMessageBox(const char* title, const Message& why, const StandaloneFa
                        std::span<const std::uint8_t> iconPng) {
     const std::vector<std::string> paragraphs = boxParagraphs(face, why);
     if (paragraphs.empty() || !showsSomething(SDL_GetCurrentVideoDriver())) return false;
-    const BoxPicture box(face, paragraphs, scaleForScreen());
+    const SDL_Rect screen = usableScreen();
+    const BoxPicture box(face, layOutBox(face, paragraphs, screen.w, screen.h));
     BoxWindow window;
     if (!window.open(title, box, owner, iconPng)) return false;
-    bool pressed = false, logged = false;
+    bool pressed = false;
+    KeyAnswers keys;
     SDL_Event e;
     while (SDL_WaitEvent(&e)) {
         switch (e.type) {
@@ -324,20 +444,11 @@ bool showOwnMessageBox(const char* title, const Message& why, const StandaloneFa
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) return true;
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     window.present();
-                    if (!logged) logShown(box);
-                    logged = true;
+                    if (keys.shown(e.window.timestamp)) logShown(box);
                 }
                 break;
             case SDL_KEYDOWN:
-                switch (e.key.keysym.sym) {
-                    case SDLK_RETURN:
-                    case SDLK_KP_ENTER:
-                    case SDLK_ESCAPE:
-                    case SDLK_SPACE:
-                        return true;
-                    default:
-                        break;
-                }
+                if (keys.answers(e.key)) return true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && box.onButton(e.button.x, e.button.y)) {
@@ -373,6 +484,11 @@ bool startVideo() {
 // already, and ends as it would have; the box ends without a word.
 int displayLost(Display*) { _exit(0); }
 
+// An X error in the box's process, such as the BadWindow SDL's wake-up
+// message meets when the box's window is gone: nothing the box could mend,
+// and no reason for Xlib's default handler's lines or its exit.
+int xErrorInBox(Display*, XErrorEvent*) { return 0; }
+
 // The box's process's own process id, for the children SDL forks.
 pid_t boxProcess = 0;
 
@@ -389,7 +505,10 @@ void endsWithBoxProcess() {
 // core fonts, which hold no Japanese). owner is the program's process id.
 void runBox(const char* title, const Message& why, pid_t owner, std::span<const std::uint8_t> iconPng) {
     boxProcess = getpid();
+    logLine("box process\n");
     pthread_atfork(nullptr, nullptr, endsWithBoxProcess);
+    // Before SDL's video, whose own handler passes errors on to it.
+    XSetErrorHandler(xErrorInBox);
     XSetIOErrorHandler(displayLost);
     quietWaylandWithoutRuntimeDir();
     // On X, as the program's window was: SDL would otherwise take a moment's
@@ -415,14 +534,16 @@ void runBox(const char* title, const Message& why, pid_t owner, std::span<const 
         shown = !withoutVideo && showOwnMessageBox(title, why, face, owner, iconPng);
     } catch (const std::bad_alloc&) {
         withoutVideo = true;
-    } catch (const std::exception& e) {
+    } catch (const FatalError& e) {
         // No face, or short of memory for the box's own picture.
-        withoutVideo = std::string_view(e.what()).starts_with(outOfMemory().english);
+        withoutVideo = e.memory;
+    } catch (const std::exception&) {
     }
     if (!shown) {
         if (!withoutVideo && !SDL_WasInit(SDL_INIT_VIDEO)) withoutVideo = !startVideo();
         // Video's own memory would leave SDL's box none.
         if (withoutVideo) SDL_Quit();
+        logLine("desktop box\n");
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
     }
     SDL_Quit();
@@ -484,18 +605,21 @@ void awaitBox(pid_t child, const sigset_t& waited) {
 
 }  // namespace
 
-void showMessageBox(const char* title, const Message& why, std::span<const std::uint8_t> iconPng) {
-    // Made before the fork: the copy of the program allocates nothing.
-    std::string executable;
-    std::vector<const char*> argv;
+FailureBox::FailureBox(const char* title, const Message& why, std::span<const std::uint8_t> iconPng) noexcept
+    : iconPng_(iconPng) {
     try {
+        title_ = title;
+        why_ = why;
         std::error_code ec;
-        executable = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-        argv = {executable.c_str(),  kBoxOption.data(), title,
-                why.english.c_str(), why.local.c_str(), nullptr};
+        executable_ = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+        argv_ = {executable_.c_str(),  kBoxOption.data(),  title_.c_str(),
+                 why_.english.c_str(), why_.local.c_str(), nullptr};
     } catch (const std::bad_alloc&) {
-        argv.clear();  // the box from the copy of the program itself, below
+        argv_[0] = nullptr;  // the box from the copy of the program itself (show)
     }
+}
+
+void FailureBox::show() const {
     sigset_t waited = endingSignals(), previous;
     sigaddset(&waited, SIGCHLD);
     sigprocmask(SIG_BLOCK, &waited, &previous);
@@ -509,15 +633,15 @@ void showMessageBox(const char* title, const Message& why, std::span<const std::
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != program) _exit(0);  // the program ended before the link was made
         sigprocmask(SIG_SETMASK, &previous, nullptr);
-        if (!argv.empty()) {
+        if (argv_[0]) {
             // By its path, so that it is named as the program is; a program
             // whose file was replaced meanwhile (an upgrade) by the link.
-            execv(argv[0], const_cast<char* const*>(argv.data()));
-            execv("/proc/self/exe", const_cast<char* const*>(argv.data()));
+            execv(argv_[0], const_cast<char* const*>(argv_.data()));
+            execv("/proc/self/exe", const_cast<char* const*>(argv_.data()));
         }
         // No fresh process to be had (no /proc, no memory to start one):
         // the box from this copy of the program.
-        runBox(title, why, program, iconPng);
+        runBox(title_.c_str(), why_, program, iconPng_);
         _exit(0);
     }
     if (child > 0) {
@@ -526,6 +650,11 @@ void showMessageBox(const char* title, const Message& why, std::span<const std::
     }
     // Without a child there is no box; the reason is on stderr all the same.
     sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void showMessageBox(const char* title, const Message& why, std::span<const std::uint8_t> iconPng) {
+    const FailureBox box(title, why, iconPng);
+    box.show();
 }
 
 std::optional<int> failureBoxProcess(std::span<const char* const> args,

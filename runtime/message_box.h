@@ -4,6 +4,7 @@
 // which hold no Japanese.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -38,6 +39,40 @@ std::vector<std::string> boxParagraphs(const StandaloneFace& face, const Message
 // image, is the window's icon. SDL must be shut down by then: the box's
 // process inherits no connection.
 void showMessageBox(const char* title, const Message& why, std::span<const std::uint8_t> iconPng);
+
+// showMessageBox in two steps: the box's process's command line made while
+// memory can be had, so that show() allocates nothing, and a handler that
+// runs short of memory and may not return can still show the box.
+class FailureBox {
+public:
+    FailureBox(const char* title, const Message& why, std::span<const std::uint8_t> iconPng) noexcept;
+    FailureBox(const FailureBox&) = delete;
+    FailureBox& operator=(const FailureBox&) = delete;
+    void show() const;
+
+private:
+    std::string title_;
+    Message why_;
+    std::string executable_;
+    // The box's process's arguments, into the strings above; argv_[0] null
+    // where they could not be made: the box from a copy of the program.
+    std::array<const char*, 6> argv_{};
+    std::span<const std::uint8_t> iconPng_;
+};
+
+// The lines a box drawn in face shows of paragraphs (a blank line between
+// two) and its size, at the scale of its text (16-pixel text at 1, twice
+// that from a 2000-pixel high screen, and so on), on a screen whose usable
+// area is screenWidth x screenHeight: the lines wrap within the screen's
+// width, and a text too long for its height is cut, its last line ending
+// in an ellipsis, so that the box and its OK button stay on the screen.
+struct BoxLayout {
+    std::vector<std::string> lines;
+    int width = 0, height = 0;
+    int scale = 1;
+};
+BoxLayout layOutBox(const StandaloneFace& face, const std::vector<std::string>& paragraphs, int screenWidth,
+                    int screenHeight);
 
 // The box's process: when args (the arguments after the command's name)
 // are those showMessageBox starts the executable with, shows the box and

@@ -71,9 +71,25 @@ Message withDetail(Message m, std::string_view detail) {
 }
 
 Message outOfMemory(std::string_view what) {
-    Message m = say(N_("out of memory"));
-    if (what.empty()) return m;
-    return withDetail(std::move(m), what);
+    std::string english = "out of memory";
+    if (!what.empty()) english.append(": ").append(what);
+    return {.english = english, .local = english, .memory = true};
+}
+
+Message shortOfMemory(std::string_view program, const Message& why) {
+    Message m = say(N_("Not enough memory: close other programs and start %1 again."), {program});
+    const bool translated = m.translated();
+    constexpr std::string_view kBare = "out of memory";
+    const std::string_view had(why.english);
+    // What could not be had, as its own sentence; "out of memory" alone
+    // says nothing the advice has not.
+    if (had.size() > kBare.size() && had.starts_with(kBare))
+        m.english.append(" Out of memory").append(had.substr(kBare.size()));
+    else if (!had.starts_with(kBare))
+        m.english.append(" ").append(had);
+    if (!translated) m.local = m.english;
+    m.memory = true;
+    return m;
 }
 
 std::string translate(const char* msgid) { return dgettext(LESSON_TEXT_DOMAIN, msgid); }

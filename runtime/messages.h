@@ -20,6 +20,10 @@ namespace rt {
 struct Message {
     std::string english;
     std::string local;
+    // Short of memory (outOfMemory() sets it): english says what could not
+    // be had, and the program's report puts what to do first
+    // (shortOfMemory()).
+    bool memory = false;
 
     // Whether there is a translation to show at all.
     bool translated() const { return local != english; }
@@ -57,10 +61,16 @@ Message withDetail(Message m, std::string_view detail);
 // the build tree for build/bin/X), where what is installed beside it lies;
 // empty when the executable cannot be found.
 std::filesystem::path installPrefix();
-// Short of memory. In the user's language only what a teacher can do about
-// it; what could not be had (a buffer and its size, a library's words)
-// follows "out of memory" in the English alone, for whoever looks further.
+// Short of memory: "out of memory" and what could not be had (a buffer and
+// its size, a library's words), in English alone, for whoever looks
+// further; marked (memory) for the program's report, which says first what
+// to do (shortOfMemory()). What a tool without a report prints as it is.
 Message outOfMemory(std::string_view what = {});
+// The report of why, short of memory, for the program named program: what to
+// do, in the user's language and in English, then in the English what
+// could not be had ("Not enough memory: close other programs and start
+// Kestrel again. Out of memory: cannot allocate ...").
+Message shortOfMemory(std::string_view program, const Message& why);
 
 // One line of text translated, for what has no English twin (--help).
 std::string translate(const char* msgid);

@@ -4,11 +4,13 @@
 // top-left corner); colours are the palette's entries.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/messages.h"
 #include "runtime/palette.h"
@@ -40,10 +42,12 @@ struct WindowClosed {};
 // never through the lesson's own error screen.
 // what() is the English; local the same in the user's language.
 struct FatalError : std::runtime_error {
-    explicit FatalError(const Message& why) : std::runtime_error(why.english), local(why.local) {}
+    explicit FatalError(const Message& why)
+        : std::runtime_error(why.english), local(why.local), memory(why.memory) {}
     explicit FatalError(const std::string& english) : std::runtime_error(english), local(english) {}
-    Message message() const { return {what(), local}; }
+    Message message() const { return {.english = what(), .local = local, .memory = memory}; }
     std::string local;
+    bool memory = false;  // short of memory: Message::memory
 };
 
 // Where a label goes: where it is asked to; to the first place around its
@@ -244,9 +248,28 @@ public:
     virtual void chapterOffered(int /*chapter*/, int /*topics*/) {}
     virtual void topicEntered(int /*chapter*/, int /*topic*/) {}
 
+    // Work at a scope's end (a label's end, a style put back), run from a
+    // destructor, where no exception may leave: what it throws (short of
+    // memory, the window closed) is kept, and the next drawing call or key
+    // wait throws it (throwKept), so that it ends the program as anywhere
+    // else. The first is kept.
+    template <class Work>
+    void atScopeEnd(Work&& work) noexcept {
+        try {
+            work();
+        } catch (...) {
+            if (!kept_) kept_ = std::current_exception();
+        }
+    }
+    // Throws what a scope's end kept, once.
+    void throwKept() {
+        if (kept_) std::rethrow_exception(std::exchange(kept_, nullptr));
+    }
+
 private:
     bool hidden_ = false;
     LineRole lineRole_ = LineRole::meaning;
+    std::exception_ptr kept_;
 };
 
 // The style the lessons write in unless they say otherwise, and the one the
@@ -277,8 +300,8 @@ public:
     // The same, drawing in this pen width until it ends.
     StyleScope(Runtime& r, int width) : StyleScope(r) { r.setDrawWidth(width); }
     ~StyleScope() {
-        r_.setTextStyle(style_);
-        r_.setDrawWidth(width_);
+        r_.atScopeEnd([this] { r_.setTextStyle(style_); });
+        r_.atScopeEnd([this] { r_.setDrawWidth(width_); });
         r_.setLineRole(role_);
     }
     StyleScope(const StyleScope&) = delete;
@@ -295,7 +318,9 @@ private:
 class WaitScope {
 public:
     explicit WaitScope(Runtime& r, bool animated = false) : r_(r) { r_.beginWait(animated); }
-    ~WaitScope() { r_.endWait(); }
+    ~WaitScope() {
+        r_.atScopeEnd([this] { r_.endWait(); });
+    }
     WaitScope(const WaitScope&) = delete;
     WaitScope& operator=(const WaitScope&) = delete;
 
@@ -309,7 +334,9 @@ public:
     explicit HaloScope(Runtime& r, Placing placing = Placing::fixed, const Anchor& anchor = {}) : r_(r) {
         r_.beginHalo(placing, anchor);
     }
-    ~HaloScope() { r_.endHalo(); }
+    ~HaloScope() {
+        r_.atScopeEnd([this] { r_.endHalo(); });
+    }
     HaloScope(const HaloScope&) = delete;
     HaloScope& operator=(const HaloScope&) = delete;
 

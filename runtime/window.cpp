@@ -7,6 +7,8 @@
 #include <X11/Xutil.h>
 
 #include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <ctime>
 #include <deque>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,19 +171,30 @@ std::string failureLines(const char* title, const Message& why) {
     return lines;
 }
 
+// The box's title: the program could not start, or, once its lessons were
+// on the screen, had to stop.
+Message boxTitle(const char* title, bool started) {
+    return started ? say(N_("%1 had to stop"), {title}) : say(N_("%1 could not start"), {title});
+}
+
 // Xlib ends the process when its connection fails, with a line of its own
 // and no word of the program's. Ours ends it as every other failure does, in
-// the program's words and status 1: out of memory when the connection failed
-// for want of it (Xlib's buffers under a memory limit), otherwise the display
-// lost (the X server ended, the connection broke). No box: there is no
-// display. The lines are made when the handler is put in place, as nothing
+// the program's words and status 1: short of memory when the connection
+// failed for want of it (Xlib's buffers under a memory limit), with its box,
+// which a fresh process shows on the display still there; otherwise the
+// display lost (the X server ended, the connection broke), without one. The
+// lines and the boxes are made when the handler is put in place, as nothing
 // may be allocated once memory is out.
 std::string outOfMemoryLines, displayLostLines;
+std::optional<FailureBox> memoryBoxAtStart, memoryBoxLater;
+const bool* lessonsShown = nullptr;  // runInWindow's: a frame is on the screen
 XIOErrorHandler earlierXIOErrorHandler = nullptr;
 
 int onXIOError(Display*) {
-    std::fputs((errno == ENOMEM ? outOfMemoryLines : displayLostLines).c_str(), stderr);
+    const bool memory = errno == ENOMEM;
+    std::fputs((memory ? outOfMemoryLines : displayLostLines).c_str(), stderr);
     std::fflush(stderr);
+    if (memory) (lessonsShown && *lessonsShown ? memoryBoxLater : memoryBoxAtStart)->show();
     std::_Exit(1);
 }
 
@@ -188,10 +202,14 @@ int onXIOError(Display*) {
 // the one it found), removed after SDL has closed its connections.
 class OwnXErrorHandlers {
 public:
-    explicit OwnXErrorHandlers(const char* title) {
+    OwnXErrorHandlers(const char* title, const bool& shown, std::span<const std::uint8_t> iconPng) {
         earlierXErrorHandler = XSetErrorHandler(onXError);
         const char* display = std::getenv("DISPLAY");
-        outOfMemoryLines = failureLines(title, outOfMemory());
+        const Message memory = shortOfMemory(title, outOfMemory("the connection to the X server failed"));
+        outOfMemoryLines = failureLines(title, memory);
+        memoryBoxAtStart.emplace(boxTitle(title, false).local.c_str(), memory, iconPng);
+        memoryBoxLater.emplace(boxTitle(title, true).local.c_str(), memory, iconPng);
+        lessonsShown = &shown;
         displayLostLines = failureLines(
             title, say(N_("the display \"%1\" is gone: the X server ended or the connection to it broke"),
                        {display ? display : ""}));
@@ -200,6 +218,9 @@ public:
     ~OwnXErrorHandlers() {
         XSetIOErrorHandler(earlierXIOErrorHandler);
         XSetErrorHandler(earlierXErrorHandler);
+        lessonsShown = nullptr;
+        memoryBoxAtStart.reset();
+        memoryBoxLater.reset();
         closingWindow = 0;
     }
     OwnXErrorHandlers(const OwnXErrorHandlers&) = delete;
@@ -212,6 +233,29 @@ void windowClosing(SDL_Window* window) {
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
         closingWindow = info.info.x11.window;
 }
+
+// Under an address-space limit (ulimit -v), room for the next drawing
+// operation: Cairo (1.16) frees a buffer twice when an allocation fails as
+// it strokes, which aborts the program. Short of a few megabytes the lesson
+// ends out of memory instead, before Cairo is asked. Without a limit, as on
+// most desktops, there is nothing to ask.
+class DrawingRoom {
+public:
+    DrawingRoom() {
+        rlimit limit{};
+        limited_ = getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+    }
+    void check() const {
+        if (!limited_) return;
+        void* room = mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (room == MAP_FAILED) throw FatalError(outOfMemory("while drawing"));
+        munmap(room, kRoom);
+    }
+
+private:
+    static constexpr std::size_t kRoom = 4 << 20;
+    bool limited_ = false;
+};
 
 int scaleForWindow(SDL_Window* window) {
     int w = 0, h = 0;
@@ -239,6 +283,8 @@ public:
     }
 
     std::string inkey() override {
+        throwKept();
+        room_.check();
         pump(0);
         if (keys_.empty()) {
             present();
@@ -268,6 +314,8 @@ public:
     }
 
     void beginWait(bool animated) override {
+        throwKept();
+        room_.check();
         waiting_ = true;
         animated_ = animated;
         present();
@@ -276,6 +324,8 @@ public:
 
 protected:
     void drew() override {
+        throwKept();
+        room_.check();
         // Long drawing loops still notice a close and show progress now and then.
         if (++ops_ % 512 != 0) return;
         Uint32 now = SDL_GetTicks();
@@ -474,6 +524,7 @@ private:
     bool animated_ = false;
     unsigned ops_ = 0;
     std::FILE* keyLog_ = nullptr;
+    DrawingRoom room_;
     unsigned long keysTaken_ = 0;
     unsigned long keysLogged_ = ~0UL;  // so the first wait, at no key, is logged too
     Uint32 lastCheck_ = 0;
@@ -534,18 +585,37 @@ void quitSdl() {
     handleOwnEndingSignals(endAtOnce);
 }
 
-// Ends a program that cannot run: the reason on stderr and, where a desktop
-// can show one, in a message box (without a display that fails at once),
-// titled as what happened: the program could not start, or, once its
-// lessons were on the screen, had to stop. SDL must be shut down by then.
-int cannotRun(const char* title, const Message& why, std::span<const std::uint8_t> iconPng,
+// Ends a program that cannot run: the reason on stderr (short of memory,
+// what to do first) and, where a display can show one (withBox), in a
+// message box, titled as what happened: the program could not start, or,
+// once its lessons were on the screen, had to stop. SDL must be shut down
+// by then.
+int cannotRun(const char* title, const Message& failure, std::span<const std::uint8_t> iconPng, bool withBox,
               bool started = false) {
+    const Message why = failure.memory ? shortOfMemory(title, failure) : failure;
     std::fputs(failureLines(title, why).c_str(), stderr);
     std::fflush(stderr);
-    const Message boxTitle =
-        started ? say(N_("%1 had to stop"), {title}) : say(N_("%1 could not start"), {title});
-    showMessageBox(boxTitle.local.c_str(), why, iconPng);
+    if (withBox) showMessageBox(boxTitle(title, started).local.c_str(), why, iconPng);
     return 1;
+}
+
+// Whether a failure met before the program tried its display (its faces)
+// can be shown in a box: a display is named that answers, or a video driver
+// the user chose or Wayland's, which the box's process tries. Short of
+// memory, the program's own try proves nothing; the box's process, with
+// memory of its own, tries.
+bool boxCanShow(const Message& why) {
+    const auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("SDL_VIDEODRIVER") || set("WAYLAND_DISPLAY")) return true;
+    if (!set("DISPLAY")) return false;
+    if (why.memory) return true;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
 }
 
 Message noDisplay() {
@@ -607,30 +677,36 @@ void endOnSignalsAtStart() {
 }
 
 int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
-                std::span<const std::uint8_t> iconPng) {
+                std::span<const std::uint8_t> iconPng, const char* windowClass) {
+    // The class of the window and of a failure's box, which inherits it
+    // (unless the user chose another): the program's own name, never the
+    // executable's file's, which an upgrade may have replaced meanwhile.
+    if (windowClass && *windowClass) setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
     // Before any window: a lesson without its faces would show its menus
     // with every Japanese character missing.
+    Message failure;
     try {
         loadFonts();
     } catch (const std::bad_alloc&) {
-        return cannotRun(title, outOfMemory(), iconPng);
+        failure = outOfMemory();
     } catch (const FatalError& e) {
-        return cannotRun(title, e.message(), iconPng);
+        failure = e.message();
     } catch (const std::exception& e) {
-        return cannotRun(title, {e.what(), e.what()}, iconPng);
+        failure = {.english = e.what(), .local = e.what()};
     }
+    if (!failure.english.empty()) return cannotRun(title, failure, iconPng, boxCanShow(failure));
     // On X, a TrueColor visual: its colours are fixed, where the DirectColor
     // SDL prefers shows right only once its colormap is installed, which
     // on an 8-bit screen without a window manager never happens.
     setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
     quietWaylandWithoutRuntimeDir();
     int status = 0;
-    Message failure;
-    bool shown = false;
+    bool shown = false, videoStarted = false;
     {
-        const OwnXErrorHandlers xErrors(title);
+        const OwnXErrorHandlers xErrors(title, shown, iconPng);
         failure = startVideo();
-        if (failure.english.empty()) {
+        videoStarted = failure.english.empty();
+        if (videoStarted) {
             // The window surface in plain memory, updated a rectangle at a
             // time: with no GPU (Xvfb, remote desktops, many school machines) a
             // texture-backed surface would run a software GL pass over the
@@ -639,19 +715,26 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
             try {
                 WindowRuntime runtime(withIcon(openWindow(title), iconPng), shown);
                 status = program(runtime);
+                // A scope's end as the program ended.
+                runtime.throwKept();
             } catch (const std::bad_alloc&) {
                 failure = outOfMemory();
             } catch (const FatalError& e) {
                 failure = e.message();
             } catch (const std::exception& e) {
-                failure = {e.what(), e.what()};
+                failure = {.english = e.what(), .local = e.what()};
             }
             // The connections close, and any error still on its way arrives,
             // while the handler is ours.
             quitSdl();
         }
     }
-    return failure.english.empty() ? status : cannotRun(title, failure, iconPng, shown);
+    // No box where the display did not answer: its process would only try
+    // it again, and keep a missing display from being reported at once.
+    // Short of memory as video started, the display may well be there.
+    return failure.english.empty()
+               ? status
+               : cannotRun(title, failure, iconPng, videoStarted || failure.memory, shown);
 }
 
 }  // namespace rt

@@ -4,7 +4,8 @@
 # usage errors and a start-up failure (no display, or one that is not there;
 # no face) in Japanese under a Japanese locale, with the English beside a
 # failure and the library's own words in the English alone, and in English
-# alone where the locale is C: LANGUAGE=ja counts only where it is not. A machine without the Japanese locale gets one compiled here
+# alone where the locale is C: LANGUAGE=ja counts only where it is not; the
+# Japanese of a failure ends with 。. A machine without the Japanese locale gets one compiled here
 # (LOCPATH), from the locales package's sources.
 #
 # usage: messages_test.sh BIN_DIR PROGRAM...
@@ -38,6 +39,13 @@ run() {
     err=$(cat "$WORK/err")
 }
 has() { printf '%s\n' "$1" | grep -qF -- "$2"; }
+# Whether a failure's first (Japanese) line ends as a Japanese sentence does.
+sentence() {
+    case $(printf '%s\n' "$1" | head -n 1) in
+    *"。") return 0 ;;
+    *) return 1 ;;
+    esac
+}
 # Kana (U+3040 to U+30FF), by their UTF-8 bytes: a range of characters in a
 # bracket depends on the tester's locale, and in some grep takes none.
 KANA=$(printf '\343[\201-\203]')
@@ -125,6 +133,7 @@ for prog in "$@"; do
         if $ja; then
             has "$err" "画面に表示できません。環境変数 DISPLAY を設定するか" ||
                 fail "$at: the no-display message is not Japanese: $err"
+            sentence "$err" || fail "$at: the Japanese line does not end with 。: $err"
         else
             japanese "$err" && fail "$at: the no-display message is not English alone: $err"
         fi
@@ -143,8 +152,8 @@ for prog in "$@"; do
                 local_line=$(printf '%s\n' "$err" | grep -F "ディスプレイ「:$NO_SUCH_DISPLAY」に接続できません")
                 [ -n "$local_line" ] || fail "$at: the missing display is not named in Japanese: $err"
                 case $local_line in
-                *"）") ;;
-                *) fail "$at: words follow the Japanese line: $local_line" ;;
+                *"）。") ;;
+                *) fail "$at: words follow the Japanese line, or it does not end as a sentence: $local_line" ;;
                 esac
             fi
         fi
@@ -155,6 +164,7 @@ for prog in "$@"; do
         if $ja; then
             has "$err" "Debian パッケージ fonts-ipaexfont-gothic をインストールしてください" ||
                 fail "$at: the missing face is not said in Japanese: $err"
+            sentence "$err" || fail "$at: the Japanese line does not end with 。: $err"
         fi
         has "$err" "install the Debian package fonts-ipaexfont-gothic" ||
             fail "$at: the missing face is not said in English: $err"

@@ -37,6 +37,12 @@ box_window() {
     xwininfo -root -children | awk '/"Kestrel could not start"/ { print $1; exit }'
 }
 box_shown() { [ -n "$(box_window)" ]; }
+# Return typed to the box; whether the program has ended a moment later.
+return_answers() {
+    xdotool key Return
+    sleep 0.5
+    program_gone
+}
 box_gone() { ! box_shown; }
 
 # box_ends HOW: starts kestrel, waits for its box, ends it HOW and checks
@@ -54,7 +60,8 @@ box_ends() {
     SIGTERM | SIGINT) kill -s "${1#SIG}" "$KPID" ;;
     OK)
         timeout "$WATCHDOG" xdotool windowfocus --sync "$(box_window)" || fail "the box did not take the focus"
-        xdotool key Return
+        # A key answers the box once it has shown for a moment.
+        until_true "the box did not answer Return" return_answers
         ;;
     esac
     until_true "$PROG did not end ($1)" program_gone

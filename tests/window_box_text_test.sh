@@ -8,12 +8,14 @@
 # a Japanese locale; the English is alone under LANG=C, and where no face
 # draws Japanese. The box carries the program's class and process id, and
 # ends with the program by Escape, Enter, a click on its OK or the window's
-# close. Its title says the program could not start, in the user's
-# language. Short of memory at start (an address-space limit, as
-# tools/memory_sweep sets), at 1366x768 at every limit tried from where the
-# program has memory for its faces to where it runs, and on a 4K screen,
-# the box is the program's own: the one Japanese sentence of what to do,
-# the English with what could not be had.
+# close; a key only once the box has shown a while, a click at once. Its
+# class stays the program's after its executable was replaced. Its title
+# says the program could not start, in the user's language. Short of
+# memory at start (an address-space limit, as tools/memory_sweep sets), at
+# 1366x768 at every limit tried from where the program has memory for its
+# faces to where it runs, and on a 4K screen, the box is the program's
+# own: the Japanese of what to do, the English of what to do and then of
+# what could not be had.
 #
 # usage: window_box_text_test.sh BIN_DIR CLOSE_REQUEST
 # Exit 77 (skipped) when a tool or the Japanese locale is missing.
@@ -44,7 +46,8 @@ font_conf gothic-only "$GOTHIC"
 font_conf serif-only "$SERIF"
 
 box_window() {
-    xwininfo -root -children | awk '/"Kestrel (could not start|を起動できませんでした)"/ { print $1; exit }'
+    xwininfo -root -children |
+        awk '/"Kestrel (could not start|had to stop|を起動できませんでした|を続けられなくなりました)"/ { print $1; exit }'
 }
 box_gone() { [ -z "$(box_window)" ]; }
 shown_or_gone() { grep -qx "box shown" "$WORK/$PROG.keys" || program_gone; }
@@ -157,10 +160,18 @@ owned_by_program() {
         fail "the box does not carry the program's process id $KPID: $(xprop -id "$BOX" _NET_WM_PID)"
 }
 
+# answered_by KEY: the key typed to the box; whether the program has ended
+# a moment later. A key answers the box only once it has shown a while.
+answered_by() {
+    timeout "$WATCHDOG" xdotool windowfocus --sync "$BOX" key "$1"
+    sleep 0.5
+    program_gone
+}
+
 # end_box HOW: answers the box; the program ends with status 1, the box with it.
 end_box() {
     case $1 in
-    Escape | Return) timeout "$WATCHDOG" xdotool windowfocus --sync "$BOX" key "$1" ;;
+    Escape | Return) until_true "the box did not answer $1 ($CASE)" answered_by "$1" ;;
     click) xdotool mousemove --window "$BOX" "$BUTTON_X" "$BUTTON_Y" click 1 ;;
     close) "$CLOSE" "$BOX" ;;
     esac || fail "could not answer the box with $1 ($CASE)"
@@ -206,9 +217,51 @@ the_box_says "$(said 2)"
 read_box "$(FONTCONFIG_FILE="$WORK/serif-only.conf" fc-match -f '%{file}' IPAexGothic)"
 end_box Return
 
-# The one sentence the Japanese says of memory, as the catalogue has it.
-SHORT_OF_MEMORY=$(sed -n '/^msgid "out of memory"$/{n;s/^msgstr "\(.*\)"$/\1/p}' "$(dirname "$0")/../po/ja.po")
-[ -n "$SHORT_OF_MEMORY" ] || fail "the catalogue has no Japanese for \"out of memory\""
+# Keys answer the box only once it has shown a while (here an hour, for the
+# test): a key the pupil was pressing for the lesson does not close it
+# unread. A click on its OK answers it at once.
+CASE="keys held back"
+start_box FONTCONFIG_FILE="$WORK/gothic-only.conf" LANG=C LESSON_MESSAGE_BOX_KEY_SECONDS=3600
+read_box "$GOTHIC"
+for key in Return Escape space; do
+    timeout "$WATCHDOG" xdotool windowfocus --sync "$BOX" key "$key" || fail "could not type $key to the box"
+done
+keys_ignored() { [ "$(grep -c '^box ignored a key$' "$WORK/$PROG.keys")" -ge 3 ] || program_gone; }
+until_true "the box took no keys ($CASE)" keys_ignored
+program_gone && fail "a key answered the box before it had shown a while"
+end_box click
+
+# An upgrade replaces the executable while the program runs: the box still
+# carries the program's class, not the replaced file's name. (The program
+# waits to read its font configuration from a pipe until its file is
+# replaced; the box's process reads the configuration again.)
+CASE="executable replaced"
+mkdir "$WORK/bin"
+cp "$BIN/$PROG" "$WORK/bin/$PROG"
+mkfifo "$WORK/fonts.pipe"
+: >"$WORK/$PROG.keys"
+LANG=C FONTCONFIG_FILE="$WORK/fonts.pipe" LESSON_KEY_LOG="$WORK/$PROG.keys" LESSON_MESSAGE_BOX_SECONDS=3600 \
+    "$WORK/bin/$PROG" >"$WORK/$PROG.log" 2>&1 &
+KPID=$!
+started() { [ "$(readlink "/proc/$KPID/exe")" = "$WORK/bin/$PROG" ]; }
+until_true "$PROG did not start" started
+rm "$WORK/bin/$PROG"
+cp "$BIN/$PROG" "$WORK/bin/$PROG"
+cat "$WORK/gothic-only.conf" >"$WORK/fonts.pipe"
+said_why() { grep -q "is missing" "$WORK/$PROG.log"; }
+until_true "$PROG did not say why it stops ($CASE)" said_why
+cat "$WORK/gothic-only.conf" >"$WORK/fonts.pipe" &
+until_true "no message box was drawn ($CASE)" shown_or_gone
+BOX=$(box_window)
+[ -n "$BOX" ] || fail "no box after the executable was replaced"
+owned_by_program
+end_box close
+
+# What the Japanese says of memory, as the catalogue has it, for Kestrel.
+ADVICE="Not enough memory: close other programs and start %1 again."
+SHORT_OF_MEMORY=$(sed -n "/^msgid \"$ADVICE\"\$/{n;s/^msgstr \"\\(.*\\)\"\$/\\1/p}" "$(dirname "$0")/../po/ja.po" |
+    sed 's/%1/Kestrel/')
+[ -n "$SHORT_OF_MEMORY" ] || fail "the catalogue has no Japanese for \"$ADVICE\""
 
 # start_limited KB: kestrel under an address-space limit of KB, in Japanese,
 # until its box is drawn, its first screen shown or it ends.
@@ -236,9 +289,16 @@ short_of_memory_box() {
     [ -n "$BOX" ] || fail "the box said it was shown, and no Kestrel window is there ($CASE)"
     sed -n 's/^box: //p' "$WORK/$PROG.keys" >"$WORK/lines"
     [ "$(said 1)" = "$SHORT_OF_MEMORY" ] || fail "the Japanese is not the sentence of what to do: $(said 1) ($CASE)"
-    said 2 | grep -q "^out of memory: ." || fail "the English does not say what could not be had: $(said 2) ($CASE)"
+    said 2 | grep -q "^Not enough memory: close other programs and start Kestrel again\. Out of memory: ." ||
+        fail "the English does not say what to do, then what could not be had: $(said 2) ($CASE)"
     the_box_says "$(said 1)" "$(said 2)"
-    titled "Kestrel を起動できませんでした"
+    # Short of memory for the first screen's drawing once a frame of it
+    # showed, the program had to stop.
+    case $(xprop -id "$BOX" _NET_WM_NAME) in
+    *'"Kestrel を起動できませんでした"') ;;
+    *'"Kestrel を続けられなくなりました"') grep -q "while drawing" "$WORK/$PROG.log" || titled "Kestrel を起動できませんでした" ;;
+    *) titled "Kestrel を起動できませんでした" ;;
+    esac
     read_box "$GOTHIC"
 }
 

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 
 #include "headless_fixture.h"
 #include "runtime/canvas_runtime.h"
@@ -92,6 +94,18 @@ TEST(ErrorHandler, ArrayIndexIsCheckedBothWays) {
         numbers(40) = 1, numbers(0.4f) = 2;
     }),
               0);
+}
+
+TEST(ErrorHandler, ShortOfMemoryIsNoLessonError) {
+    // Short of memory, the run ends as a start short of memory does (the
+    // window says so and ends with status 1), never at the error screen;
+    // anything else the language raises is a lesson's error (status 3).
+    Headless memory;
+    EXPECT_THROW(memory.run([](lesson::Engine&) { throw std::bad_alloc(); }), std::bad_alloc);
+    EXPECT_EQ(memory.records().glyphs().size(), 0u);
+    Headless other;
+    EXPECT_EQ(other.run([](lesson::Engine&) { throw std::length_error("too long"); }), 3);
+    EXPECT_EQ(other.records().glyphs().size(), 1u);
 }
 
 // The replay executable, as tools and reviewers use it.

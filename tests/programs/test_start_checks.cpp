@@ -36,6 +36,21 @@ Outcome runCommand(const std::string& command) {
 
 std::string binary(const std::string& name) { return (fs::path(REPLAY_PATH).parent_path() / name).string(); }
 
+// A key log for a run (LESSON_KEY_LOG), where a failure's box process says
+// it started: a box only where a display can show it.
+struct BoxLog {
+    BoxLog() { fs::remove(path); }
+    ~BoxLog() { fs::remove(path); }
+    std::string env() const { return "LESSON_KEY_LOG=" + path.string() + " "; }
+    bool boxStarted() const {
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);)
+            if (line == "box process") return true;
+        return false;
+    }
+    fs::path path = fs::path(::testing::TempDir()) / "box-log.txt";
+};
+
 TEST(FaceCheck, NamesTheMissingFaceAndItsPackage) {
     struct Case {
         rt::FaceSource face;
@@ -94,9 +109,13 @@ TEST_F(WithoutJapaneseFont, EveryProgramStopsNamingThePackage) {
     const std::string message = std::string("\"") + rt::kGothicFace.family + "\" is missing";
     const std::string package = std::string("install the Debian package ") + rt::kGothicFace.package;
     for (const char* command : {"kestrel", "plover", "tern", "grebe", "replay kestrel --keys \"1 Enter\""}) {
-        // Without a display too: the faces are checked before any window.
-        const Outcome o = runCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + env() + binary(command));
+        // Without a display too: the faces are checked before any window,
+        // and the failure is said on stderr alone.
+        const BoxLog log;
+        const Outcome o = runCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + env() +
+                                     log.env() + binary(command));
         EXPECT_EQ(o.status, 1) << command << ": " << o.output;
+        EXPECT_FALSE(log.boxStarted()) << command << ": a box's process without a display";
         EXPECT_NE(o.output.find(message), std::string::npos) << command << ": " << o.output;
         EXPECT_NE(o.output.find(package), std::string::npos) << command << ": " << o.output;
     }
@@ -120,10 +139,13 @@ TEST(NoDisplay, EveryProgramEndsNamingTheDisplay) {
         env += c.display ? std::string("DISPLAY='") + c.display + "' " : std::string("-u DISPLAY ");
         // The watchdog only turns a program that runs on invisibly into a
         // failure instead of a hung test; how fast it ends is measured by
-        // tools/measure_start.sh, not asserted here.
-        const Outcome o = runCommand("timeout 120 " + env + binary(c.program));
+        // tools/measure_start.sh, not asserted here. No box: its process
+        // would only try the display again.
+        const BoxLog log;
+        const Outcome o = runCommand("timeout 120 " + env + log.env() + binary(c.program));
         const std::string what = std::string(c.program) + " DISPLAY=" + (c.display ? c.display : "(unset)");
         EXPECT_EQ(o.status, 1) << what << ": " << o.output;
+        EXPECT_FALSE(log.boxStarted()) << what << ": a box's process without a display";
         EXPECT_NE(o.output.find("no display: set DISPLAY or run from a desktop session"), std::string::npos)
             << what << ": " << o.output;
         EXPECT_NE(o.output.find(c.named), std::string::npos) << what << ": " << o.output;
