@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -18,6 +17,7 @@
 #include "runtime/reading_rules.h"
 #include "runtime/surfaces.h"
 #include "runtime/text.h"
+#include "runtime/top_bits.h"
 
 namespace rt {
 namespace {
@@ -45,34 +45,6 @@ std::uint64_t chunkBits(long w, long first, long last) {
 void markChunks(std::uint64_t* words, long first, long last, bool set) {
     for (long w = first / 64; w * 64 < last; ++w)
         words[w] = set ? words[w] | chunkBits(w, first, last) : words[w] & ~chunkBits(w, first, last);
-}
-
-// The first and one past the last of the columns [from, to) of a mask's
-// row that the ink covers (128 or more); an empty range when none. Eight at
-// a time by their top bits: a label's box is scanned each time it is laid.
-std::pair<long, long> inkIn(const std::uint8_t* line, long from, long to) {
-    constexpr bool kWords = std::endian::native == std::endian::little;
-    auto tops = [line](long at) {
-        std::uint64_t w;
-        std::memcpy(&w, line + at, 8);
-        return w & 0x8080808080808080u;
-    };
-    long first = from;
-    if constexpr (kWords)
-        for (; first + 8 <= to; first += 8)
-            if (const std::uint64_t t = tops(first); t != 0) {
-                first += std::countr_zero(t) / 8;
-                break;
-            }
-    while (first < to && line[first] < 128) ++first;
-    if (first >= to) return {to, to};
-    long last = to;
-    if constexpr (kWords)
-        for (; last - 8 >= first; last -= 8)
-            if (const std::uint64_t t = tops(last - 8); t != 0)
-                return {first, last - std::countl_zero(t) / 8};
-    while (line[last - 1] < 128) --last;
-    return {first, last};
 }
 
 }  // namespace
@@ -350,36 +322,6 @@ bool wholePixels(double x, double y, double w, double h, int scale, int pw, int 
     return true;
 }
 
-// Where the mask's bytes [at, end) stop being zero (end if they never do),
-// and, with set, where they stop being 128 or more: 32 at a time where they
-// can.
-const std::uint8_t* skipRun(const std::uint8_t* at, const std::uint8_t* end, bool set) {
-    const std::uint64_t all = set ? ~std::uint64_t{0} : 0;
-    while (end - at >= 32) {
-        std::uint64_t w[4];
-        std::memcpy(w, at, 32);
-        if (((w[0] ^ all) | (w[1] ^ all) | (w[2] ^ all) | (w[3] ^ all)) != 0) break;
-        at += 32;
-    }
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight at a time up to the byte that ends the run: a thin line's
-        // rows are a few bytes each, thousands of them.
-        for (; end - at >= 8; at += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, at, 8);
-            // The bytes that end the run: under 128 within a set run, not 0
-            // within a clear one.
-            const std::uint64_t ends = set ? ~w & 0x8080808080808080u : w;
-            if (ends != 0) {
-                at += std::countr_zero(ends) / 8;
-                break;
-            }
-        }
-    }
-    while (at < end && (set ? *at >= 128 : *at == 0)) ++at;
-    return at;
-}
-
 }  // namespace
 
 template <class Visit>
@@ -488,9 +430,9 @@ std::vector<Canvas::ShapeRun> Canvas::maskRuns(const PixelRect& box) {
         std::uint8_t* m = mask + row * maskSt;
         const std::uint8_t* end = m + box.x1;
         for (const std::uint8_t* at = m + box.x0; at < end;) {
-            at = skipRun(at, end, false);
+            at = topbits::runEnd(at, end, false);
             if (at == end) break;
-            const std::uint8_t* to = skipRun(at, end, true);
+            const std::uint8_t* to = topbits::runEnd(at, end, true);
             if (to == at)
                 ++to;  // a stray value under 128: no pixel of the shape
             else
@@ -1797,7 +1739,7 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
     long x0 = maskBox_.x1, y0 = maskBox_.y1, x1 = maskBox_.x0, y1 = maskBox_.y0;
     for (long row = maskBox_.y0; row < maskBox_.y1; ++row) {
         std::uint8_t* line = mask + row * maskStride;
-        if (const auto [first, last] = inkIn(line, maskBox_.x0, maskBox_.x1); first < last) {
+        if (const auto [first, last] = topbits::setRange(line, maskBox_.x0, maskBox_.x1); first < last) {
             x0 = std::min(x0, first);
             x1 = std::max(x1, last);
             y0 = std::min(y0, row);
