@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -18,6 +17,7 @@
 #include "runtime/reading_rules.h"
 #include "runtime/surfaces.h"
 #include "runtime/text.h"
+#include "runtime/top_bits.h"
 
 namespace rt {
 namespace {
@@ -45,34 +45,6 @@ std::uint64_t chunkBits(long w, long first, long last) {
 void markChunks(std::uint64_t* words, long first, long last, bool set) {
     for (long w = first / 64; w * 64 < last; ++w)
         words[w] = set ? words[w] | chunkBits(w, first, last) : words[w] & ~chunkBits(w, first, last);
-}
-
-// The first and one past the last of the columns [from, to) of a mask's
-// row that the ink covers (128 or more); an empty range when none. Eight at
-// a time by their top bits: a label's box is scanned each time it is laid.
-std::pair<long, long> inkIn(const std::uint8_t* line, long from, long to) {
-    constexpr bool kWords = std::endian::native == std::endian::little;
-    auto tops = [line](long at) {
-        std::uint64_t w;
-        std::memcpy(&w, line + at, 8);
-        return w & 0x8080808080808080u;
-    };
-    long first = from;
-    if constexpr (kWords)
-        for (; first + 8 <= to; first += 8)
-            if (const std::uint64_t t = tops(first); t != 0) {
-                first += std::countr_zero(t) / 8;
-                break;
-            }
-    while (first < to && line[first] < 128) ++first;
-    if (first >= to) return {to, to};
-    long last = to;
-    if constexpr (kWords)
-        for (; last - 8 >= first; last -= 8)
-            if (const std::uint64_t t = tops(last - 8); t != 0)
-                return {first, last - std::countl_zero(t) / 8};
-    while (line[last - 1] < 128) --last;
-    return {first, last};
 }
 
 }  // namespace
@@ -114,7 +86,7 @@ void Canvas::setColour(int c) {
 }
 
 void Canvas::clear() {
-    lastFill_ = {};
+    caches_.pictureChanged();
     // Whatever a halo held back would have been painted over.
     heldBack_.clear();
     setColour(15);
@@ -140,7 +112,7 @@ void Canvas::clear() {
     }
     drawnTop_ = drawnBottom_ = 0;
     lines_.clear();
-    nearRegion_.valid = false;
+    caches_.groundsChanged();
     if (listener_) listener_->cleared();
     damagePixels(cleared.x0, cleared.y0, cleared.x1, cleared.y1, false);
 }
@@ -350,36 +322,6 @@ bool wholePixels(double x, double y, double w, double h, int scale, int pw, int 
     return true;
 }
 
-// Where the mask's bytes [at, end) stop being zero (end if they never do),
-// and, with set, where they stop being 128 or more: 32 at a time where they
-// can.
-const std::uint8_t* skipRun(const std::uint8_t* at, const std::uint8_t* end, bool set) {
-    const std::uint64_t all = set ? ~std::uint64_t{0} : 0;
-    while (end - at >= 32) {
-        std::uint64_t w[4];
-        std::memcpy(w, at, 32);
-        if (((w[0] ^ all) | (w[1] ^ all) | (w[2] ^ all) | (w[3] ^ all)) != 0) break;
-        at += 32;
-    }
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight at a time up to the byte that ends the run: a thin line's
-        // rows are a few bytes each, thousands of them.
-        for (; end - at >= 8; at += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, at, 8);
-            // The bytes that end the run: under 128 within a set run, not 0
-            // within a clear one.
-            const std::uint64_t ends = set ? ~w & 0x8080808080808080u : w;
-            if (ends != 0) {
-                at += std::countr_zero(ends) / 8;
-                break;
-            }
-        }
-    }
-    while (at < end && (set ? *at >= 128 : *at == 0)) ++at;
-    return at;
-}
-
 }  // namespace
 
 template <class Visit>
@@ -412,10 +354,10 @@ void Canvas::shapePixels(const KeptShape& shape, bool clipped, Visit visit) {
 }
 
 template <class Path>
-const Canvas::KeptShape& Canvas::keptShape(double width, Path pathOn, const ShapeKey* known) {
+const KeptShape& Canvas::keptShape(double width, Path pathOn, const ShapeKey* known) {
     // The same path and pen set the same pixels every time.
     if (known)
-        if (const auto kept = shapes_.find(*known); kept != shapes_.end()) return kept->second;
+        if (const KeptShape* kept = caches_.shape(*known)) return *kept;
     cairo_t* c = maskCr_;
     cairo_save(c);
     cairo_new_path(c);
@@ -424,10 +366,10 @@ const Canvas::KeptShape& Canvas::keptShape(double width, Path pathOn, const Shap
     cairo_set_line_width(c, width);
     ShapeKey key = known ? *known : shapeKey(c, width);
     if (!known)
-        if (const auto kept = shapes_.find(key); kept != shapes_.end()) {
+        if (const KeptShape* kept = caches_.shape(key)) {
             cairo_new_path(c);
             cairo_restore(c);
-            return kept->second;
+            return *kept;
         }
     // The mask's context strokes as the picture's would: its extent is the damage's.
     KeptShape shape;
@@ -439,10 +381,10 @@ const Canvas::KeptShape& Canvas::keptShape(double width, Path pathOn, const Shap
     cairo_new_path(c);
     cairo_restore(c);
     if (!box.empty()) shape.runs = maskRuns(box);
-    return keepShape(std::move(key), std::move(shape));
+    return caches_.keepShape(std::move(key), std::move(shape));
 }
 
-Canvas::ShapeKey Canvas::shapeKey(cairo_t* c, double width, double k, double ox, double oy) const {
+ShapeKey Canvas::shapeKey(cairo_t* c, double width, double k, double ox, double oy) const {
     ShapeKey key{width, static_cast<int>(cairo_get_line_join(c)), {}};
     cairo_path_t* path = cairo_copy_path(c);
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
@@ -457,29 +399,7 @@ Canvas::ShapeKey Canvas::shapeKey(cairo_t* c, double width, double k, double ox,
     return key;
 }
 
-std::size_t Canvas::ShapeHash::operator()(const ShapeKey& k) const {
-    std::size_t h = std::hash<double>()(k.width) ^ static_cast<std::size_t>(k.join);
-    for (double v : k.path) h = h * 1000003u ^ std::hash<double>()(v);
-    return h;
-}
-
-const Canvas::KeptShape& Canvas::keepShape(ShapeKey key, KeptShape shape) {
-    // A bound on what is kept: shapes drawn once each (a random problem's
-    // boxes) would otherwise pile up.
-    constexpr std::size_t kMostRuns = std::size_t{1} << 17;
-    if (shape.runs.size() > kMostRuns) {
-        unkept_ = std::move(shape);
-        return unkept_;
-    }
-    if (shapeRuns_ + shape.runs.size() > kMostRuns) {
-        shapes_.clear();
-        shapeRuns_ = 0;
-    }
-    shapeRuns_ += shape.runs.size();
-    return shapes_.emplace(std::move(key), std::move(shape)).first->second;
-}
-
-std::vector<Canvas::ShapeRun> Canvas::maskRuns(const PixelRect& box) {
+std::vector<ShapeRun> Canvas::maskRuns(const PixelRect& box) {
     std::vector<ShapeRun> runs;
     cairo_surface_flush(mask_);
     std::uint8_t* mask = cairo_image_surface_get_data(mask_);
@@ -488,9 +408,9 @@ std::vector<Canvas::ShapeRun> Canvas::maskRuns(const PixelRect& box) {
         std::uint8_t* m = mask + row * maskSt;
         const std::uint8_t* end = m + box.x1;
         for (const std::uint8_t* at = m + box.x0; at < end;) {
-            at = skipRun(at, end, false);
+            at = topbits::runEnd(at, end, false);
             if (at == end) break;
-            const std::uint8_t* to = skipRun(at, end, true);
+            const std::uint8_t* to = topbits::runEnd(at, end, true);
             if (to == at)
                 ++to;  // a stray value under 128: no pixel of the shape
             else
@@ -548,11 +468,11 @@ void Canvas::offLines(bool stroked, double width, Path pathOn, const PixelRect* 
 }
 
 void Canvas::uncover(double x0, double y0, double x1, double y1) {
-    lastFill_ = {};
+    caches_.pictureChanged();
     if (intoMask_ || drawingLabel_) return;
     const double k = scale_;
     auto covered = [&](double cx, double cy) { return cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1; };
-    nearRegion_.valid = false;
+    caches_.groundsChanged();
     lines_.dropGrounds(
         [&](const Ground& g) { return covered((g.x0 + g.x1) / (2 * k), (g.y0 + g.y1) / (2 * k)); });
     if (listener_) listener_->covered(x0, y0, x1, y1);
@@ -567,8 +487,8 @@ void Canvas::addMark(const UnitBox& box, bool text, bool dot) {
 }
 
 void Canvas::dropGrounds(int label) {
-    lastFill_ = {};
-    nearRegion_.valid = false;
+    caches_.pictureChanged();
+    caches_.groundsChanged();
     lines_.dropGrounds([&](const Ground& g) { return g.label == label; });
 }
 
@@ -626,7 +546,7 @@ void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pix
 }
 
 void Canvas::putBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels) {
-    lastFill_ = {};
+    caches_.pictureChanged();
     cairo_surface_flush(surface_);
     lines_.flush();
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
@@ -749,7 +669,7 @@ void Canvas::pageOver(std::uint32_t* target, long row, long from, long to) {
 }
 
 PixelRect Canvas::takeDamage() {
-    lastFill_ = {};
+    caches_.pictureChanged();
     PixelRect d = damage_;
     damage_ = {};
     return d;
@@ -761,7 +681,7 @@ void Canvas::segment(Meaning m, float x1, float y1, float x2, float y2, int colo
         heldBack_.push_back([=, this] { segment(m, x1, y1, x2, y2, colour, width, role); });
         return;
     }
-    lastFill_ = {};
+    caches_.pictureChanged();
     cairo_set_line_width(cr_, std::max(1, width));
     // Anything in the page colour erases: what it leaves is no line.
     const bool lineStroke = colour != 15;
@@ -796,7 +716,7 @@ void Canvas::box(Meaning m, float x1, float y1, float x2, float y2, int colour, 
         heldBack_.push_back([=, this] { box(m, x1, y1, x2, y2, colour, width, role); });
         return;
     }
-    lastFill_ = {};
+    caches_.pictureChanged();
     cairo_set_line_width(cr_, std::max(1, width));
     const double x = std::min(x1, x2), y = std::min(y1, y2);
     const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
@@ -812,7 +732,7 @@ void Canvas::filledBox(Meaning m, float x1, float y1, float x2, float y2, int co
         heldBack_.push_back([=, this] { filledBox(m, x1, y1, x2, y2, colour, fill, width, role); });
         return;
     }
-    lastFill_ = {};
+    caches_.pictureChanged();
     cairo_set_line_width(cr_, std::max(1, width));
     const double x = std::min(x1, x2), y = std::min(y1, y2);
     const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
@@ -1003,11 +923,11 @@ void Canvas::circle(Meaning m, float x, float y, float r, int colour, float star
         // them, so each is a cached run list rather than a path to fill; a
         // dot of a pen's size is a piece of a line, a larger one a point.
         const long qx = roundHalfAway(x * scale_ * 4), qy = roundHalfAway(y * scale_ * 4);
-        fill(disc((r + w / 2) * scale_, static_cast<int>(qx & 3), static_cast<int>(qy & 3)), qx >> 2, qy >> 2,
-             colour, penDot && colour != 15, role);
+        fill(caches_.disc((r + w / 2) * scale_, static_cast<int>(qx & 3), static_cast<int>(qy & 3)), qx >> 2,
+             qy >> 2, colour, penDot && colour != 15, role);
         return;
     }
-    lastFill_ = {};
+    caches_.pictureChanged();
     cairo_set_line_width(cr_, w);
     double a0 = whole ? 0 : kTwoPi * start, a1 = whole ? kTwoPi : kTwoPi * end;
     auto sector = [=](cairo_t* c) {
@@ -1057,8 +977,8 @@ void Canvas::circle(Meaning m, float x, float y, float r, int colour, float star
         role);
 }
 
-const Canvas::PointShape* Canvas::pointShape(float x, float y, float r, double width, bool filled,
-                                             PixelRect& fillBox, PixelRect& strokeBox) {
+const PointShape* Canvas::pointShape(float x, float y, float r, double width, bool filled, PixelRect& fillBox,
+                                     PixelRect& strokeBox) {
     // A path of fixed-point numbers moved by whole pixels sets the same
     // pixels moved with it: the key is its path from the pixel its centre
     // lies in (at any scale the points Cairo gives back tell the fixed-point
@@ -1090,30 +1010,26 @@ const Canvas::PointShape* Canvas::pointShape(float x, float y, float r, double w
     auto inside = [&](const PixelRect& b) {
         return b.x0 + ox >= 0 && b.y0 + oy >= 0 && b.x1 + ox <= pixelWidth() && b.y1 + oy <= pixelHeight();
     };
-    auto kept = points_.find(key);
+    const PointShape* kept = caches_.point(key);
     PixelRect fills, strokes;
-    if (kept == points_.end() || !exact) {
+    if (!kept || !exact) {
         strokes = box(true);
         cairo_close_path(c);
         fills = box(false);
     }
-    if (kept == points_.end() && inside(fills) && inside(strokes)) {
-        // A bound on what is kept: points at ever new places within their pixels.
-        constexpr std::size_t kMostPoints = 256;
-        if (points_.size() >= kMostPoints) points_.clear();
-        kept = points_.emplace(std::move(key), rasterisePoint(x, y, r, filled, fills, strokes, ox, oy)).first;
-    }
+    if (!kept && inside(fills) && inside(strokes))
+        kept = &caches_.keepPoint(std::move(key), rasterisePoint(x, y, r, filled, fills, strokes, ox, oy));
     cairo_new_path(c);
     cairo_restore(c);
-    if (kept == points_.end()) return nullptr;
-    if (exact) fills = kept->second.fillBox, strokes = kept->second.strokeBox;
+    if (!kept) return nullptr;
+    if (exact) fills = kept->fillBox, strokes = kept->strokeBox;
     if (!inside(fills) || !inside(strokes)) return nullptr;
     fillBox = movedBy(fills, ox, oy), strokeBox = movedBy(strokes, ox, oy);
-    return &kept->second;
+    return kept;
 }
 
-Canvas::PointShape Canvas::rasterisePoint(float x, float y, float r, bool filled, const PixelRect& fills,
-                                          const PixelRect& strokes, long ox, long oy) {
+PointShape Canvas::rasterisePoint(float x, float y, float r, bool filled, const PixelRect& fills,
+                                  const PixelRect& strokes, long ox, long oy) {
     // Into the mask, where the picture's unantialiased fill and stroke set
     // the same pixels; the mask's context holds the point's path and pen.
     cairo_t* c = maskCr_;
@@ -1240,13 +1156,9 @@ const std::vector<PixelSpan>& Canvas::stamp(void* face, unsigned long index, dou
     StampKey key{
         face, index, static_cast<long>(std::lround(sx * 64)), static_cast<long>(std::lround(sy * 64)),
         fx,   fy};
-    auto it = stamps_.find(key);
-    if (it == stamps_.end())
-        it = stamps_
-                 .emplace(key,
-                          rasterise(static_cast<cairo_font_face_t*>(face), index, sx, sy, fx / 4.0, fy / 4.0))
-                 .first;
-    return it->second;
+    return caches_.stamp(key, [&] {
+        return rasterise(static_cast<cairo_font_face_t*>(face), index, sx, sy, fx / 4.0, fy / 4.0);
+    });
 }
 
 void Canvas::symbol(std::string_view text, float x, float y, int h, int v, int colour,
@@ -1256,7 +1168,7 @@ void Canvas::symbol(std::string_view text, float x, float y, int h, int v, int c
             [=, this, text = std::string(text), font = font] { symbol(text, x, y, h, v, colour, font); });
         return;
     }
-    lastFill_ = {};
+    caches_.pictureChanged();
     if (intoMask_ && colour != 15) {
         // A label's minuses: what its ground keeps clear around.
         double pen = x;
@@ -1284,7 +1196,7 @@ UnitBox Canvas::textInk(std::string_view text, float x, float y, int h, int v, c
     bool any = false;
     placeGlyphs(text, x, y, h, v, font, [&](const std::vector<PixelSpan>& spans, long ox, long oy) {
         if (spans.empty()) return;
-        const SpanBox& box = boxOf(spans);
+        const SpanBox& box = caches_.boxOf(spans);
         x0 = any ? std::min(x0, ox + box.x0) : ox + box.x0;
         x1 = any ? std::max(x1, ox + box.x1) : ox + box.x1;
         y0 = any ? std::min(y0, oy + box.y0) : oy + box.y0;
@@ -1353,68 +1265,13 @@ void Canvas::placeGlyphs(std::string_view text, float x, float y, int h, int v, 
     }
 }
 
-const std::vector<PixelSpan>& Canvas::disc(double radius, int fx, int fy) {
-    StampKey key{nullptr, 0, std::lround(radius * 64), 0, fx, fy};
-    // A graph asks for the same few discs thousands of times over: the last
-    // of each quarter-pixel phase is kept aside.
-    auto& last = lastDiscs_[static_cast<std::size_t>(fx & 3) * 4 + static_cast<std::size_t>(fy & 3)];
-    if (last.second && last.first == key) return *last.second;
-    auto it = stamps_.find(key);
-    if (it != stamps_.end()) {
-        last = {key, &it->second};
-        return it->second;
-    }
-    // Pixels whose centres lie inside the circle, as the unantialiased fill
-    // of the same circle would set them.
-    std::vector<PixelSpan> spans;
-    const double cx = fx / 4.0, cy = fy / 4.0;
-    const int reach = static_cast<int>(std::ceil(radius)) + 1;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        const double yc = dy + 0.5 - cy;
-        if (std::fabs(yc) > radius) continue;
-        const double half = std::sqrt(radius * radius - yc * yc);
-        const long from = static_cast<long>(std::ceil(cx - half - 0.5));
-        const long to = static_cast<long>(std::floor(cx + half - 0.5));
-        if (to >= from)
-            spans.push_back({static_cast<std::int16_t>(dy), static_cast<std::int16_t>(from),
-                             static_cast<std::int16_t>(to - from + 1)});
-    }
-    const std::vector<PixelSpan>& made = stamps_.emplace(key, std::move(spans)).first->second;
-    last = {key, &made};
-    return made;
-}
-
-const Canvas::SpanBox& Canvas::boxOf(const std::vector<PixelSpan>& spans) {
-    SpanBox& box = spanBoxes_[(reinterpret_cast<std::uintptr_t>(&spans) / sizeof(spans)) % spanBoxes_.size()];
-    if (box.spans != &spans) {
-        long x0 = spans.front().dx, x1 = x0 + spans.front().len, y0 = spans.front().dy, y1 = y0 + 1;
-        for (const PixelSpan& sp : spans) {
-            x0 = std::min<long>(x0, sp.dx), x1 = std::max<long>(x1, sp.dx + sp.len);
-            y0 = std::min<long>(y0, sp.dy), y1 = std::max<long>(y1, sp.dy + 1);
-        }
-        box = {&spans, x0, y0, x1, y1};
-    }
-    return box;
-}
-
-void Canvas::findNearGrounds(const SpanBox& box, long ox, long oy) {
-    const long x0 = box.x0 + ox, x1 = box.x1 + ox, y0 = box.y0 + oy, y1 = box.y1 + oy;
-    NearRegion& r = nearRegion_;
-    if (r.holds(x0, y0, x1, y1)) return;
-    constexpr long kAround = 64;
-    r = {true, x0 - kAround, y0 - kAround, x1 + kAround, y1 + kAround};
-    nearGrounds_.clear();
-    for (const Ground& g : lines_.grounds())
-        if (g.x0 < r.x1 && r.x0 < g.x1 && g.y0 < r.y1 && r.y0 < g.y1) nearGrounds_.push_back(g);
-}
-
 void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int colour, bool lineStroke,
                   LineRole role) {
     // The same fill again, nothing else drawn between (a graph's dots where
     // it moves less than a quarter pixel), sets nothing new.
     const LastFill now{&spans, ox, oy, colour, lineStroke, role, intoMask_, drawingLabel_};
-    if (lastFill_ == now) return;
-    lastFill_ = now;
+    if (caches_.isLastFill(now)) return;
+    caches_.setLastFill(now);
     if (intoMask_) {
         fillMask(spans, ox, oy);
         return;
@@ -1427,8 +1284,9 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     // they are. A ground there that a dot does not reach changes nothing.
     std::span<const Ground> near;
     if (line && role == LineRole::givesWay && !lines_.grounds().empty() && !spans.empty()) {
-        findNearGrounds(boxOf(spans), ox, oy);
-        near = nearGrounds_;
+        const SpanBox& box = caches_.boxOf(spans);
+        caches_.findNear(box.x0 + ox, box.y0 + oy, box.x1 + ox, box.y1 + oy, lines_.grounds());
+        near = caches_.nearGrounds();
     }
     const FillSet set = fillSpans(spans, ox, oy, pixelOf(paletteColour(colour)), line, role, near);
     const PixelRect& dot = set.box;
@@ -1438,7 +1296,7 @@ void Canvas::fill(const std::vector<PixelSpan>& spans, long ox, long oy, int col
     const long reach = kSliver * scale_;
     const std::uint64_t drawn = lines_.changes();
     // A trim leaves the grounds as they are: no copy of them for each dot.
-    for (const Ground& g : nearGrounds_)
+    for (const Ground& g : caches_.nearGrounds())
         if (g.x0 - reach < dot.x1 && dot.x0 < g.x1 + reach && g.y0 - reach < dot.y1 && dot.y0 < g.y1 + reach)
             trimSlivers(g, lines_.changes() == drawn && !set.cut ? &dot : nullptr, before);
 }
@@ -1472,7 +1330,7 @@ Canvas::FillSet Canvas::fillSpans(const std::vector<PixelSpan>& spans, long ox, 
     // Within the canvas the box is the spans' own, moved there.
     bool boxed = false;
     if (!spans.empty()) {
-        const SpanBox& own = boxOf(spans);
+        const SpanBox& own = caches_.boxOf(spans);
         if (own.x0 + ox >= 0 && own.y0 + oy >= 0 && own.x1 + ox <= pw && own.y1 + oy <= ph) {
             set.box = {static_cast<int>(own.x0 + ox), static_cast<int>(own.y0 + oy),
                        static_cast<int>(own.x1 + ox), static_cast<int>(own.y1 + oy)};
@@ -1544,13 +1402,14 @@ void Canvas::discs(Meaning m, std::span<const Point> centres, float r, int colou
         const long qx = roundHalfAway(c.x * scale_ * 4), qy = roundHalfAway(c.y * scale_ * 4);
         Phase& phase = phases[static_cast<std::size_t>((qx & 3) * 4 + (qy & 3))];
         if (!phase.spans) {
-            phase.spans = &disc((r + w / 2) * scale_, static_cast<int>(qx & 3), static_cast<int>(qy & 3));
-            if (!phase.spans->empty()) phase.box = boxOf(*phase.spans);
+            phase.spans =
+                &caches_.disc((r + w / 2) * scale_, static_cast<int>(qx & 3), static_cast<int>(qy & 3));
+            if (!phase.spans->empty()) phase.box = caches_.boxOf(*phase.spans);
         }
         const std::vector<PixelSpan>& spans = *phase.spans;
         const long ox = qx >> 2, oy = qy >> 2;
         const LastFill now{&spans, ox, oy, colour, true, role, false, false};
-        if (lastFill_ == now || spans.empty()) continue;
+        if (caches_.isLastFill(now) || spans.empty()) continue;
         const long x0 = phase.box.x0 + ox, y0 = phase.box.y0 + oy, x1 = phase.box.x1 + ox,
                    y1 = phase.box.y1 + oy;
         const PixelRect box = x0 >= 0 && y0 >= 0 && x1 <= pw && y1 <= ph
@@ -1560,9 +1419,9 @@ void Canvas::discs(Meaning m, std::span<const Point> centres, float r, int colou
         // A dot fill() would trim beside a ground is drawn alone, after
         // every dot before it; the grounds near it are found as fill()
         // finds them, which decides which it trims.
-        if (!lines_.grounds().empty() && !nearRegion_.holds(x0, y0, x1, y1))
-            findNearGrounds(phase.box, ox, oy);
-        if (std::any_of(nearGrounds_.begin(), nearGrounds_.end(), [&](const Ground& g) {
+        if (!lines_.grounds().empty()) caches_.findNear(x0, y0, x1, y1, lines_.grounds());
+        const std::vector<Ground>& near = caches_.nearGrounds();
+        if (std::any_of(near.begin(), near.end(), [&](const Ground& g) {
                 return g.x0 - reach < box.x1 && box.x0 < g.x1 + reach && g.y0 - reach < box.y1 &&
                        box.y0 < g.y1 + reach;
             })) {
@@ -1570,7 +1429,7 @@ void Canvas::discs(Meaning m, std::span<const Point> centres, float r, int colou
             fill(spans, ox, oy, colour, true, role);
             continue;
         }
-        lastFill_ = now;
+        caches_.setLastFill(now);
         gatherDot(spans, ox, oy);
         if (!box.empty())
             damage = {std::min(damage.x0, box.x0), std::min(damage.y0, box.y0), std::max(damage.x1, box.x1),
@@ -1601,7 +1460,7 @@ void Canvas::gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy) {
     prevDot_ = {&spans, ox, oy};
     const std::vector<PixelSpan>& fresh =
         prev.spans && std::abs(ox - prev.ox) <= 2 && std::abs(oy - prev.oy) <= 2
-            ? dotBeyond(*prev.spans, spans, ox - prev.ox, oy - prev.oy)
+            ? caches_.beyond(*prev.spans, spans, ox - prev.ox, oy - prev.oy)
             : spans;
     for (const PixelSpan& sp : fresh) {
         const long row = oy + sp.dy;
@@ -1619,43 +1478,6 @@ void Canvas::gatherDot(const std::vector<PixelSpan>& spans, long ox, long oy) {
             coverApart(cover, from, to);
         }
     }
-}
-
-const std::vector<PixelSpan>& Canvas::dotBeyond(const std::vector<PixelSpan>& before,
-                                                const std::vector<PixelSpan>& spans, long dx, long dy) {
-    const BeyondKey key{&before, &spans, dx, dy};
-    const std::size_t h = BeyondHash()(key);
-    auto& last = lastBeyond_[(h ^ h >> 6 ^ h >> 12) % lastBeyond_.size()];
-    if (last.second && last.first == key) return *last.second;
-    if (const auto kept = beyond_.find(key); kept != beyond_.end()) {
-        last = {key, &kept->second};
-        return kept->second;
-    }
-    std::vector<PixelSpan> out;
-    for (const PixelSpan& sp : spans) {
-        // The dot before's pixels of the row, from this dot's origin; a row
-        // of it in more than one run is taken as not covered.
-        const PixelSpan* other = nullptr;
-        int count = 0;
-        for (const PixelSpan& b : before)
-            if (b.dy - dy == sp.dy) other = &b, ++count;
-        const long from = sp.dx, to = sp.dx + sp.len;
-        if (count != 1) {
-            out.push_back(sp);
-            continue;
-        }
-        const long a = other->dx - dx, b = other->dx - dx + other->len;
-        auto piece = [&](long f, long t) {
-            if (f < t) out.push_back({sp.dy, static_cast<std::int16_t>(f), static_cast<std::int16_t>(t - f)});
-        };
-        if (b <= from || to <= a) {
-            piece(from, to);
-        } else {
-            piece(from, std::min(to, a));
-            piece(std::max(from, b), to);
-        }
-    }
-    return beyond_.emplace(key, std::move(out)).first->second;
 }
 
 void Canvas::coverApart(std::vector<std::pair<long, long>>& cover, long from, long to) {
@@ -1716,7 +1538,7 @@ void Canvas::connect(Meaning m, int colour, std::span<const Point> points, int w
         });
         return;
     }
-    lastFill_ = {};
+    caches_.pictureChanged();
     if (!intoMask_) drewNoMark();
     cairo_set_line_width(cr_, std::max(1, width));
     setColour(colour);
@@ -1744,7 +1566,7 @@ void Canvas::connectFilled(Meaning m, int outline, int fill, std::span<const Poi
         });
         return;
     }
-    lastFill_ = {};
+    caches_.pictureChanged();
     auto path = [points](cairo_t* c) {
         cairo_move_to(c, points[0].x, points[0].y);
         for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(c, points[i].x, points[i].y);
@@ -1775,7 +1597,7 @@ void Canvas::connectFilled(Meaning m, int outline, int fill, std::span<const Poi
 
 void Canvas::endHalo() {
     if (haloDepth_ == 0 || --haloDepth_ > 0 || heldBack_.empty()) return;
-    lastFill_ = {};
+    caches_.pictureChanged();
     const std::vector<std::function<void()>> ops = std::move(heldBack_);
     heldBack_.clear();
     layGround(ops);
@@ -1802,7 +1624,7 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
     long x0 = maskBox_.x1, y0 = maskBox_.y1, x1 = maskBox_.x0, y1 = maskBox_.y0;
     for (long row = maskBox_.y0; row < maskBox_.y1; ++row) {
         std::uint8_t* line = mask + row * maskStride;
-        if (const auto [first, last] = inkIn(line, maskBox_.x0, maskBox_.x1); first < last) {
+        if (const auto [first, last] = topbits::setRange(line, maskBox_.x0, maskBox_.x1); first < last) {
             x0 = std::min(x0, first);
             x1 = std::max(x1, last);
             y0 = std::min(y0, row);
@@ -1837,13 +1659,13 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
 }
 
 void Canvas::clearGround(PixelRect box, int label, bool skimKeeps) {
-    lastFill_ = {};
+    caches_.pictureChanged();
     const auto [ground, trimmed] = lines_.layGround(picture(), box, label, skimKeeps);
     if (ground.empty()) return;
     cairo_surface_mark_dirty(surface_);
     damagePixels(trimmed.x0, trimmed.y0, trimmed.x1, trimmed.y1);
     damagePixels(ground.x0, ground.y0, ground.x1, ground.y1);
-    nearRegion_.valid = false;
+    caches_.groundsChanged();
 }
 
 void Canvas::trimSlivers(const Ground& ground, const PixelRect* changed, std::uint64_t since) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/boxes.h"
+#include "runtime/canvas_caches.h"
 #include "runtime/line_layer.h"
 #include "runtime/reading_rules.h"
 #include "runtime/runtime.h"
@@ -26,11 +27,6 @@
 namespace rt {
 
 class Fonts;
-
-// A run of set pixels of a rasterised shape, relative to its origin pixel.
-struct PixelSpan {
-    std::int16_t dy, dx, len;
-};
 
 // What the canvas's drawing means to the labels above it (label_layer.h),
 // told as it draws.
@@ -152,25 +148,9 @@ public:
     PixelRect takeDamage();
 
 private:
-    struct StampKey {
-        void* face;
-        unsigned long index;
-        long sx, sy;  // glyph scale in 1/64 pixel
-        int fx, fy;   // origin's quarter-pixel phase
-        bool operator==(const StampKey&) const = default;
-    };
-    struct StampHash {
-        std::size_t operator()(const StampKey& k) const {
-            std::size_t h = std::hash<void*>()(k.face);
-            for (long v : {static_cast<long>(k.index), k.sx, k.sy, static_cast<long>(k.fx * 4 + k.fy)})
-                h = h * 1000003u ^ std::hash<long>()(v);
-            return h;
-        }
-    };
     const std::vector<PixelSpan>& stamp(void* face, unsigned long index, double sx, double sy, int fx,
                                         int fy);
 
-    const std::vector<PixelSpan>& disc(double radius, int fx, int fy);
     // Hands put(spans, ox, oy) each glyph of text as symbol() places it.
     template <class Put>
     void placeGlyphs(std::string_view text, float x, float y, int h, int v, const TextStyle& font, Put put);
@@ -190,28 +170,6 @@ private:
     // Sets the spans' pixels in the picture and the line layer as fill() does.
     FillSet fillSpans(const std::vector<PixelSpan>& spans, long ox, long oy, std::uint32_t pixel, bool line,
                       LineRole role, std::span<const Ground> near);
-    // The last fill, while nothing else has drawn since (set by fill, emptied
-    // by every other operation that changes the picture, its layers, the
-    // grounds or the damage): the same fill again changes nothing.
-    struct LastFill {
-        const std::vector<PixelSpan>* spans = nullptr;
-        long ox = 0, oy = 0;
-        int colour = 0;
-        bool lineStroke = false;
-        LineRole role = LineRole::meaning;
-        bool intoMask = false, drawingLabel = false;
-        bool operator==(const LastFill&) const = default;
-    };
-    LastFill lastFill_;
-    // The box of a span list's pixels (relative to its origin), kept for
-    // some lists by where the list lies: they live as long as the canvas,
-    // unchanged. spans must not be empty.
-    struct SpanBox {
-        const std::vector<PixelSpan>* spans = nullptr;
-        long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    };
-    std::array<SpanBox, 64> spanBoxes_{};
-    const SpanBox& boxOf(const std::vector<PixelSpan>& spans);
     // discs()'s pen dots not yet set: for each pixel row, the columns they
     // cover, sorted and apart; rows dotTop_ to dotBottom_ may have some.
     std::vector<std::vector<std::pair<long, long>>> dotCover_;
@@ -231,24 +189,6 @@ private:
         long ox = 0, oy = 0;
     };
     PrevDot prevDot_;
-    // The runs of spans that the runs before, their origin (dx, dy) pixels
-    // before spans' own, do not cover; kept, as the discs are.
-    const std::vector<PixelSpan>& dotBeyond(const std::vector<PixelSpan>& before,
-                                            const std::vector<PixelSpan>& spans, long dx, long dy);
-    struct BeyondKey {
-        const std::vector<PixelSpan>*before, *spans;
-        long dx, dy;
-        bool operator==(const BeyondKey&) const = default;
-    };
-    struct BeyondHash {
-        std::size_t operator()(const BeyondKey& k) const {
-            return std::hash<const void*>()(k.before) * 31 ^ std::hash<const void*>()(k.spans) * 7 ^
-                   static_cast<std::size_t>((k.dx + 2) * 5 + (k.dy + 2));
-        }
-    };
-    std::unordered_map<BeyondKey, std::vector<PixelSpan>, BeyondHash> beyond_;
-    // Its last answers, by their key's hash (the map's entries stay where they are).
-    std::array<std::pair<BeyondKey, const std::vector<PixelSpan>*>, 64> lastBeyond_{};
     // The row's cover widened by [from, to), apart from the columns it covers.
     void coverApart(std::vector<std::pair<long, long>>& cover, long from, long to);
 
@@ -256,7 +196,6 @@ private:
     // are what a label's ground clears. pathOn builds the shape on a context.
     // Strokes the shape pathOn builds; a line stroke stays off the labels'
     // grounds.
-    struct ShapeKey;
     // key: the shape's, when its caller knows it without the path.
     template <class Path>
     void stroke(double width, bool lineStroke, Path pathOn, LineRole role = LineRole::meaning,
@@ -333,10 +272,8 @@ private:
     // What set each pixel last as far as lines go, and what lay under the
     // lines. A label's own operations mark nothing as line.
     LineLayer lines_;
-    std::unordered_map<StampKey, std::vector<PixelSpan>, StampHash> stamps_;
-    // disc()'s last answer for each quarter-pixel phase (the map's entries
-    // stay where they are).
-    std::array<std::pair<StampKey, const std::vector<PixelSpan>*>, 16> lastDiscs_{};
+    // Everything kept so as not to be worked out twice.
+    CanvasCaches caches_;
 
     int haloDepth_ = 0;
     std::vector<std::function<void()>> heldBack_;
@@ -358,54 +295,21 @@ private:
     // Fills [from, to) of the row's pixels target in the page colour where
     // something was drawn, and forgets the chunks it leaves all page.
     void pageOver(std::uint32_t* target, long row, long from, long to);
-    // The runs of pixels a stroke sets and its extent in logical units (as
-    // cairo_stroke_extents gives it), kept by its path and pen (a clear keeps
-    // them: they depend on nothing drawn).
-    struct ShapeRun {
-        std::int32_t row, from, to;
-    };
-    struct KeptShape {
-        std::vector<ShapeRun> runs;
-        std::array<double, 4> extent{};  // x0, y0, x1, y1
-    };
     // Calls visit(row, from, to) for each run of the shape's pixels (with
     // clipped, off the labels' grounds, as a line is drawn).
     template <class Visit>
     void shapePixels(const KeptShape& shape, bool clipped, Visit visit);
     // The shape pathOn builds, stroked at width (into the mask, cleared
-    // again, unless kept); known: its key. Valid until the next shape.
+    // again, unless kept); known: its key. Valid until the next shape, kept
+    // or not.
     template <class Path>
     const KeptShape& keptShape(double width, Path pathOn, const ShapeKey* known);
-    struct ShapeKey {
-        double width = 0;
-        int join = 0;
-        std::vector<double> path;  // each element's type and points, as Cairo holds it
-        bool operator==(const ShapeKey&) const = default;
-    };
-    struct ShapeHash {
-        std::size_t operator()(const ShapeKey& k) const;
-    };
-    std::unordered_map<ShapeKey, KeptShape, ShapeHash> shapes_;
-    std::size_t shapeRuns_ = 0;  // how many runs shapes_ keeps
-    KeptShape unkept_;           // a shape too large to keep, while it is drawn
     // The path on c, stroked at width with c's join, as a key.
     // Its points in logical units, or times k less (ox, oy): a path's key
     // from a pixel of its own.
     ShapeKey shapeKey(cairo_t* c, double width, double k = 1, double ox = 0, double oy = 0) const;
-    const KeptShape& keepShape(ShapeKey key, KeptShape shape);
     // The runs of the pixels set in the mask within box, which is cleared.
     std::vector<ShapeRun> maskRuns(const PixelRect& box);
-    // A point (a filled circle, a small ring): its pixels as Cairo sets
-    // them, relative to the pixel its centre lies in; a random problem
-    // draws a few radii and pens at many places. fillBox and strokeBox are
-    // the damage boxes of the fill's and the stroke's extents (used at a
-    // power-of-two scale).
-    struct PointShape {
-        std::vector<ShapeRun> fill, stroke;
-        PixelRect fillBox, strokeBox;
-    };
-    // Kept by their path from the pixel their centre lies in, and whether filled.
-    std::unordered_map<ShapeKey, PointShape, ShapeHash> points_;
     // The point's shape, kept, and the boxes of its fill and stroke where
     // it stands; nullptr at the canvas's edge.
     PointShape rasterisePoint(float x, float y, float r, bool filled, const PixelRect& fills,
@@ -421,12 +325,6 @@ private:
     template <class Path>
     void offLines(bool stroked, double width, Path pathOn, const PixelRect* whole = nullptr);
     bool drawingLabel_ = false;
-    // fill()'s: the grounds that meet the region (canvas pixels), while valid.
-    std::vector<Ground> nearGrounds_;
-    // Finds them anew unless the pen dot spans at (ox, oy) lies within the
-    // region: a graph is thousands of dots, seldom near any ground. The
-    // trims of a dot are of these grounds.
-    void findNearGrounds(const SpanBox& box, long ox, long oy);
     CanvasListener* listener_ = nullptr;
     void take(int label, long col, long row, std::uint32_t colour) {
         const LineLayer::Taken pixel{static_cast<std::size_t>(row) * pixelWidth() + col,
@@ -437,14 +335,6 @@ private:
     void drewNoMark() {
         if (listener_) listener_->drewNoMark();
     }
-    struct NearRegion {
-        bool valid = false;
-        long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool holds(long bx0, long by0, long bx1, long by1) const {
-            return valid && bx0 >= x0 && by0 >= y0 && bx1 <= x1 && by1 <= y1;
-        }
-    };
-    NearRegion nearRegion_;
     // A text, point or arrow head drawn: a mark labels keep clear of, unless
     // it is a label's own.
     void addMark(const UnitBox& box, bool text, bool dot = false);

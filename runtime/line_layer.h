@@ -7,10 +7,8 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -20,6 +18,7 @@
 #include "runtime/boxes.h"
 #include "runtime/palette.h"
 #include "runtime/runtime.h"
+#include "runtime/top_bits.h"
 
 namespace rt {
 
@@ -469,51 +468,10 @@ private:
     PixelRect cleared_, givenBack_;
 };
 
-inline long LineRow::nextGivingWay(long from, long to) const {
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; from + 8 <= to; from += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, bytes_ + from, 8);
-            if (const std::uint64_t tops = w & 0x8080808080808080u; tops != 0)
-                return from + std::countr_zero(tops) / 8;
-        }
-    }
-    while (from < to && !givesWay((*this)[from])) ++from;
-    return from;
-}
+inline long LineRow::nextGivingWay(long from, long to) const { return topbits::firstSet(bytes_, from, to); }
 
 inline std::pair<long, long> LineRow::notGivingWay(long from, long to) const {
-    long first = to, last = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight at a time: a byte's top bit is clear where no line gives way.
-        constexpr std::uint64_t kTops = 0x8080808080808080u;
-        auto word = [&](long at, std::uint64_t keep) {
-            std::uint64_t w;
-            std::memcpy(&w, bytes_ + at, 8);
-            const std::uint64_t under = ~w & kTops & keep;
-            if (under == 0) return;
-            first = std::min(first, at + std::countr_zero(under) / 8);
-            last = at + (63 - std::countl_zero(under)) / 8 + 1;
-        };
-        long at = from;
-        for (; at + 8 <= to; at += 8) word(at, ~std::uint64_t{0});
-        // The rest as the last eight bytes of the run, those already seen left out.
-        if (at < to && to - from >= 8)
-            word(to - 8, ~std::uint64_t{0} << (8 * (8 - (to - at))));
-        else
-            for (; at < to; ++at)
-                if (!givesWay((*this)[at])) {
-                    first = std::min(first, at);
-                    last = at + 1;
-                }
-    } else {
-        for (long at = from; at < to; ++at)
-            if (!givesWay((*this)[at])) {
-                first = std::min(first, at);
-                last = at + 1;
-            }
-    }
-    return first < last ? std::pair{first, last} : std::pair{from, from};
+    return topbits::clearRange(bytes_, from, to);
 }
 
 inline bool LineRow::allGivingWayOf(const std::uint32_t* picture, long from, long to,
