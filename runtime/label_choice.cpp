@@ -42,8 +42,8 @@ bool LabelChoice::nearCrossing(const Anchor& anchor, const UnitBox& ground) cons
     constexpr float k = reading::kPiece;
     const UnitBox near{ground.x0 - k, ground.y0 - k, ground.x1 + k, ground.y1 + k};
     if (graphs_.hiddenUnder(near, nullptr) < 0) return true;
-    if (!anchor.onPlane) return false;
-    const Point o = anchor.origin;
+    if (!anchor.plane) return false;
+    const Point o = anchor.plane->origin;
     auto inside = [&](float x, float y) {
         return x >= near.x0 && x <= near.x1 && y >= near.y0 && y <= near.y1;
     };
@@ -106,7 +106,7 @@ Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<co
     // A point's label stays inside its plane: where every place hides a
     // graph, the one there that hides the least, yet not by a crossing;
     // where none is, as if it had no plane.
-    if (anchor.onPlane && anchor.kind == Anchor::Kind::point) {
+    if (anchor.plane && anchor.kind == Anchor::Kind::point) {
         auto freeInside = [&](Offset o) {
             return insidePlane(anchor, ink, o) && !nearCrossing(anchor, labelGround(ink, o)) &&
                    freeInReach(o);
