@@ -256,9 +256,8 @@ Point Engine::LabelRun(Point start, Point end, const std::string& text) {
     const Point at{(start.x + end.x) / 2 - 14, end.y < start.y ? start.y - 44 : start.y};
     std::optional<rt::HaloScope> halo;
     if (InsidePlane(at.x, at.y))
-        halo.emplace(
-            Rt(), rt::Placing::movable,
-            OnPlane(at.x, at.y, {.kind = rt::Anchor::Kind::arrow, .at = {end.x, start.y}, .from = start}));
+        halo.emplace(Rt(), rt::Placing::movable,
+                     OnPlane(at.x, at.y, rt::Anchor::arrow(start, {end.x, start.y})));
     DrawMathText({text, at, ink::heading});
     return at;
 }
@@ -267,9 +266,8 @@ Point Engine::LabelRise(Point start, Point end, const std::string& text) {
     const Point at{end.x, (start.y + end.y) / 2 - 16};
     std::optional<rt::HaloScope> halo;
     if (InsidePlane(at.x, at.y))
-        halo.emplace(
-            Rt(), rt::Placing::movable,
-            OnPlane(at.x, at.y, {.kind = rt::Anchor::Kind::arrow, .at = end, .from = {end.x, start.y}}));
+        halo.emplace(Rt(), rt::Placing::movable,
+                     OnPlane(at.x, at.y, rt::Anchor::arrow({end.x, start.y}, end)));
     DrawMathText({text, at, ink::emphasis});
     return at;
 }

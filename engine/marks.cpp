@@ -64,7 +64,7 @@ Point Engine::DrawArcOverSegment(const SegmentArc& arc) {
 
     const Point top{dotX, dotY};
     std::optional<rt::Anchor> side;
-    if (arc.labelBySide) side = rt::Anchor{.kind = rt::Anchor::Kind::side, .at = arc.to, .from = arc.from};
+    if (arc.labelBySide) side = rt::Anchor::side(arc.from, arc.to);
     DrawAngleLabel(
         {.corner = {.vertex = top, .first = arc.from, .second = arc.to, .exchanged = arc.side == -1},
          .text = arc.label,

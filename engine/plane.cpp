@@ -85,9 +85,8 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
             Rt().segment(rt::Meaning::grid, x, f.top, x, f.bottom, ink::blue);
             const std::string text = numberText(k);
             if (!text.empty())
-                ScaleNumber(
-                    text, x - size * rt::klen(text) / 2, o.y + kScaleGap,
-                    OnPlane(x, o.y, {.kind = rt::Anchor::Kind::tick, .at = {x, o.y}, .step = f.step}));
+                ScaleNumber(text, x - size * rt::klen(text) / 2, o.y + kScaleGap,
+                            OnPlane(x, o.y, rt::Anchor::tick({x, o.y}, true, f.step)));
         });
         countedLoop(r.yFrom, r.yTo, 1, [&](Num k) {
             if (!multipleOf5(k)) return;
@@ -97,11 +96,8 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
             const std::string text = numberText(k);
             if (!text.empty()) {
                 const Num top = y - size / 2 - 4;
-                ScaleNumber(
-                    text, YScaleLeft(f, top, rt::klen(text)), top,
-                    OnPlane(
-                        o.x, y,
-                        {.kind = rt::Anchor::Kind::tick, .at = {o.x, y}, .across = false, .step = f.step}));
+                ScaleNumber(text, YScaleLeft(f, top, rt::klen(text)), top,
+                            OnPlane(o.x, y, rt::Anchor::tick({o.x, y}, false, f.step)));
             }
         });
         if (p.scaleNumbers && !inSteps) LabelAxisScales(f);
@@ -124,8 +120,7 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
         // The origin's "0" is the plane's reference: it stays where it is,
         // a point drawn on it or not, unless a line of meaning is drawn
         // through it.
-        rt::HaloScope ground(Rt(), rt::Placing::reference,
-                             OnPlane(o.x, o.y, {.kind = rt::Anchor::Kind::origin, .at = o}));
+        rt::HaloScope ground(Rt(), rt::Placing::reference, OnPlane(o.x, o.y, rt::Anchor::origin(o)));
         Rt().symbol("0", o.x - size - kScaleGap, o.y + kScaleGap, 2, 1, ink::text);
     }
     {
@@ -167,10 +162,8 @@ void Engine::LabelAxisScales(const PlaneFrame& plane) {
             y = tick.y - size / 2;
             x = YScaleLeft(plane, y, c);
         }
-        rt::HaloScope ground(
-            Rt(), rt::Placing::yielding,
-            OnPlane(tick.x, tick.y,
-                    {.kind = rt::Anchor::Kind::tick, .at = tick, .across = onX, .step = plane.step}));
+        rt::HaloScope ground(Rt(), rt::Placing::yielding,
+                             OnPlane(tick.x, tick.y, rt::Anchor::tick(tick, onX, plane.step)));
         if (tenth == 0) {
             Rt().symbol(digits, x, y, 2, 1, ink::text);
             return;
@@ -202,14 +195,11 @@ bool Engine::InsidePlane(Num x, Num y) const {
 rt::Anchor Engine::OnPlane(Num x, Num y, rt::Anchor anchor) const {
     // The plane drawn last, where planes overlap: the one the lesson draws on.
     for (auto b = planes_.boxes.rbegin(); b != planes_.boxes.rend(); ++b)
-        if (b->left <= x && x <= b->right && b->top <= y && y <= b->bottom) {
-            anchor.onPlane = true;
-            anchor.numbered = b->numbered;
-            anchor.origin = b->origin;
-            anchor.frameFrom = {b->left, b->top};
-            anchor.frameTo = {b->right, b->bottom};
-            break;
-        }
+        if (b->left <= x && x <= b->right && b->top <= y && y <= b->bottom)
+            return anchor.on({.origin = b->origin,
+                              .numbered = b->numbered,
+                              .frameFrom = {b->left, b->top},
+                              .frameTo = {b->right, b->bottom}});
     return anchor;
 }
 
@@ -249,9 +239,8 @@ Point Engine::PlotPoint(const PlaneFrame& plane, Num x, Num y, const Dot& dot) {
     const bool penSized = dot.radius <= 2;
     Rt().disc(penSized ? rt::Meaning::penDot : rt::Meaning::point, at.x, at.y, dot.radius, dot.colour);
     {
-        rt::HaloScope halo(
-            Rt(), rt::Placing::movable,
-            OnPlane(at.x, at.y, {.kind = rt::Anchor::Kind::point, .at = at, .radius = dot.radius}));
+        rt::HaloScope halo(Rt(), rt::Placing::movable,
+                           OnPlane(at.x, at.y, rt::Anchor::point(at, dot.radius)));
         DrawMathText({dot.label, {at.x - 20 + dot.labelDx, at.y - 40 + dot.labelDy}, dot.colour});
     }
     return at;
@@ -284,13 +273,12 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
     }
 
     if (end) {
-        rt::Anchor anchor{.kind = rt::Anchor::Kind::lineEnd, .at = *end};
+        rt::Anchor anchor = rt::Anchor::lineEnd(*end);
         if (g.kind == Curve::General && g.b == 0) {
             // An upright line's label is asked for beside its top: the line
             // itself ends at that height, running down.
             const Num x = plane.ToScreen(g.c / g.a, 0).x;
-            anchor.at = {x, end->y};
-            anchor.from = {x, plane.AtStep(0, plane.steps.yFrom).y};
+            anchor = rt::Anchor::lineEnd({x, end->y}, Point{x, plane.AtStep(0, plane.steps.yFrom).y});
         }
         rt::HaloScope halo(Rt(), rt::Placing::movable, OnPlane(end->x, end->y, anchor));
         DrawMathText({g.label, {end->x + g.labelDx, end->y + g.labelDy}, g.colour});

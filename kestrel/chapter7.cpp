@@ -163,12 +163,7 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
     // its width and the side it is asked for.
     auto label = [&](const std::string& text, Point mark, bool onXAxis, bool before, Point asked) {
         Label(asked.x, asked.y, ink::emphasis, text,
-              {.kind = rt::Anchor::Kind::mark,
-               .at = mark,
-               .across = onXAxis,
-               .width = width(text),
-               .before = before,
-               .scaleSize = zeroSize});
+              rt::Anchor::mark(mark, onXAxis, width(text), before, zeroSize));
     };
     // Under the axis beside its mark, the lower end to the left and the upper
     // to the right.

@@ -115,7 +115,7 @@ Point Lesson::DrawWith(Point (Engine::*routine)(const PenText&), const PenText& 
     const Point on = anchor ? Point{anchor->at.x, anchor->at.y} : Point{x, y};
     if (engine_.InsidePlane(on.x, on.y)) {
         rt::HaloScope halo(engine_.Rt(), movable ? rt::Placing::movable : rt::Placing::fixed,
-                           engine_.OnPlane(on.x, on.y, anchor ? *anchor : rt::Anchor{}));
+                           engine_.OnPlane(on.x, on.y, anchor ? *anchor : rt::Anchor::asked()));
         return (engine_.*routine)(text);
     }
     return (engine_.*routine)(text);
@@ -355,12 +355,12 @@ void Lesson::RiseLeg(const SlopeSteps& s) {
 // side of the axis the leg runs along, and out of the y scale's column.
 void Lesson::RunLabel(const SlopeSteps& s, std::string_view text, Num dy) {
     Label((s.from.x + s.to.x) / 2 - 14, s.from.y + dy, s.legsColour.value_or(ink::heading), text,
-          {.kind = rt::Anchor::Kind::arrow, .at = {s.to.x, s.from.y}, .from = s.from});
+          rt::Anchor::arrow(s.from, {s.to.x, s.from.y}));
 }
 
 void Lesson::RiseLabel(const SlopeSteps& s, std::string_view text) {
     Label(s.to.x, (s.from.y + s.to.y) / 2 - 16, s.legsColour.value_or(ink::emphasis), text,
-          {.kind = rt::Anchor::Kind::arrow, .at = s.to, .from = {s.to.x, s.from.y}});
+          rt::Anchor::arrow({s.to.x, s.from.y}, s.to));
 }
 
 Lesson::SlopeCorners Lesson::PlaneView::SlopeTriangle(const SlopeSteps& s) const {

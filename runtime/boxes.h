@@ -2,6 +2,9 @@
 // Boxes on the canvas, in its pixels and in logical units.
 #pragma once
 
+#include <algorithm>
+#include <optional>
+
 namespace rt {
 
 // A box of canvas pixels, [x0, x1) x [y0, y1).
@@ -21,5 +24,40 @@ struct UnitBox {
 struct Offset {
     float dx = 0, dy = 0;
 };
+
+// Whether a segment that only touches a box's edge, or runs along it, meets
+// the box. The runtime moves a label for a line only where the line's pen
+// enters the box it grows the label's ink by (misses); the legibility check
+// counts a touch too (meets), so that it never passes a breach at the edge.
+enum class EdgeTouch { meets, misses };
+
+// The part of a segment inside a box, as fractions of the way from its
+// first end to its second.
+struct SegmentSpan {
+    float t0 = 0, t1 = 1;
+};
+
+// The part of the segment a..b inside box (its edge as `edge` says); none
+// where it misses.
+inline std::optional<SegmentSpan> clipSegment(float ax, float ay, float bx, float by, const UnitBox& box,
+                                              EdgeTouch edge) {
+    const bool touchMeets = edge == EdgeTouch::meets;
+    SegmentSpan s;
+    const float dx = bx - ax, dy = by - ay;
+    const float p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - box.x0, box.x1 - ax, ay - box.y0, box.y1 - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (touchMeets ? q[i] < 0 : q[i] <= 0) return std::nullopt;
+            continue;
+        }
+        const float t = q[i] / p[i];
+        if (p[i] < 0)
+            s.t0 = std::max(s.t0, t);
+        else
+            s.t1 = std::min(s.t1, t);
+        if (touchMeets ? s.t0 > s.t1 : s.t0 >= s.t1) return std::nullopt;
+    }
+    return s;
+}
 
 }  // namespace rt

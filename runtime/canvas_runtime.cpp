@@ -500,31 +500,6 @@ void CanvasRuntime::makeWayForText(const UnitBox& ink, const std::function<void(
         stepAside(crowded, drawText);
 }
 
-namespace {
-
-// Whether the segment a..b, half wide, passes through the box.
-bool through(float ax, float ay, float bx, float by, float half, const UnitBox& box) {
-    const float x0 = box.x0 - half, y0 = box.y0 - half, x1 = box.x1 + half, y1 = box.y1 + half;
-    float t0 = 0, t1 = 1;
-    const float dx = bx - ax, dy = by - ay;
-    const float p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const float t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 // A line of meaning drawn later through a label that may move (a slope
 // arrow over a point's label, an arrow along a scale number's grid line):
 // the label is erased, the line drawn, and the label drawn again at the
@@ -533,8 +508,10 @@ bool through(float ax, float ay, float bx, float by, float half, const UnitBox& 
 void CanvasRuntime::makeWayForLine(float x1, float y1, float x2, float y2, float half,
                                    const std::function<void()>& drawLine) {
     auto crossed = [&](const Anchor&, const UnitBox& ink, Offset at) {
-        return through(x1, y1, x2, y2, half,
-                       {ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy});
+        // The segment, half wide, through the moved ink.
+        const UnitBox grown{ink.x0 + at.dx - half, ink.y0 + at.dy - half, ink.x1 + at.dx + half,
+                            ink.y1 + at.dy + half};
+        return clipSegment(x1, y1, x2, y2, grown, EdgeTouch::misses).has_value();
     };
     stepAside(crossed, drawLine);
 }

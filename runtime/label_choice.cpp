@@ -5,15 +5,19 @@
 #include "runtime/reading_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace rt {
 
 namespace {
 
 bool same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+bool same(Offset a, Offset b) { return a.dx == b.dx && a.dy == b.dy; }
 
 // The square of the distance from a box to a point.
 float squaredGap(const UnitBox& b, Point p) {
@@ -42,8 +46,8 @@ bool LabelChoice::nearCrossing(const Anchor& anchor, const UnitBox& ground) cons
     constexpr float k = reading::kPiece;
     const UnitBox near{ground.x0 - k, ground.y0 - k, ground.x1 + k, ground.y1 + k};
     if (graphs_.hiddenUnder(near, nullptr) < 0) return true;
-    if (!anchor.onPlane) return false;
-    const Point o = anchor.origin;
+    if (!anchor.plane) return false;
+    const Point o = anchor.plane->origin;
     auto inside = [&](float x, float y) {
         return x >= near.x0 && x <= near.x1 && y >= near.y0 && y <= near.y1;
     };
@@ -74,138 +78,350 @@ bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at
                         [&](const GraphLine& g) { return &g != &*own && within(b, g.path, d); });
 }
 
-Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
-                          bool ownDotAside, std::optional<Offset> stay) const {
-    // Each place is asked about once: the rules below ask of the same
-    // places again, and nothing is drawn while they choose.
-    std::vector<std::pair<Offset, bool>> known;
-    auto free = [&](Offset o) {
-        const auto it = std::find_if(known.begin(), known.end(),
-                                     [&](const auto& k) { return k.first.dx == o.dx && k.first.dy == o.dy; });
-        if (it != known.end()) return it->second;
-        const bool f = labels_.freeAt(ink, parts, o, ownDotAside);
-        known.push_back({o, f});
-        return f;
-    };
-    if (graphs_.empty())
-        return insideIfFree(anchor, ink, ownDotAside, free, firstPreferred(anchor, ink, ownDotAside, free));
-    // A graph gives way under a label's ground, yet what it hides there the
-    // pupil cannot read: the first place that hides none of any graph, the
-    // cheap look first; else the one that hides the least.
-    // A value by a mark weighs only the places in the row the lesson asked
-    // for it: the lesson orders the rest for what crowds its marks.
-    constexpr float kRow = 4;
-    auto inReach = [&](Offset o) { return anchor.kind != Anchor::Kind::mark || std::fabs(o.dy) <= kRow; };
-    auto freeInReach = [&](Offset o) { return inReach(o) && free(o); };
-    auto clear = [&](Offset o) {
-        const float h = hides(anchor, ink, o);
-        return h >= 0 && h < kHidesNone && freeInReach(o);
-    };
-    if (const Offset o = firstPreferred(anchor, ink, ownDotAside, clear); clear(o))
-        return insideIfFree(anchor, ink, ownDotAside, clear, o);
-    // A point's label stays inside its plane: where every place hides a
-    // graph, the one there that hides the least, yet not by a crossing;
-    // where none is, as if it had no plane.
-    if (anchor.onPlane && anchor.kind == Anchor::Kind::point) {
-        auto freeInside = [&](Offset o) {
-            return insidePlane(anchor, ink, o) && !nearCrossing(anchor, labelGround(ink, o)) &&
-                   freeInReach(o);
-        };
-        if (const auto least = leastHiding(anchor, ink, freeInside,
-                                           stay && insidePlane(anchor, ink, *stay) ? stay : std::nullopt))
-            return *least;
-    }
-    if (const auto least = leastHiding(anchor, ink, freeInReach, stay)) return *least;
-    return firstPreferred(anchor, ink, ownDotAside, free);
-}
-
-template <class Free>
-Offset LabelChoice::insideIfFree(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free,
-                                 Offset o) const {
-    if (insidePlane(anchor, ink, o)) return o;
-    // Only a place as clean as one by the edge: off its dot, no stub left.
-    auto freeInside = [&](Offset p) {
-        return insidePlane(anchor, ink, p) && free(p) && !(ownDotAside && labels_.meetsOwnDot(ink, p)) &&
-               !labels_.leavesStub(ink, p);
-    };
-    const Offset in = firstPreferred(anchor, ink, ownDotAside, freeInside);
-    return freeInside(in) ? in : o;
-}
-
 float LabelChoice::hides(const Anchor& anchor, const UnitBox& ink, Offset at) const {
     return graphs_.hiddenUnder(labelGround(ink, at),
                                anchor.kind == Anchor::Kind::lineEnd ? &anchor.at : nullptr);
 }
 
-template <class Free>
-std::optional<Offset> LabelChoice::leastHiding(const Anchor& anchor, const UnitBox& ink, Free free,
-                                               std::optional<Offset> stay) const {
-    std::optional<Offset> best = stay;
-    float least = stay ? hides(anchor, ink, *stay) : 0;
-    if (least < 0) best.reset();
-    for (const Offset& o : placesAround(anchor, ink)) {
-        const float h = hides(anchor, ink, o);
-        if (h < 0 || (best && h >= least) || !keepsSide(anchor, ink, o) || !free(o)) continue;
-        best = o, least = h;
+float& termOf(PlaceCost& c, Term t) {
+    switch (t) {
+        case Term::taken:
+            return c.taken;
+        case Term::acrossSide:
+            return c.acrossSide;
+        case Term::outOfRow:
+            return c.outOfRow;
+        case Term::overCrossing:
+            return c.overCrossing;
+        case Term::hidesGraph:
+            return c.hidesGraph;
+        case Term::outsidePlane:
+            return c.outsidePlane;
+        case Term::byCrossing:
+            return c.byCrossing;
+        case Term::namesAnother:
+            return c.namesAnother;
+        case Term::farFromFirst:
+            return c.farFromFirst;
+        case Term::cutsMore:
+            return c.cutsMore;
+        case Term::untidy:
+            return c.untidy;
+        case Term::hidden:
+            return c.hidden;
+    }
+    return c.hidden;
+}
+
+float termOf(const PlaceCost& c, Term t) { return termOf(const_cast<PlaceCost&>(c), t); }
+
+namespace {
+
+bool has(Terms set, Term t) { return (set & term(t)) != 0; }
+
+// The terms a look may rule a place out by, asked cheapest first: a place
+// is passed over at the first it fails, the labels' room asked late, and
+// untidy, which a look may ask where it takes tidy places only, last.
+constexpr Term kRuledOutBy[] = {Term::farFromFirst, Term::acrossSide,   Term::outOfRow,   Term::overCrossing,
+                                Term::hidesGraph,   Term::outsidePlane, Term::byCrossing, Term::namesAnother,
+                                Term::taken,        Term::untidy};
+// The terms weighed, in PlaceCost's order, and the order they are worked
+// out in, cheapest first.
+constexpr Term kWeighed[] = {Term::cutsMore, Term::untidy, Term::hidden};
+constexpr Term kWeighedCheapestFirst[] = {Term::untidy, Term::hidden, Term::cutsMore};
+
+}  // namespace
+
+// The terms of a label's cost at the places around its anchor, each asked
+// once a place as a look needs it. The canvas does not change while the
+// label's place is chosen: what the labels' room and the lines say of a
+// place holds for every look.
+class LabelChoice::Weigher {
+public:
+    Weigher(const LabelChoice& choice, const Anchor& anchor, const UnitBox& ink,
+            std::span<const UnitBox> parts, bool ownDotAside)
+        : choice_(choice),
+          anchor_(anchor),
+          ink_(ink),
+          parts_(parts),
+          ownDotAside_(ownDotAside),
+          places_(placesAround(anchor, ink)) {}
+
+    const Anchor& anchor() const { return anchor_; }
+    const std::vector<Offset>& places() const { return places_; }
+
+    // One place's terms, worked out as they are asked.
+    class At {
+    public:
+        At(Weigher& w, const Look& look, Offset at) : w_(w), look_(look), at_(at) {}
+        Offset at() const { return at_; }
+        float operator[](Term t) {
+            std::optional<float>& v = known_[static_cast<std::size_t>(t)];
+            if (!v) v = w_.term(t, look_, at_, hides_);
+            return *v;
+        }
+        // Every term the look asks, the rest 0.
+        PlaceCost cost() {
+            PlaceCost c;
+            for (int i = 0; i < kTerms; ++i)
+                if (const Term t = static_cast<Term>(i); has(look_.rulesOut | look_.weighs, t))
+                    termOf(c, t) = (*this)[t];
+            return c;
+        }
+
+    private:
+        Weigher& w_;
+        Look look_;
+        Offset at_;
+        std::array<std::optional<float>, kTerms> known_{};
+        std::optional<float> hides_;
+    };
+
+private:
+    const LabelChoice& choice_;
+    const Anchor& anchor_;
+    const UnitBox& ink_;
+    std::span<const UnitBox> parts_;
+    bool ownDotAside_;
+    std::vector<Offset> places_;
+    // What the labels' room says of each place asked.
+    std::vector<std::pair<Offset, bool>> free_;
+    // The colour of the line whose end the anchor is, asked once.
+    std::optional<std::uint32_t> ownColour_;
+    // The first free place a look weighs cutsMore against, and its cut.
+    std::optional<std::pair<Offset, LabelLayer::Cut>> firstCut_;
+
+    float term(Term t, const Look& look, Offset o, std::optional<float>& hides);
+    bool free(Offset o);
+    std::uint32_t ownColour();
+    float cutsMore(Offset o, Offset first);
+    bool untidy(Offset o);
+};
+
+bool LabelChoice::Weigher::free(Offset o) {
+    const auto it = std::find_if(free_.begin(), free_.end(), [&](const auto& k) { return same(k.first, o); });
+    if (it != free_.end()) return it->second;
+    const bool f = choice_.labels_.freeAt(ink_, parts_, o, ownDotAside_);
+    free_.push_back({o, f});
+    return f;
+}
+
+std::uint32_t LabelChoice::Weigher::ownColour() {
+    if (!ownColour_) ownColour_ = choice_.labels_.lineColourNear(anchor_.at);
+    return *ownColour_;
+}
+
+float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::optional<float>& hides) {
+    // Near: not so far that it reads as naming something else.
+    constexpr float kNear = 2 * reading::kPiece;
+    // A value by a mark weighs only the places in the row the lesson asked
+    // for it: the lesson orders the rest for what crowds its marks.
+    constexpr float kRow = 4;
+    auto hidden = [&] {
+        if (!hides) hides = choice_.hides(anchor_, ink_, o);
+        return *hides;
+    };
+    switch (t) {
+        case Term::taken:
+            return !free(o);
+        case Term::acrossSide:
+            return !keepsSide(anchor_, ink_, o);
+        case Term::outOfRow:
+            return anchor_.kind == Anchor::Kind::mark && std::fabs(o.dy) > kRow;
+        case Term::overCrossing:
+            return hidden() < 0;
+        case Term::hidesGraph:
+            return hidden() >= kHidesNone;
+        case Term::outsidePlane:
+            return !insidePlane(anchor_, ink_, o);
+        case Term::byCrossing:
+            return choice_.nearCrossing(anchor_, labelGround(ink_, o));
+        case Term::namesAnother:
+            return !choice_.byOwnGraph(anchor_, ink_, o);
+        case Term::farFromFirst:
+            return look.first && std::hypot(o.dx - look.first->dx, o.dy - look.first->dy) > kNear;
+        case Term::cutsMore:
+            return look.first ? cutsMore(o, *look.first) : 0;
+        case Term::untidy:
+            return untidy(o);
+        case Term::hidden:
+            return std::max(0.0f, hidden());
+    }
+    return 0;
+}
+
+float LabelChoice::Weigher::cutsMore(Offset o, Offset first) {
+    // Hardly more: a piece of line or two.
+    constexpr float kPieceOfLine = 2 * reading::kPiece, kSkim = 2;
+    if (same(o, first)) return 0;
+    const LabelLayer& labels = choice_.labels_;
+    // Away from the end it stood by yet still on its line (a line that
+    // only skims its ground too: the rest there is trimmed), the line
+    // would run on past it, cut in two.
+    if (byLineEnd(anchor_, ink_, first) && !byLineEnd(anchor_, ink_, o) &&
+        labels.cutBy({ink_.x0 - kSkim, ink_.y0 - kSkim, ink_.x1 + kSkim, ink_.y1 + kSkim}, o)
+            .cuts(ownColour()))
+        return 1;
+    if (!firstCut_ || !same(firstCut_->first, first)) firstCut_ = {first, labels.cutBy(ink_, first)};
+    const LabelLayer::Cut& firstCut = firstCut_->second;
+    const LabelLayer::Cut cut = labels.cutBy(ink_, o);
+    return !(cut.within(firstCut) && cut.area <= firstCut.area + kPieceOfLine);
+}
+
+bool LabelChoice::Weigher::untidy(Offset o) {
+    // A line's own end under its label may go, as far as the trim beside
+    // the label's ground takes it: the label names it there. Its line is
+    // known by its colour.
+    std::optional<std::uint32_t> ownEnd;
+    if (anchor_.kind == Anchor::Kind::lineEnd && byLineEnd(anchor_, ink_, o)) ownEnd = ownColour();
+    const LabelLayer& labels = choice_.labels_;
+    return !ownSideOfTick(anchor_, ink_, o) || onItsLine(anchor_, ink_, o) ||
+           labels.leavesStub(ink_, o, ownEnd) || (ownDotAside_ && labels.meetsOwnDot(ink_, o));
+}
+
+PlaceCost LabelChoice::cost(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
+                            bool ownDotAside, const Look& look, Offset at) const {
+    Weigher w(*this, anchor, ink, parts, ownDotAside);
+    return Weigher::At(w, look, at).cost();
+}
+
+namespace {
+
+// Whether the place, its terms worked out as asked, costs less than best,
+// a place the look leaves: it must meet every term best meets ahead of the
+// first best fails, and that one no worse (better, where best meets every
+// later one); asked cheapest first, then compared term by term.
+template <class At>
+bool cheaper(At& p, const PlaceCost& best, Terms weighs) {
+    std::size_t k = std::size(kWeighed);
+    for (std::size_t i = 0; i < std::size(kWeighed); ++i)
+        if (has(weighs, kWeighed[i]) && termOf(best, kWeighed[i]) != 0) {
+            k = i;
+            break;
+        }
+    bool strict = true;
+    for (std::size_t i = k + 1; i < std::size(kWeighed); ++i)
+        if (has(weighs, kWeighed[i]) && termOf(best, kWeighed[i]) != 0) strict = false;
+    for (const Term t : kWeighedCheapestFirst) {
+        if (!has(weighs, t)) continue;
+        const std::size_t rank = static_cast<std::size_t>(
+            std::find(std::begin(kWeighed), std::end(kWeighed), t) - std::begin(kWeighed));
+        if (rank < k && p[t] != 0) return false;
+        if (rank == k && (strict ? p[t] >= termOf(best, t) : p[t] > termOf(best, t))) return false;
+    }
+    for (const Term t : kWeighed) {
+        if (!has(weighs, t)) continue;
+        if (p[t] < termOf(best, t)) return true;
+        if (p[t] > termOf(best, t)) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<LabelChoice::Found> LabelChoice::cheapest(Weigher& w, const Look& look,
+                                                        std::optional<Found> best, std::size_t from) const {
+    const std::vector<Offset>& places = w.places();
+    auto floor = [&](const PlaceCost& c) {
+        return std::none_of(std::begin(kWeighed), std::end(kWeighed),
+                            [&](Term t) { return has(look.weighs, t) && termOf(c, t) != 0; });
+    };
+    // A place that meets every term weighed: none after it costs less.
+    for (std::size_t i = from; i < places.size() && !(best && floor(best->cost)); ++i) {
+        Weigher::At p(w, look, places[i]);
+        if (std::any_of(std::begin(kRuledOutBy), std::end(kRuledOutBy),
+                        [&](Term t) { return has(look.rulesOut, t) && p[t] != 0; }))
+            continue;
+        if (best && !cheaper(p, best->cost, look.weighs)) continue;
+        best = Found{places[i], i, p.cost()};
     }
     return best;
 }
 
-template <class Free>
-Offset LabelChoice::firstPreferred(const Anchor& anchor, const UnitBox& ink, bool ownDotAside,
-                                   Free free) const {
-    // Among the free places, the first one near the first free place that
-    // leaves no stub of a line beside the label, touches no dot, keeps a
-    // scale number on its own side of its axis and a line's label off its
-    // line, and cuts no line the first free place leaves whole (another
-    // line's, where it would read as that line's name) and hardly more of
-    // them, nor leaves its line's end still on the line; where none does,
-    // the first free place. The origin's "0" stands where the rule puts it;
-    // a label with no anchor of its own, where the lesson worked out its
-    // place.
-    if (anchor.kind == Anchor::Kind::origin || anchor.kind == Anchor::Kind::asked)
-        return firstFreePlace(anchor, ink, free);
-    const Offset first = firstFreeNear(anchor, ink, ownDotAside, free);
-    // A line's label names its own graph: where that place stands nearer
-    // another, the first of the free places nearer its own, if any is.
-    if (byOwnGraph(anchor, ink, first)) return first;
-    auto freeByOwn = [&](Offset o) { return byOwnGraph(anchor, ink, o) && free(o); };
-    const Offset o = firstFreeNear(anchor, ink, ownDotAside, freeByOwn);
-    return freeByOwn(o) ? o : first;
+std::optional<Offset> LabelChoice::firstNear(Weigher& w, Terms rulesOut) const {
+    rulesOut |= term(Term::acrossSide);
+    const auto first = cheapest(w, {.rulesOut = rulesOut});
+    if (!first) return std::nullopt;
+    // Among the places near it, the first that leaves no stub of a line
+    // beside the label, touches no dot, keeps a scale number on its own
+    // side of its axis and a line's label off its line, and cuts no line
+    // the first leaves whole (another line's, where it would read as that
+    // line's name) and hardly more of them, nor leaves its line's end still
+    // on the line; where none does, the first.
+    const Look near{.rulesOut = rulesOut | term(Term::farFromFirst),
+                    .weighs = term(Term::cutsMore) | term(Term::untidy),
+                    .first = first->at};
+    Weigher::At at(w, near, first->at);
+    return cheapest(w, near, Found{first->at, first->index, at.cost()}, first->index + 1)->at;
 }
 
-template <class Free>
-Offset LabelChoice::firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool ownDotAside,
-                                  Free free) const {
-    // Near: not so far that it reads as naming something else; hardly
-    // more: a piece of line or two.
-    constexpr float kNear = 2 * reading::kPiece, kPieceOfLine = 2 * reading::kPiece, kSkim = 2;
-    std::optional<LabelLayer::Cut> firstCut;
-    // A line's own end under its label may go, as far as the trim beside
-    // the label's ground takes it: the label names it there. Its line is
-    // known by its colour.
-    std::optional<std::uint32_t> own;
-    auto ownEnd = [&](Offset o) -> std::optional<std::uint32_t> {
-        if (anchor.kind != Anchor::Kind::lineEnd || !byLineEnd(anchor, ink, o)) return std::nullopt;
-        if (!own) own = labels_.lineColourNear(anchor.at);
-        return own;
-    };
-    return firstFreePlace(anchor, ink, free, kNear, [&](Offset o, Offset first) {
-        if (!ownSideOfTick(anchor, ink, o) || onItsLine(anchor, ink, o) ||
-            labels_.leavesStub(ink, o, ownEnd(o)) || (ownDotAside && labels_.meetsOwnDot(ink, o)))
-            return false;
-        if (o.dx == first.dx && o.dy == first.dy) return true;
-        // Away from the end it stood by yet still on its line (a line
-        // that only skims its ground too: the rest there is trimmed), the
-        // line would run on past it, cut in two.
-        if (byLineEnd(anchor, ink, first) && !byLineEnd(anchor, ink, o) &&
-            labels_.cutBy({ink.x0 - kSkim, ink.y0 - kSkim, ink.x1 + kSkim, ink.y1 + kSkim}, o)
-                .cuts(labels_.lineColourNear(anchor.at)))
-            return false;
-        if (!firstCut) firstCut = labels_.cutBy(ink, first);
-        const LabelLayer::Cut cut = labels_.cutBy(ink, o);
-        return cut.within(*firstCut) && cut.area <= firstCut->area + kPieceOfLine;
-    });
+Offset LabelChoice::firstPreferred(Weigher& w, Terms rulesOut) const {
+    const Anchor::Kind kind = w.anchor().kind;
+    if (kind == Anchor::Kind::origin || kind == Anchor::Kind::asked) {
+        const auto first = cheapest(w, {.rulesOut = rulesOut | term(Term::acrossSide)});
+        return first ? first->at : Offset{};
+    }
+    const Offset first = firstNear(w, rulesOut).value_or(Offset{});
+    // A line's label names its own graph: where that place stands nearer
+    // another, the first of the places nearer its own, if any is.
+    const Look byOwn{.rulesOut = rulesOut | term(Term::namesAnother)};
+    if (leaves(w, term(Term::namesAnother), first)) return first;
+    if (const auto o = firstNear(w, byOwn.rulesOut)) return *o;
+    // None: the lesson's own place, if the look leaves it but for its side.
+    return leaves(w, byOwn.rulesOut, Offset{}) ? Offset{} : first;
+}
+
+Offset LabelChoice::insideIfFree(Weigher& w, Terms rulesOut, Offset o) const {
+    if (leaves(w, term(Term::outsidePlane), o)) return o;
+    // Only a place as clean as one by the edge: off its dot, no stub left.
+    const Terms inside = rulesOut | term(Term::outsidePlane) | term(Term::untidy);
+    const Offset in = firstPreferred(w, inside);
+    return leaves(w, inside, in) ? in : o;
+}
+
+std::optional<Offset> LabelChoice::leastHiding(Weigher& w, Terms rulesOut, std::optional<Offset> stay) const {
+    const Look look{.rulesOut = rulesOut | term(Term::acrossSide) | term(Term::overCrossing),
+                    .weighs = term(Term::hidden)};
+    // Where it stands, unless that covers a crossing: it is asked nothing
+    // else, and wins ties.
+    std::optional<Found> best;
+    if (stay) {
+        Weigher::At at(w, {.rulesOut = term(Term::overCrossing), .weighs = term(Term::hidden)}, *stay);
+        if (at[Term::overCrossing] == 0) best = Found{*stay, 0, at.cost()};
+    }
+    const auto found = cheapest(w, look, best);
+    return found ? std::optional(found->at) : std::nullopt;
+}
+
+bool LabelChoice::leaves(Weigher& w, Terms rulesOut, Offset o) const {
+    const Look look{.rulesOut = rulesOut};
+    Weigher::At at(w, look, o);
+    return std::none_of(std::begin(kRuledOutBy), std::end(kRuledOutBy),
+                        [&](Term t) { return has(rulesOut, t) && at[t] != 0; });
+}
+
+Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
+                          bool ownDotAside, std::optional<Offset> stay) const {
+    Weigher w(*this, anchor, ink, parts, ownDotAside);
+    const Terms taken = term(Term::taken);
+    if (graphs_.empty()) return insideIfFree(w, taken, firstPreferred(w, taken));
+    // A graph gives way under a label's ground, yet what it hides there the
+    // pupil cannot read: the first place that hides none of any graph, the
+    // cheap look first; else the one that hides the least. A value by a
+    // mark weighs only the places in the row the lesson asked for it.
+    const Terms inReach = taken | term(Term::outOfRow);
+    const Terms clear = inReach | term(Term::overCrossing) | term(Term::hidesGraph);
+    if (const Offset o = firstPreferred(w, clear); leaves(w, clear, o)) return insideIfFree(w, clear, o);
+    // A point's label stays inside its plane: where every place hides a
+    // graph, the one there that hides the least, yet not by a crossing;
+    // where none is, as if it had no plane.
+    if (anchor.plane && anchor.kind == Anchor::Kind::point) {
+        const Terms inside = inReach | term(Term::outsidePlane) | term(Term::byCrossing);
+        const bool stayInside = stay && leaves(w, term(Term::outsidePlane), *stay);
+        if (const auto least = leastHiding(w, inside, stayInside ? stay : std::nullopt)) return *least;
+    }
+    if (const auto least = leastHiding(w, inReach, stay)) return *least;
+    return firstPreferred(w, taken);
 }
 
 }  // namespace rt

@@ -2,8 +2,14 @@
 // Where a label stands: among the places around its anchor (label_places.h),
 // the first the labels' room finds free that hides no graph, else the one
 // that hides the least; a line's label nearer its own graph than another.
+// Each criterion is a term of a place's cost (PlaceCost); a look at the
+// places says which terms rule a place out and which it weighs, and takes
+// the cheapest place left.
 #pragma once
 
+#include <compare>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -12,6 +18,62 @@
 #include "runtime/runtime.h"
 
 namespace rt {
+
+// What standing at a place costs a label, a term a criterion: 0 where the
+// place meets it, more where it does not. Two places compare term by term
+// in this order, the first term that differs deciding; where every term is
+// alike, the place tried first (label_places.h's order) wins. A look at the
+// places rules out those that fail any of the terms it rules out by (of the
+// first group, and untidy where it takes tidy places only), weighs the rest
+// by the terms it weighs (of the second), and takes the cheapest; every
+// other term counts 0.
+struct PlaceCost {
+    // Terms that rule a place out.
+    float taken = 0;         // the labels' room finds something there (a text, a dot, another label)
+    float acrossSide = 0;    // across its anchor's side of its plane's axes
+    float outOfRow = 0;      // a value by a mark, out of the row the lesson asked for it in
+    float overCrossing = 0;  // its ground over two graphs' crossing, which the pupil reads them by
+    float hidesGraph = 0;    // its ground hides some graph: hidden is 1 or more
+    float outsidePlane = 0;  // a point's label across its plane's frame
+    float byCrossing = 0;    // its ground by a crossing of graphs, or of a graph and an axis
+    float namesAnother = 0;  // a line's label nearer another graph than its own
+    // Farther from the look's first free place than reads as naming the
+    // same thing (the first free place is 0 here and on cutsMore: it is
+    // the place the others must not be worse than, and wins where none is
+    // tidy).
+    float farFromFirst = 0;
+    // Terms weighed.
+    float cutsMore = 0;  // cuts a line the first free place leaves whole, or more than a piece of line
+                         // more; or, off the line's end the first stood by, leaves that line cut in two
+    float untidy = 0;    // leaves a stub of a line beside it, touches its own dot, stands on its own
+                         // line or across its tick's axis
+    float hidden = 0;    // how much its ground hides of the graphs (graph_lines.h)
+
+    std::partial_ordering operator<=>(const PlaceCost&) const = default;
+};
+
+// The terms, by name, in PlaceCost's order.
+enum class Term : std::uint8_t {
+    taken,
+    acrossSide,
+    outOfRow,
+    overCrossing,
+    hidesGraph,
+    outsidePlane,
+    byCrossing,
+    namesAnother,
+    farFromFirst,
+    cutsMore,
+    untidy,
+    hidden,
+};
+constexpr int kTerms = 12;
+// A set of terms.
+using Terms = unsigned;
+constexpr Terms term(Term t) { return 1u << static_cast<unsigned>(t); }
+// A term's place in PlaceCost.
+float& termOf(PlaceCost& c, Term t);
+float termOf(const PlaceCost& c, Term t);
 
 class LabelChoice {
 public:
@@ -34,28 +96,55 @@ public:
     // graphs by.
     bool nearCrossing(const Anchor& anchor, const UnitBox& ground) const;
 
+    // One look at the places: the terms that rule a place out, the terms it
+    // weighs, and, where it weighs farFromFirst or cutsMore, the first free
+    // place they count against.
+    struct Look {
+        Terms rulesOut = 0;
+        Terms weighs = 0;
+        std::optional<Offset> first;
+    };
+    // The terms of a label's cost at a place, as a look asks them (the rest
+    // 0); parts and ownDotAside as place() takes them.
+    PlaceCost cost(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts, bool ownDotAside,
+                   const Look& look, Offset at) const;
+
 private:
     const LabelLayer& labels_;
     const GraphLines& graphs_;
-    // The free place around the anchor that hides the least of the graphs,
-    // never a crossing; none: stay, where the label may stay where it
-    // stands, if that covers no crossing.
-    template <class Free>
-    std::optional<Offset> leastHiding(const Anchor& anchor, const UnitBox& ink, Free free,
-                                      std::optional<Offset> stay) const;
-    // o, the first place free takes as place() prefers it; of a point's
-    // label standing there outside its plane, the first inside the plane
-    // that free takes, if any does: a point's coordinates read inside the
-    // plane, though not at the cost of a graph hidden.
-    template <class Free>
-    Offset insideIfFree(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free,
-                        Offset o) const;
-    // The first free place as place() prefers it, graphs aside.
-    template <class Free>
-    Offset firstPreferred(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;
-    // The first free place near the first that free takes, as place() prefers it.
-    template <class Free>
-    Offset firstFreeNear(const Anchor& anchor, const UnitBox& ink, bool ownDotAside, Free free) const;
+    class Weigher;
+    // A place a look found: where, its rank among the places, its cost.
+    struct Found {
+        Offset at;
+        std::size_t index = 0;
+        PlaceCost cost;
+    };
+    // The cheapest of the places from `from` on that the look leaves, tried
+    // in order, against best where given (found before them, or a place the
+    // label may stay at), which wins ties; none where every place is ruled
+    // out.
+    std::optional<Found> cheapest(Weigher& w, const Look& look, std::optional<Found> best = std::nullopt,
+                                  std::size_t from = 0) const;
+    // Whether a look that rules out by rulesOut leaves o, its side asked
+    // only where rulesOut says.
+    bool leaves(Weigher& w, Terms rulesOut, Offset o) const;
+    // The first place a look leaves, then among those near it the first
+    // that cuts no more and is tidy; none: every place is ruled out.
+    std::optional<Offset> firstNear(Weigher& w, Terms rulesOut) const;
+    // firstNear, no offset where none is left; of a line's label nearer
+    // another graph, the same look again among the places nearer its own.
+    // The origin's "0" and a label with no anchor of its own take the
+    // first place left: the rule, or the lesson, put it there.
+    Offset firstPreferred(Weigher& w, Terms rulesOut) const;
+    // o, as firstPreferred found it; of a point's label standing there
+    // outside its plane, the first inside the plane that the same look
+    // leaves, tidy, if any: a point's coordinates read inside the plane,
+    // though not at the cost of a graph hidden.
+    Offset insideIfFree(Weigher& w, Terms rulesOut, Offset o) const;
+    // The place the look leaves that hides the least of the graphs, never
+    // a crossing; none: stay, where the label may stay where it stands, if
+    // that covers no crossing.
+    std::optional<Offset> leastHiding(Weigher& w, Terms rulesOut, std::optional<Offset> stay) const;
 };
 
 }  // namespace rt

@@ -95,7 +95,7 @@ void fartherOff(Places& places) {
 void fartherInRow(Places& places, const Anchor& a, float other) {
     constexpr float kStep = 4, kFarthest = 28, kZeroOut = 16;
     const UnitBox& ink = places.ink;
-    const Point o = a.origin;
+    const Point o = a.planeOrigin();
     const float zero = a.scaleSize + kZeroOut + reading::kApart;
     auto byZero = [&](float dx) {
         return ink.x1 + dx > o.x - 2 * zero && ink.x0 + dx < o.x && ink.y1 > o.y - zero &&
@@ -121,7 +121,7 @@ void besideMark(Places& places, const Anchor& a) {
     // axis; a step along it.
     constexpr float kGap = 4, kAxisGap = 9, kLine = 54, kRow = 25, kStep = 4;
     const float w = a.width;
-    const Point o = a.origin;
+    const Point o = a.planeOrigin();
     std::vector<Point> at;  // the lesson's place first
     float otherSide = 0;    // a y value's place across the axis in the lesson's row
     if (!a.across) {
@@ -173,7 +173,7 @@ void besideMark(Places& places, const Anchor& a) {
 bool inYScaleColumn(const Anchor& a, const UnitBox& ink, Offset at) {
     constexpr float kColumn = 60;
     const float cx = (ink.x0 + ink.x1) / 2 + at.dx;
-    return a.onPlane && a.numbered && cx < a.origin.x && cx > a.origin.x - kColumn;
+    return a.plane && a.plane->numbered && cx < a.plane->origin.x && cx > a.plane->origin.x - kColumn;
 }
 
 Point unit(Point from, Point to) {
@@ -188,9 +188,10 @@ Point unit(Point from, Point to) {
 // rest: a value there reads as a scale number.
 void besideArrow(Places& places, const Anchor& a) {
     const UnitBox& ink = places.ink;
-    const Point u = unit(a.from, a.at);
-    const float len = std::hypot(a.at.x - a.from.x, a.at.y - a.from.y);
-    const Point mid{(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
+    const Point from = a.fromOr();
+    const Point u = unit(from, a.at);
+    const float len = std::hypot(a.at.x - from.x, a.at.y - from.y);
+    const Point mid{(from.x + a.at.x) / 2, (from.y + a.at.y) / 2};
     const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
     const float side = u.x * (cy - mid.y) - u.y * (cx - mid.x) < 0 ? -1.0f : 1.0f;
     const Point n{-u.y * side, u.x * side};
@@ -229,9 +230,9 @@ float tickSlide(const Anchor& a) {
 // column; a y scale number left of it, in its row.
 std::optional<Offset> outsideFrame(const Anchor& a, const UnitBox& ink) {
     constexpr float kOutside = 6;
-    if (!a.onPlane) return std::nullopt;
-    if (a.across) return Offset{0, a.frameTo.y + kOutside - ink.y0};
-    return Offset{a.frameFrom.x - kOutside - ink.x1, 0};
+    if (!a.plane) return std::nullopt;
+    if (a.across) return Offset{0, a.plane->frameTo.y + kOutside - ink.y0};
+    return Offset{a.plane->frameFrom.x - kOutside - ink.x1, 0};
 }
 
 // Under (or beside) its tick, a little along the axis or off it, nearest
@@ -293,11 +294,12 @@ void byOrigin(Places& places, const Anchor& a) {
 // Last, a point's places that stand across its plane's edge, slid back
 // inside it: a point by the edge of a crowded plane keeps its label inside.
 void intoPlane(Places& places, const Anchor& a) {
-    if (!a.onPlane) return;
+    if (!a.plane) return;
     constexpr float m = Canvas::kGroundMargin;
     const UnitBox& ink = places.ink;
-    const float fromX = a.frameFrom.x + m - ink.x0, toX = a.frameTo.x - m - ink.x1;
-    const float fromY = a.frameFrom.y + m - ink.y0, toY = a.frameTo.y - m - ink.y1;
+    const Point frameFrom = a.plane->frameFrom, frameTo = a.plane->frameTo;
+    const float fromX = frameFrom.x + m - ink.x0, toX = frameTo.x - m - ink.x1;
+    const float fromY = frameFrom.y + m - ink.y0, toY = frameTo.y - m - ink.y1;
     if (fromX > toX || fromY > toY) return;
     // Each slid place once, where it first comes. Most slide onto a few
     // places by the edge, so an open table of the places kept is looked up
@@ -368,21 +370,21 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
 bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
     // A line's label names the whole line, which may cross an axis: it has
     // no side to keep.
-    if (!a.onPlane || a.kind == Anchor::Kind::lineEnd) return true;
+    if (!a.plane || a.kind == Anchor::Kind::lineEnd) return true;
     const UnitBox t{asked.x0 + at.dx, asked.y0 + at.dy, asked.x1 + at.dx, asked.y1 + at.dy};
-    const Point o = a.origin;
+    const Point o = a.plane->origin, from = a.fromOr();
     if (a.kind == Anchor::Kind::origin) return t.x1 <= o.x - 2 || t.x0 >= o.x + 2;
     // Half an axis's pen and a little: an anchor this near an axis is on it.
     constexpr float kOn = 3, kClearOfAxis = 2;
     const Point askedMiddle{(asked.x0 + asked.x1) / 2, (asked.y0 + asked.y1) / 2};
     Point ref = a.kind == Anchor::Kind::asked ? askedMiddle : a.at;
-    if (a.kind == Anchor::Kind::side) ref = {(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
+    if (a.kind == Anchor::Kind::side) ref = {(from.x + a.at.x) / 2, (from.y + a.at.y) / 2};
     if (a.kind == Anchor::Kind::arrow) {
         // An arrow's value keeps the side of the axis the arrow runs along
         // (a run's the x axis's, a rise's the y axis's) that the lesson put
         // it on; across the other axis it follows its arrow.
-        const bool run = std::fabs(a.at.x - a.from.x) >= std::fabs(a.at.y - a.from.y);
-        ref = {(a.from.x + a.at.x) / 2, (a.from.y + a.at.y) / 2};
+        const bool run = std::fabs(a.at.x - from.x) >= std::fabs(a.at.y - from.y);
+        ref = {(from.x + a.at.x) / 2, (from.y + a.at.y) / 2};
         if (run) {
             if (std::fabs(ref.y - o.y) <= kOn) ref.y = askedMiddle.y;
             ref.x = o.x;
@@ -399,24 +401,25 @@ bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
 }
 
 bool insidePlane(const Anchor& a, const UnitBox& asked, Offset at) {
-    if (!a.onPlane || a.kind != Anchor::Kind::point) return true;
+    if (!a.plane || a.kind != Anchor::Kind::point) return true;
     const UnitBox g = labelGround(asked, at);
-    return g.x0 >= a.frameFrom.x && g.y0 >= a.frameFrom.y && g.x1 <= a.frameTo.x && g.y1 <= a.frameTo.y;
+    const PlaneOf& p = *a.plane;
+    return g.x0 >= p.frameFrom.x && g.y0 >= p.frameFrom.y && g.x1 <= p.frameTo.x && g.y1 <= p.frameTo.y;
 }
 
 bool onItsLine(const Anchor& a, const UnitBox& asked, Offset at) {
-    // Only a line the lesson gives whole (`from` not left at the screen's
-    // corner): a label is often asked for over a traced line's end, which it
-    // then hides.
-    const bool given = a.from.x != 0 || a.from.y != 0;
-    const float len = std::hypot(a.from.x - a.at.x, a.from.y - a.at.y);
-    if (a.kind != Anchor::Kind::lineEnd || !given || len == 0) return false;
+    // Only a line the lesson gives whole: a label is often asked for over a
+    // traced line's end, which it then hides.
+    if (a.kind != Anchor::Kind::lineEnd || !a.from) return false;
+    const Point from = *a.from;
+    const float len = std::hypot(from.x - a.at.x, from.y - a.at.y);
+    if (len == 0) return false;
     const float m = Canvas::kGroundMargin;
     const UnitBox g{asked.x0 + at.dx - m, asked.y0 + at.dy - m, asked.x1 + at.dx + m, asked.y1 + at.dy + m};
     // Counted whole: a float counter stops at 2^24.
     for (long i = 0; i <= len; ++i) {
         const float d = static_cast<float>(i);
-        const float x = a.at.x + (a.from.x - a.at.x) * d / len, y = a.at.y + (a.from.y - a.at.y) * d / len;
+        const float x = a.at.x + (from.x - a.at.x) * d / len, y = a.at.y + (from.y - a.at.y) * d / len;
         if (x > g.x0 && x < g.x1 && y > g.y0 && y < g.y1) return true;
     }
     return false;

@@ -59,14 +59,27 @@ struct FatalError : std::runtime_error {
 // an axis letter.
 enum class Placing { fixed, movable, yielding, reference, letter };
 
+// The plane a label stands in, as the engine finds it where the label is
+// asked for: the label keeps its anchor's side of both axes.
+struct PlaneOf {
+    Point origin{};
+    // Whether it writes scale numbers by its axes: a number left of its y
+    // axis, near it, reads as one of them.
+    bool numbered = false;
+    // Its frame's corners, top-left and bottom-right: a scale number whose
+    // sides of its axis are both taken stands just outside it.
+    Point frameFrom{}, frameTo{};
+};
+
 // What a label names, so that it is placed among the places around that
 // (runtime/label_places.h), never at whatever place is free. A label with
-// no anchor of its own is anchored where it is asked for.
+// no anchor of its own is anchored where it is asked for. Made by the named
+// makers below, each of which says what its kind reads.
 struct Anchor {
     enum class Kind {
         asked,    // where it is asked for, or a little about it
         point,    // a dot at `at`, `radius` across
-        lineEnd,  // the end `at` of a line, running from `from` where given (else (0, 0))
+        lineEnd,  // the end `at` of a line, running from `from` where given
         arrow,    // an arrow from `from` to `at`: beside its middle, on the side asked
         tick,     // a tick at `at` on an axis, across (`across`) or upright
         origin,   // a plane's origin at `at`: below-left of it, else above-left
@@ -75,8 +88,42 @@ struct Anchor {
         side,  // a figure's side from `from` to `at`, a length: beside its middle on the side asked (the
                // figure's outside), else on the other
     };
+
+    static Anchor asked() { return {}; }
+    static Anchor point(Point at, float radius) { return {.kind = Kind::point, .at = at, .radius = radius}; }
+    static Anchor lineEnd(Point at, std::optional<Point> from = std::nullopt) {
+        return {.kind = Kind::lineEnd, .at = at, .from = from};
+    }
+    static Anchor arrow(Point from, Point to) { return {.kind = Kind::arrow, .at = to, .from = from}; }
+    static Anchor side(Point from, Point to) { return {.kind = Kind::side, .at = to, .from = from}; }
+    // step: a grid step along its axis (0: not known).
+    static Anchor tick(Point at, bool across, float step = 0) {
+        return {.kind = Kind::tick, .at = at, .across = across, .step = step};
+    }
+    static Anchor origin(Point at) { return {.kind = Kind::origin, .at = at}; }
+    static Anchor mark(Point at, bool across, float width, bool before = true, float scaleSize = 0) {
+        return {.kind = Kind::mark,
+                .at = at,
+                .across = across,
+                .width = width,
+                .before = before,
+                .scaleSize = scaleSize};
+    }
+    // The same anchor on a plane.
+    Anchor on(const PlaneOf& p) const {
+        Anchor a = *this;
+        a.plane = p;
+        return a;
+    }
+
+    // Its plane's origin; (0, 0) on none.
+    Point planeOrigin() const { return plane ? plane->origin : Point{}; }
+    // Its `from`, (0, 0) where none is given.
+    Point fromOr() const { return from.value_or(Point{}); }
+
     Kind kind = Kind::asked;
-    Point at{}, from{};
+    Point at{};
+    std::optional<Point> from;
     float radius = 0;
     bool across = true;
     // Of a mark's value: its width as the lesson sets it, whether the lesson
@@ -85,18 +132,11 @@ struct Anchor {
     float width = 0;
     bool before = true;
     float scaleSize = 0;
-    // The plane the label stands in: it keeps its anchor's side of both axes.
-    bool onPlane = false;
-    Point origin{};
-    // Whether that plane writes scale numbers by its axes: a number left of
-    // its y axis, near it, reads as one of them.
-    bool numbered = false;
-    // Its frame's corners, top-left and bottom-right: a scale number whose
-    // sides of its axis are both taken stands just outside it.
-    Point frameFrom{}, frameTo{};
     // Of a tick: a grid step along its axis. A scale number slides less
     // than half of it, so it stays nearer its own tick than any other.
     float step = 0;
+    // The plane it stands in, if any.
+    std::optional<PlaneOf> plane;
 };
 
 // What a line means to the pupil. A grid line or a graph's line may give way

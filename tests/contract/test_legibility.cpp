@@ -80,6 +80,7 @@
 #include "kestrel_fixture.h"
 #include "picture_reading.h"
 #include "plover_fixture.h"
+#include "runtime/boxes.h"
 #include "runtime/canvas.h"
 #include "tern_fixture.h"
 
@@ -128,23 +129,14 @@ namespace boxes {
 
 // ---- Geometry ------------------------------------------------------------------------
 
-// The part of the segment a..b inside r, as parameters [t0, t1]; false when none.
+// The part of the segment a..b inside r, as parameters [t0, t1]; false when
+// none. A segment that only touches r's edge meets it: the check counts a
+// touch, where the runtime moves a label only for a line that enters its
+// box (rt::EdgeTouch).
 bool clip(float ax, float ay, float bx, float by, const Rect& r, float& t0, float& t1) {
-    t0 = 0, t1 = 1;
-    const float dx = bx - ax, dy = by - ay;
-    const float p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - r.x0, r.x1 - ax, ay - r.y0, r.y1 - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const float t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
+    const auto span = rt::clipSegment(ax, ay, bx, by, {r.x0, r.y0, r.x1, r.y1}, rt::EdgeTouch::meets);
+    if (!span) return false;
+    t0 = span->t0, t1 = span->t1;
     return true;
 }
 

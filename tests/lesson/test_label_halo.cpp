@@ -493,9 +493,7 @@ std::pair<float, float> referenceAfter(rt::Placing placing, const std::function<
     r.segment(rt::Meaning::axis, 100, 100, 300, 100, ink::text);  // the x axis
     r.segment(rt::Meaning::axis, 200, 20, 200, 180, ink::text);   // the y axis
     {
-        rt::HaloScope ground(
-            r, placing,
-            {.kind = rt::Anchor::Kind::origin, .at = {200, 100}, .onPlane = true, .origin = {200, 100}});
+        rt::HaloScope ground(r, placing, rt::Anchor::origin({200, 100}).on({.origin = {200, 100}}));
         r.symbol("0", 176, 107, 2, 1, ink::text);
     }
     lines(r);

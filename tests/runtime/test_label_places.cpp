@@ -42,8 +42,7 @@ std::uint32_t rgbOf(rt::Colour c) { return rt::pixelOf(rt::paletteColour(c)) & 0
 
 // A plane whose origin is at (400, 300).
 Anchor onPlane(Anchor a) {
-    a.onPlane = true;
-    a.origin = {400, 300};
+    a.plane = rt::PlaneOf{.origin = {400, 300}};
     return a;
 }
 
@@ -52,8 +51,8 @@ TEST(LabelPlaces, TheLessonsOwnPlaceComesFirst) {
     for (Anchor::Kind kind :
          {Anchor::Kind::asked, Anchor::Kind::point, Anchor::Kind::lineEnd, Anchor::Kind::arrow,
           Anchor::Kind::tick, Anchor::Kind::origin, Anchor::Kind::mark, Anchor::Kind::side}) {
-        const auto places =
-            rt::placesAround(onPlane({.kind = kind, .at = {440, 280}, .from = {380, 280}, .radius = 8}), ink);
+        const auto places = rt::placesAround(
+            onPlane({.kind = kind, .at = {440, 280}, .from = rt::Point{380, 280}, .radius = 8}), ink);
         ASSERT_FALSE(places.empty());
         EXPECT_EQ(places.front().dx, 0);
         EXPECT_EQ(places.front().dy, 0);
@@ -72,72 +71,68 @@ struct SideCase {
 TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
     const UnitBox aboveRight{420, 240, 450, 270};
     const SideCase cases[] = {
-        {"a point's label above-right stays",
-         onPlane({.kind = Anchor::Kind::point, .at = {430, 280}}),
-         aboveRight,
-         {},
-         true},
+        {"a point's label above-right stays", onPlane(Anchor::point({430, 280}, 0)), aboveRight, {}, true},
         {"a point's label across the x axis",
-         onPlane({.kind = Anchor::Kind::point, .at = {430, 280}}),
+         onPlane(Anchor::point({430, 280}, 0)),
          aboveRight,
          {0, 50},
          false},
         {"a point's label across the y axis",
-         onPlane({.kind = Anchor::Kind::point, .at = {430, 280}}),
+         onPlane(Anchor::point({430, 280}, 0)),
          aboveRight,
          {-40, 0},
          false},
         {"a point on the y axis: either side",
-         onPlane({.kind = Anchor::Kind::point, .at = {400, 280}}),
+         onPlane(Anchor::point({400, 280}, 0)),
          aboveRight,
          {-60, 0},
          true},
         // A run arrow above the x axis, right of the y axis: its value keeps
         // above the x axis, and may cross the y axis with its arrow.
         {"a run value across the x axis",
-         onPlane({.kind = Anchor::Kind::arrow, .at = {480, 280}, .from = {360, 280}}),
+         onPlane(Anchor::arrow({360, 280}, {480, 280})),
          aboveRight,
          {0, 40},
          false},
         {"a run value beside its arrow across the y axis",
-         onPlane({.kind = Anchor::Kind::arrow, .at = {480, 280}, .from = {360, 280}}),
+         onPlane(Anchor::arrow({360, 280}, {480, 280})),
          aboveRight,
          {-60, 0},
          true},
         // A rise arrow left of the y axis: its value keeps left of it.
         {"a rise value across the y axis",
-         onPlane({.kind = Anchor::Kind::arrow, .at = {380, 260}, .from = {380, 340}}),
+         onPlane(Anchor::arrow({380, 340}, {380, 260})),
          {340, 280, 370, 310},
          {50, 0},
          false},
         {"a line's label names the whole line: no side",
-         onPlane({.kind = Anchor::Kind::lineEnd, .at = {430, 280}, .from = {380, 330}}),
+         onPlane(Anchor::lineEnd({430, 280}, rt::Point{380, 330})),
          aboveRight,
          {0, 60},
          true},
         {"the origin's 0 never right of the y axis",
-         onPlane({.kind = Anchor::Kind::origin, .at = {400, 300}}),
+         onPlane(Anchor::origin({400, 300})),
          {370, 304, 396, 324},
          {10, 0},
          false},
         {"the origin's 0 above-left",
-         onPlane({.kind = Anchor::Kind::origin, .at = {400, 300}}),
+         onPlane(Anchor::origin({400, 300})),
          {370, 304, 396, 324},
          {0, -28},
          true},
         // A value of a mark on the x axis right of the y axis: it may go
         // either side of the x axis, not across the y axis.
         {"a mark's value across the x axis",
-         onPlane({.kind = Anchor::Kind::mark, .at = {430, 300}}),
+         onPlane(Anchor::mark({430, 300}, true, 0)),
          aboveRight,
          {0, 70},
          true},
         {"a mark's value across the y axis",
-         onPlane({.kind = Anchor::Kind::mark, .at = {430, 300}}),
+         onPlane(Anchor::mark({430, 300}, true, 0)),
          aboveRight,
          {-60, 0},
          false},
-        {"off a plane: anywhere", {.kind = Anchor::Kind::point, .at = {430, 280}}, aboveRight, {0, 80}, true},
+        {"off a plane: anywhere", Anchor::point({430, 280}, 0), aboveRight, {0, 80}, true},
     };
     for (const SideCase& c : cases) EXPECT_EQ(rt::keepsSide(c.anchor, c.ink, c.by), c.keeps) << c.what;
 }
@@ -147,8 +142,8 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
 // that column first, then its own; asked for elsewhere, or on a plane with
 // no scale numbers, its own first.
 TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
-    Anchor run = onPlane({.kind = Anchor::Kind::arrow, .at = {440, 330}, .from = {320, 330}});
-    run.numbered = true;
+    Anchor run = onPlane(Anchor::arrow({320, 330}, {440, 330}));
+    run.plane->numbered = true;
     auto middle = [](const UnitBox& ink, Offset o) { return (ink.x0 + ink.x1) / 2 + o.dx; };
     const UnitBox inColumn{366, 334, 380, 370};
     const auto places = rt::placesAround(run, inColumn);
@@ -164,7 +159,7 @@ TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
     const UnitBox right{416, 334, 430, 370};
     EXPECT_EQ(rt::placesAround(run, right).front().dx, 0);
     EXPECT_EQ(rt::placesAround(run, right).front().dy, 0);
-    run.numbered = false;
+    run.plane->numbered = false;
     EXPECT_EQ(rt::placesAround(run, inColumn).front().dx, 0);
     EXPECT_EQ(rt::placesAround(run, inColumn).front().dy, 0);
 }
@@ -172,7 +167,7 @@ TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
 TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
     // "5" under the tick at (500, 300) on the x axis.
     const UnitBox ink{490, 304, 510, 326};
-    const auto places = rt::placesAround(onPlane({.kind = Anchor::Kind::tick, .at = {500, 300}}), ink);
+    const auto places = rt::placesAround(onPlane(Anchor::tick({500, 300}, true)), ink);
     bool crossed = false;
     for (const Offset& o : places) {
         const bool above = ink.y1 + o.dy <= 300;
@@ -185,7 +180,7 @@ TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
 }
 
 TEST(LabelPlaces, TheFirstFreePlaceThatKeepsItsSide) {
-    const Anchor point = onPlane({.kind = Anchor::Kind::point, .at = {430, 280}, .radius = 8});
+    const Anchor point = onPlane(Anchor::point({430, 280}, 8));
     const UnitBox ink{410, 230, 450, 262};  // asked astride the y axis
     const Offset at = rt::firstFreePlace(point, ink, [](Offset) { return true; });
     EXPECT_TRUE(rt::keepsSide(point, ink, at));
@@ -199,7 +194,7 @@ TEST(LabelPlaces, TheFirstFreePlaceThatKeepsItsSide) {
 // Among the free places, one the caller prefers comes first; where none is
 // preferred, the first free place; a place that is not free is never taken.
 TEST(LabelPlaces, APreferredFreePlaceBeforeTheFirstFree) {
-    const Anchor point = onPlane({.kind = Anchor::Kind::point, .at = {430, 280}, .radius = 8});
+    const Anchor point = onPlane(Anchor::point({430, 280}, 8));
     const UnitBox ink{440, 240, 460, 262};
     const auto places = rt::placesAround(point, ink);
     ASSERT_GE(places.size(), 4u);
@@ -235,12 +230,11 @@ struct PreferCase {
 // A scale number keeps the side of its axis it was asked for; a line's label
 // stands beside its line, not on it, and by its end or away from it.
 TEST(LabelPlaces, AScaleNumberKeepsItsSideAndALinesLabelStaysOffItsLine) {
-    const Anchor yTick = onPlane({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false});
-    const Anchor upright = onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}, .from = {500, 400}});
-    const Anchor end = onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}});
+    const Anchor yTick = onPlane(Anchor::tick({400, 200}, false));
+    const Anchor upright = onPlane(Anchor::lineEnd({500, 100}, rt::Point{500, 400}));
+    const Anchor end = onPlane(Anchor::lineEnd({500, 100}));
     // Longer than a float counts in whole units (2^24).
-    const Anchor longLine =
-        onPlane({.kind = Anchor::Kind::lineEnd, .at = {500, 100}, .from = {500, 20000100}});
+    const Anchor longLine = onPlane(Anchor::lineEnd({500, 100}, rt::Point{500, 20000100}));
     const UnitBox leftOfAxis{370, 190, 394, 210}, rightOfLine{506, 104, 540, 124};
     const PreferCase cases[] = {
         {"a y scale number nudged along its axis", yTick, leftOfAxis, {0, 6}, true, false, false},
@@ -322,7 +316,7 @@ TEST(LabelPlaces, AScaleNumberMakesWayForABar) {
     Traced screen(20);
     rt::HeadlessRuntime& r = screen.runtime;
     std::ostringstream& trace = screen.trace;
-    const Anchor tick = onPlane({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false});
+    const Anchor tick = onPlane(Anchor::tick({400, 200}, false));
     {
         rt::HaloScope label(r, rt::Placing::yielding, tick);
         r.symbol("5", 380, 190, 2, 1, rt::Colour::black);
@@ -353,8 +347,7 @@ TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     }
     const int whole = grid();
     {
-        rt::HaloScope label(r, rt::Placing::movable,
-                            {.kind = Anchor::Kind::point, .at = {300, 160}, .radius = 6});
+        rt::HaloScope label(r, rt::Placing::movable, Anchor::point({300, 160}, 6));
         r.symbol("A", 290, 115, 2, 1, rt::Colour::black);
     }
     ASSERT_EQ(where(292, 300), 0) << "the label's ground cuts the grid line";
@@ -410,11 +403,11 @@ TEST(LabelPlaces, APieceOfLineBetweenTwoLabels) {
         r.setFontSize(16);
         r.setFontBold(true);
         {
-            rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::point, .at = {922, 300}});
+            rt::HaloScope label(r, rt::Placing::yielding, Anchor::point({922, 300}, 0));
             r.symbol("-2", 934, 284, 3, 3, rt::Colour::magenta);
         }
         if (k.lowerTop != 0) {
-            rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::point, .at = {922, 350}});
+            rt::HaloScope label(r, rt::Placing::yielding, Anchor::point({922, 350}, 0));
             r.symbol("(1,1)", 936.5f, k.lowerTop, 3, 3, rt::Colour::teal);
         }
         if (k.later != 0) {
@@ -456,7 +449,7 @@ TEST(LabelPlaces, AFramesEdgeCutOffByAGraphStays) {
     r.setFontSize(16);
     r.setFontBold(true);
     {
-        rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::lineEnd, .at = {905, 103}});
+        rt::HaloScope label(r, rt::Placing::yielding, Anchor::lineEnd({905, 103}));
         r.symbol("y=3x+2", 905, 103, 3, 3, rt::Colour::blue);
     }
     ASSERT_LT(lesson::testing::pixelsOf(c, black, 999, 110, 1001, 130), 4) << "the frame's side gives way";
@@ -481,7 +474,7 @@ TEST(LabelPlaces, ALineJustAboveAMinusGivesWayOnItsLeft) {
         r.segment(rt::Meaning::guide, 300, y, 700, y, rt::Colour::black);
     }
     {
-        rt::HaloScope label(r, rt::Placing::yielding, {.kind = Anchor::Kind::asked, .at = {500, 300}});
+        rt::HaloScope label(r, rt::Placing::yielding, Anchor::asked());
         r.symbol("-", 500, 300, 3, 3, rt::Colour::magenta);
     }
     const int black = rt::paletteIndex(rt::Colour::black);
@@ -519,8 +512,7 @@ TEST(LabelPlaces, ARowWrittenAfterALabelMovesIt) {
     std::ostringstream& trace = screen.trace;
     rt::Canvas& c = r.canvas();
     {
-        rt::HaloScope label(r, rt::Placing::movable,
-                            {.kind = Anchor::Kind::point, .at = {300, 130}, .radius = 6});
+        rt::HaloScope label(r, rt::Placing::movable, Anchor::point({300, 130}, 6));
         r.symbol("2", 280, 100, 3, 3, rt::Colour::teal);
     }
     const UnitBox two = c.textInk("2", 280, 100, 3, 3, r.textStyle());
@@ -566,7 +558,7 @@ TEST(LabelPlaces, APointAndAMinusStandApart) {
         Traced screen(26);
         rt::HeadlessRuntime& r = screen.runtime;
         std::ostringstream& trace = screen.trace;
-        const Anchor tick = onPlane({.kind = Anchor::Kind::tick, .at = {300, 300}, .across = false});
+        const Anchor tick = onPlane(Anchor::tick({300, 300}, false));
         {
             rt::HaloScope label(r, rt::Placing::yielding, tick);
             r.symbol("-5", 290, 304, 2, 1, rt::Colour::black);
@@ -589,8 +581,7 @@ TEST(LabelPlaces, APointAndAMinusStandApart) {
         r.segment(rt::Meaning::guide, 100, 500, 140, 500, rt::Colour::black);
         const std::size_t before = trace.str().size();
         {
-            rt::HaloScope label(r, rt::Placing::movable,
-                                {.kind = Anchor::Kind::point, .at = {cx, cy}, .radius = kRadius});
+            rt::HaloScope label(r, rt::Placing::movable, Anchor::point({cx, cy}, kRadius));
             r.symbol("-1", 310, 300, 2, 1, rt::Colour::magenta);
         }
         EXPECT_GE(apart(lastMinus(r, trace.str(), before), cx, cy), rt::reading::kMinusClear)
@@ -653,7 +644,7 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
             rt::LineRoleScope role(r, rt::LineRole::givesWay);
             r.discs(rt::Meaning::graph, g, 1, rt::Colour::teal);
         }
-        rt::HaloScope label(r, rt::Placing::movable, {.kind = Anchor::Kind::lineEnd, .at = g.back()});
+        rt::HaloScope label(r, rt::Placing::movable, Anchor::lineEnd(g.back()));
         r.symbol(names[i], g.back().x + 8, g.back().y, 2, 3, rt::Colour::teal);
     }
     ASSERT_LT(reachOf(asked, second), reachOf(asked, first)) << "the screen is not drawn as meant";
@@ -679,8 +670,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
         UnitBox ink{420, 304, 450, 330};  // as asked
     } cases[] = {
         {"x 460, left of its mark",
-         onPlane(
-             {.kind = Anchor::Kind::mark, .at = {460, 300}, .width = 30, .before = true, .scaleSize = 26}),
+         onPlane(Anchor::mark({460, 300}, true, 30, true, 26)),
          14,
          {{1, {-4, 0}},
           {2, {0, 0}},
@@ -692,17 +682,15 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {10, {19, 25}},
           {13, {19, 50}}}},
         {"x 380, its other side clear of the origin's 0",
-         onPlane(
-             {.kind = Anchor::Kind::mark, .at = {380, 300}, .width = 30, .before = false, .scaleSize = 26}),
+         onPlane(Anchor::mark({380, 300}, true, 30, false, 26)),
          14,
          {{1, {4, 0}}, {2, {-55, 0}}, {4, {-79, 0}}, {5, {14, 0}}, {7, {-38, 0}}, {8, {-52, 0}}}},
         {"x 0, beside the y axis",
-         onPlane(
-             {.kind = Anchor::Kind::mark, .at = {400, 300}, .width = 30, .before = true, .scaleSize = 26}),
+         onPlane(Anchor::mark({400, 300}, true, 30, true, 26)),
          14,
          {{7, {48, 0}}, {12, {48, 50}}}},
         {"y 200, over its guide line first",
-         onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30}),
+         onPlane(Anchor::mark({400, 200}, false, 30)),
          22,
          {{1, {48, 0}},
           {2, {0, 66}},
@@ -714,16 +702,14 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {21, {76, 0}}},
          {361, 146, 391, 170}},
         {"y 200, under its guide line first",
-         onPlane(
-             {.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 30, .before = false}),
+         onPlane(Anchor::mark({400, 200}, false, 30, false)),
          22,
          {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}, {20, {-28, 0}}},
          {361, 212, 391, 236}},
         // Over a guide line just under the x axis: none farther out left
         // of the axis, within reach of where the origin's "0" may step to.
         {"y 330, over its guide line by the origin's 0",
-         onPlane(
-             {.kind = Anchor::Kind::mark, .at = {400, 330}, .across = false, .width = 30, .scaleSize = 26}),
+         onPlane(Anchor::mark({400, 330}, false, 30, true, 26)),
          15,
          {{8, {52, 0}}, {14, {76, 0}}},
          {361, 276, 391, 300}},
@@ -750,12 +736,7 @@ TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
     // farther step along its own side.
     r.keepClearOfLine(446, 300, 450, 340);
     {
-        rt::HaloScope label(r, rt::Placing::movable,
-                            onPlane({.kind = Anchor::Kind::mark,
-                                     .at = {460, 300},
-                                     .width = 24,
-                                     .before = true,
-                                     .scaleSize = 26}));
+        rt::HaloScope label(r, rt::Placing::movable, onPlane(Anchor::mark({460, 300}, true, 24, true, 26)));
         r.symbol("7", 432, 305, 3, 3, rt::Colour::teal);
     }
     const std::string t = trace.str();
@@ -810,7 +791,7 @@ TEST(LabelPlaces, ASidesLengthStandsByItsSide) {
             r.disc(rt::Meaning::penDot, kSide + kBulge * std::sin(t),
                    (kTop + kBottom) / 2 - 100 * std::cos(t), 0.5f, rt::Colour::teal);
         }
-        const rt::Anchor side{.kind = Anchor::Kind::side, .at = {kSide, kTop}, .from = {kSide, kBottom}};
+        const rt::Anchor side = Anchor::side({kSide, kBottom}, {kSide, kTop});
         {
             rt::HaloScope label(r, rt::Placing::movable, side);
             r.symbol("30", kSide + kBulge + 4, 280, 3, 3, rt::Colour::teal);
@@ -843,7 +824,7 @@ TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
         std::vector<std::pair<rt::Point, rt::Point>> graphs;
     } cases[] = {
         {"y 200, over its guide line",
-         onPlane({.kind = Anchor::Kind::mark, .at = {400, 200}, .across = false, .width = 24}),
+         onPlane(Anchor::mark({400, 200}, false, 24)),
          {367, 146},
          {{{386, 120}, {370, 190}}, {{414, 120}, {430, 190}}}},
     };
@@ -906,22 +887,22 @@ TEST(LabelPlaces, LabelsStandTenOffAnAxisLetter) {
     const Case cases[] = {
         {"a value before it, on its line",
          rt::Placing::movable,
-         onPlane({.kind = Anchor::Kind::point, .at = {470, 250}, .radius = 6}),
+         onPlane(Anchor::point({470, 250}, 6)),
          {468, 260},
          false},
         {"a point's label over it",
          rt::Placing::movable,
-         onPlane({.kind = Anchor::Kind::point, .at = {510, 230}, .radius = 6}),
+         onPlane(Anchor::point({510, 230}, 6)),
          {500, 236},
          false},
         {"a scale number under it, written before it",
          rt::Placing::yielding,
-         onPlane({.kind = Anchor::Kind::tick, .at = {512, 262}}),
+         onPlane(Anchor::tick({512, 262}, true)),
          {500, 264},
          true},
         {"a scale number under it, written after it",
          rt::Placing::yielding,
-         onPlane({.kind = Anchor::Kind::tick, .at = {512, 262}}),
+         onPlane(Anchor::tick({512, 262}, true)),
          {500, 264},
          false},
     };
@@ -962,7 +943,7 @@ TEST(LabelPlaces, ABarFromAPointLeavesItAPoint) {
     r.disc(rt::Meaning::point, 432, 280, 6, rt::Colour::magenta);
     r.filledBox(rt::Meaning::bar, 432, 200, 432, 280, rt::Colour::magenta);
     {
-        rt::HaloScope label(r, rt::Placing::movable, {.kind = Anchor::Kind::asked});
+        rt::HaloScope label(r, rt::Placing::movable, Anchor::asked());
         r.symbol("-5", 404, 283, 2, 1, rt::Colour::black);
     }
     const Drawn n = lastTextAfter(r, screen.trace.str(), 0, "-5", 2, 1);
@@ -986,17 +967,17 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
     // A plane from (200, 100) to (600, 500), its origin at (400, 300).
     auto framed = [](Anchor a) {
         a = onPlane(a);
-        a.frameFrom = {200, 100};
-        a.frameTo = {600, 500};
+        a.plane->frameFrom = {200, 100};
+        a.plane->frameTo = {600, 500};
         return a;
     };
     const Case cases[] = {
         {"an x scale number: under the frame, in its column",
-         framed({.kind = Anchor::Kind::tick, .at = {500, 300}, .step = 40}),
+         framed(Anchor::tick({500, 300}, true, 40)),
          {490, 304, 510, 326},
          {0, 500 + 6 - 304}},
         {"a y scale number: left of the frame, in its row",
-         framed({.kind = Anchor::Kind::tick, .at = {400, 200}, .across = false, .step = 40}),
+         framed(Anchor::tick({400, 200}, false, 40)),
          {372, 190, 396, 210},
          {200 - 6 - 396, 0}},
     };
@@ -1022,7 +1003,7 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
 // The origin's "0" takes the corners left of the y axis first, right of it
 // only after them; it never straddles the axis.
 TEST(LabelPlaces, TheOriginsZeroGoesRightOfTheAxisLast) {
-    const Anchor origin = onPlane({.kind = Anchor::Kind::origin, .at = {400, 300}});
+    const Anchor origin = onPlane(Anchor::origin({400, 300}));
     const UnitBox ink{376, 304, 396, 326};
     bool right = false;
     for (const Offset& o : rt::placesAround(origin, ink)) {
@@ -1057,7 +1038,7 @@ TEST(LabelPlaces, ALabelHidesNoGraph) {
         EXPECT_EQ(std::sscanf(t.c_str() + t.rfind("text ", at), "text %f %f", &x, &y), 2) << glyph;
         return std::pair{x, y};
     };
-    const Anchor dot = onPlane({.kind = Anchor::Kind::point, .at = {400, 300}, .radius = 6});
+    const Anchor dot = onPlane(Anchor::point({400, 300}, 6));
     auto label = [&](const char* text, float x, float y, rt::Colour colour) {
         rt::HaloScope halo(r, rt::Placing::movable, dot);
         r.symbol(text, x, y, 3, 3, colour);
@@ -1087,11 +1068,11 @@ TEST(LabelPlaces, ALabelHidesNoGraph) {
 TEST(LabelPlaces, APointsLabelInsideItsPlane) {
     auto framed = [](Anchor a) {
         a = onPlane(a);
-        a.frameFrom = {300, 200}, a.frameTo = {500, 400};
+        a.plane->frameFrom = {300, 200}, a.plane->frameTo = {500, 400};
         return a;
     };
-    const Anchor point = framed({.kind = Anchor::Kind::point, .at = {320, 250}, .radius = 6});
-    const Anchor tick = framed({.kind = Anchor::Kind::tick, .at = {320, 300}});
+    const Anchor point = framed(Anchor::point({320, 250}, 6));
+    const Anchor tick = framed(Anchor::tick({320, 300}, true));
     const UnitBox ink{330, 230, 370, 250};
     const struct {
         const char* what;
@@ -1103,7 +1084,7 @@ TEST(LabelPlaces, APointsLabelInsideItsPlane) {
         {"its ground across the left edge", point, {-28, 0}, false},
         {"its ground across the top edge", point, {0, -29}, false},
         {"past the right edge", point, {200, 0}, false},
-        {"a point on no plane", {.kind = Anchor::Kind::point, .at = {320, 250}}, {-100, 0}, true},
+        {"a point on no plane", Anchor::point({320, 250}, 0), {-100, 0}, true},
         {"a scale number", tick, {-100, 0}, true},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::insidePlane(c.anchor, ink, c.by), c.inside) << c.what;
@@ -1144,13 +1125,10 @@ TEST(LabelPlaces, APointsLabelStaysInsideItsPlane) {
         const rt::Point origin{left + w + 30, top + 8 * h};
         const float across = left + w / 2;
         const rt::Point crossing{across, top + 2 * h};
-        const Anchor anchor{.kind = Anchor::Kind::point,
-                            .at = {left + 14, top + 4 * h},
-                            .radius = 4,
-                            .onPlane = true,
-                            .origin = origin,
-                            .frameFrom = {left, top},
-                            .frameTo = {left + 2 * (origin.x - left), origin.y + 200}};
+        const Anchor anchor = Anchor::point({left + 14, top + 4 * h}, 4)
+                                  .on({.origin = origin,
+                                       .frameFrom = {left, top},
+                                       .frameTo = {left + 2 * (origin.x - left), origin.y + 200}});
         if (c.graphs) {
             rt::LineRoleScope role(r, rt::LineRole::givesWay);
             r.discs(rt::Meaning::graph, penPath({across, top}, {across, origin.y}), 1, rt::Colour::black);
@@ -1191,8 +1169,8 @@ TEST(LabelPlaces, AGroundByACrossing) {
     graphs.addStraight({200, 200}, {600, 200}, 3);  // crossing it at (300, 200)
     graphs.addStraight({450, 100}, {550, 500}, 3);  // crossing the x axis at (500, 300)
     const rt::LabelChoice choice(r.labelLayer(), graphs);
-    const Anchor plane = onPlane({.kind = Anchor::Kind::point, .at = {250, 250}});
-    const Anchor noPlane{.kind = Anchor::Kind::point, .at = {250, 250}};
+    const Anchor plane = onPlane(Anchor::point({250, 250}, 0));
+    const Anchor noPlane = Anchor::point({250, 250}, 0);
     const float piece = rt::reading::kPiece;
     const struct {
         const char* what;

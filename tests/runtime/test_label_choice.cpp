@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A label's place is chosen by one cost, compared term by term: each term,
+// a criterion, decides between two places alike on every term before it,
+// whatever the terms after it say; and each is worked out from what the
+// canvas, the labels' room and the graphs hold.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "runtime/canvas.h"
+#include "runtime/graph_lines.h"
+#include "runtime/label_choice.h"
+#include "runtime/label_layer.h"
+
+namespace {
+
+using rt::Anchor;
+using rt::Offset;
+using rt::PlaceCost;
+using rt::Term;
+using rt::UnitBox;
+
+constexpr Term kAll[] = {Term::taken,        Term::acrossSide,   Term::outOfRow,   Term::overCrossing,
+                         Term::hidesGraph,   Term::outsidePlane, Term::byCrossing, Term::namesAnother,
+                         Term::farFromFirst, Term::cutsMore,     Term::untidy,     Term::hidden};
+
+// Of two costs alike before a term, the one less there is the cheaper,
+// though it is worse on every term after it.
+TEST(PlaceCost, EachTermDecidesOverEveryTermAfterIt) {
+    for (std::size_t i = 0; i < std::size(kAll); ++i) {
+        PlaceCost cheap, dear;
+        for (std::size_t j = 0; j < i; ++j) rt::termOf(cheap, kAll[j]) = rt::termOf(dear, kAll[j]) = 1;
+        rt::termOf(cheap, kAll[i]) = 0.5f;
+        rt::termOf(dear, kAll[i]) = 1;
+        for (std::size_t j = i + 1; j < std::size(kAll); ++j) rt::termOf(cheap, kAll[j]) = 9;
+        EXPECT_LT(cheap, dear) << "term " << i;
+        EXPECT_FALSE(dear < cheap) << "term " << i;
+    }
+    EXPECT_FALSE(PlaceCost{} < PlaceCost{});
+}
+
+std::vector<rt::Point> dotsOf(float x0, float x1, const std::function<float(float)>& f) {
+    std::vector<rt::Point> out;
+    for (float x = x0; x <= x1; x += 1.5f) out.push_back({x, f(x)});
+    return out;
+}
+
+const rt::TextStyle kDigits{"ゴシック", 16, true, false};
+
+// What a case draws before the label is placed.
+struct Scene {
+    rt::Canvas& canvas;
+    rt::GraphLines& graphs;
+};
+
+// y = x and y = 400 - x, crossing at (200, 200).
+void crossingGraphs(Scene s) {
+    s.graphs.add(dotsOf(0, 400, [](float x) { return x; }), 3);
+    s.graphs.add(dotsOf(0, 400, [](float x) { return 400 - x; }), 3);
+}
+
+// A plane from (200, 100) to (600, 500), its origin at (400, 300).
+Anchor onPlane(Anchor a) {
+    return a.on({.origin = {400, 300}, .frameFrom = {200, 100}, .frameTo = {600, 500}});
+}
+
+// Each term worked out at two places, one that meets it and one that does
+// not, alike on every term before it: the term decides between them.
+TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
+    struct Case {
+        Term term;
+        std::function<void(Scene)> draw;
+        Anchor anchor;
+        UnitBox ink;
+        rt::LabelChoice::Look look;
+        Offset meets, fails;
+    };
+    const UnitBox aboveRight{420, 240, 450, 270};
+    const rt::LabelChoice::Look first{.first = Offset{}};
+    const Case cases[] = {
+        {Term::taken,
+         [](Scene s) { s.canvas.symbol("5", 425, 245, 2, 1, 0, kDigits); },
+         onPlane(Anchor::point({430, 280}, 4)),
+         aboveRight,
+         {},
+         {60, -60},
+         {}},
+        {Term::acrossSide, [](Scene) {}, onPlane(Anchor::point({430, 280}, 4)), aboveRight, {}, {}, {0, 50}},
+        {Term::outOfRow,
+         [](Scene) {},
+         onPlane(Anchor::mark({430, 300}, true, 30)),
+         {420, 305, 450, 330},
+         {},
+         {4, 4},
+         {0, 8}},
+        {Term::overCrossing, crossingGraphs, Anchor::asked(), {190, 190, 210, 210}, {}, {0, 60}, {}},
+        {Term::hidesGraph, crossingGraphs, Anchor::asked(), {90, 80, 110, 100}, {}, {0, -40}, {}},
+        {Term::outsidePlane,
+         [](Scene) {},
+         onPlane(Anchor::point({430, 280}, 4)),
+         aboveRight,
+         {},
+         {},
+         {0, -160}},
+        // Left of a graph where it crosses the x axis.
+        {Term::byCrossing,
+         [](Scene s) {
+             s.graphs.addStraight({450, 100}, {450, 500}, 3);
+         },
+         onPlane(Anchor::asked()),
+         {420, 306, 436, 322},
+         {},
+         {0, 60},
+         {}},
+        {Term::namesAnother,
+         [](Scene s) {
+             s.graphs.add(dotsOf(0, 300, [](float x) { return 400 - x; }), 3);
+             s.graphs.add(dotsOf(0, 300, [](float) { return 60.0f; }), 3);
+         },
+         Anchor::lineEnd({300, 100}),
+         {310, 90, 330, 110},
+         {},
+         {},
+         {0, -40}},
+        {Term::farFromFirst, [](Scene) {}, Anchor::asked(), aboveRight, first, {4, 0}, {40, 0}},
+        {Term::cutsMore,
+         [](Scene s) { s.canvas.segment(380, 285, 500, 285, 8, 1, rt::LineRole::givesWay); },
+         Anchor::asked(),
+         aboveRight,
+         first,
+         {4, 0},
+         {0, 20}},
+        {Term::untidy, [](Scene) {}, Anchor::tick({500, 300}, true), {490, 304, 510, 326}, {}, {}, {0, -40}},
+        // Over a graph's end, then over more of it.
+        {Term::hidden,
+         [](Scene s) {
+             s.graphs.addStraight({0, 300}, {60, 300}, 3);
+         },
+         Anchor::asked(),
+         {40, 290, 80, 304},
+         {},
+         {},
+         {-20, 0}},
+    };
+    for (const Case& c : cases) {
+        rt::Canvas canvas(2);
+        rt::LabelLayer labels(canvas);
+        rt::GraphLines graphs;
+        c.draw({canvas, graphs});
+        const rt::LabelChoice choice(labels, graphs);
+        rt::LabelChoice::Look look = c.look;
+        // The look asks every term up to the one the case is about.
+        for (const Term t : kAll) {
+            (t < Term::cutsMore ? look.rulesOut : look.weighs) |= rt::term(t);
+            if (t == c.term) break;
+        }
+        const PlaceCost meets = choice.cost(c.anchor, c.ink, {}, true, look, c.meets);
+        const PlaceCost fails = choice.cost(c.anchor, c.ink, {}, true, look, c.fails);
+        const auto i = static_cast<int>(c.term);
+        for (int j = 0; j < i; ++j)
+            EXPECT_EQ(rt::termOf(meets, kAll[j]), rt::termOf(fails, kAll[j]))
+                << i << ": term " << j << " differs";
+        EXPECT_LT(rt::termOf(meets, c.term), rt::termOf(fails, c.term)) << "term " << i;
+        EXPECT_LT(meets, fails) << "term " << i;
+    }
+}
+
+}  // namespace
