@@ -126,7 +126,9 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {0, -40}},
         {Term::farFromFirst, [](Scene) {}, Anchor::asked(), aboveRight, first, {4, 0}, {40, 0}},
         {Term::cutsMore,
-         [](Scene s) { s.canvas.segment(380, 285, 500, 285, 8, 1, rt::LineRole::givesWay); },
+         [](Scene s) {
+             s.canvas.segment(rt::Meaning::grid, 380, 285, 500, 285, 8, 1, rt::LineRole::givesWay);
+         },
          Anchor::asked(),
          aboveRight,
          first,
