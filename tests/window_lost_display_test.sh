@@ -40,7 +40,7 @@ lost() {
 }
 
 start_xvfb 130 24
-lost KILL ja_JP.UTF-8 "ディスプレイ「$DISPLAY」との接続が切れました（X サーバーが終了したか、接続が切断されました）"
+lost KILL ja_JP.UTF-8 "ディスプレイ「$DISPLAY」との接続が切れました（X サーバーが終了したか、接続が切断されました）。"
 start_xvfb 130 24
 lost TERM C ""
 echo "PASS"
