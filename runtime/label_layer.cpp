@@ -276,10 +276,47 @@ bool LabelLayer::meetsOwnDot(const UnitBox& ink, Offset place) const {
 bool LabelLayer::leavesStub(const UnitBox& ink, Offset place, std::optional<std::uint32_t> trimmed) const {
     const UnitBox box = groundOf(ink, place);
     const int k = canvas_.scale();
-    return canvas_.lineLayer().leavesStub(canvas_.pictureAsIs(), static_cast<long>(std::floor(box.x0 * k)),
-                                          static_cast<long>(std::floor(box.y0 * k)),
-                                          static_cast<long>(std::ceil(box.x1 * k)),
-                                          static_cast<long>(std::ceil(box.y1 * k)), trimmed);
+    const long x0 = static_cast<long>(std::floor(box.x0 * k)), y0 = static_cast<long>(std::floor(box.y0 * k)),
+               x1 = static_cast<long>(std::ceil(box.x1 * k)), y1 = static_cast<long>(std::ceil(box.y1 * k));
+    const LineLayer& lines = canvas_.lineLayer();
+    const long width = canvas_.pixelWidth(), height = canvas_.pixelHeight();
+    if (x0 < 1 || y0 < 1 || x1 >= width || y1 >= height || y1 <= lines.top() || y0 >= lines.bottom())
+        return false;
+    const PictureRows picture = canvas_.pictureAsIs();
+    const long piece = static_cast<long>(reading::kPiece) * k, along = kSliver * k;
+    auto giving = [&](long c, long r) { return givesWay(lines.at(c, r)); };
+    const std::uint32_t page = pixelOf(paletteColour(15)) & 0xFFFFFFu;
+    // From the pixel just outside (col, row), outward by (dc, dr): how far
+    // the line that crosses the edge there runs on before it ends on the
+    // page; 0 for none, a piece, or one that runs into other ink (a dot, an
+    // axis), which it reads as joined to.
+    auto outward = [&](long col, long row, long dc, long dr) -> long {
+        if (!giving(col - dc, row - dr) || !giving(col, row)) return 0;
+        const std::uint32_t own = picture.row(row)[col] & 0xFFFFFFu;
+        for (long n = 0; n < piece; ++n) {
+            const long c = col + n * dc, r = row + n * dr;
+            if (c < 0 || r < 0 || c >= width || r >= height) return n;
+            const std::uint32_t here = picture.row(r)[c] & 0xFFFFFFu;
+            if (giving(c, r) && here == own) continue;
+            return here == page && (own != trimmed || n > along) ? n : 0;
+        }
+        return 0;
+    };
+    // A run of such lines no longer than a sliver along an edge is a stub.
+    auto stub = [&](const Edge& e) {
+        long run = 0;
+        for (long i = 0; i <= e.length; ++i) {
+            if (i < e.length && outward(e.colAt(i), e.rowAt(i), e.outCol, e.outRow) > 0) {
+                ++run;
+                continue;
+            }
+            if (run > 0 && run <= along) return true;
+            run = 0;
+        }
+        return false;
+    };
+    return stub(Edge::right(x0, y0, x1, y1)) || stub(Edge::left(x0, y0, x1, y1)) ||
+           stub(Edge::below(x0, y0, x1, y1)) || stub(Edge::above(x0, y0, x1, y1));
 }
 
 UnitBox LabelLayer::wholeUnits(const UnitBox& b) {

@@ -309,13 +309,6 @@ public:
     // changed (empty when none).
     PixelRect trim(PictureRows picture, const Ground& ground, const PixelRect* changed = nullptr,
                    std::uint64_t since = 0);
-    // Whether a ground over the box would cut a line that gives way short
-    // of a reading piece beside it (near the line's end or a corner),
-    // leaving a stub; a line along an edge the ground only skims is no stub.
-    // Nor is a rest of a line of the colour trimmed (0xRRGGBB) no longer
-    // than a sliver, which the trim beside the ground clears.
-    bool leavesStub(PictureRows picture, long x0, long y0, long x1, long y1,
-                    std::optional<std::uint32_t> trimmed = std::nullopt) const;
 
     // One trim beside a ground: the rules by which what a ground left of a
     // line goes, each over positions [from, to) of an edge of the ground.
