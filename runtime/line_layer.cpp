@@ -9,8 +9,8 @@
 
 namespace rt {
 
-LineLayer::LineLayer(int scale, int width, int height, Take take)
-    : scale_(scale), width_(width), height_(height), take_(std::move(take)) {
+LineLayer::LineLayer(int scale, int width, int height, std::vector<std::pair<int, Taken>>& given)
+    : scale_(scale), width_(width), height_(height), given_(given) {
     // New image surfaces are all 0: the layer starts without lines, and the
     // pages of both stay untouched until a line is drawn there.
     layer_ = newSurface(CAIRO_FORMAT_A8, width, height, "the line layer");
@@ -52,7 +52,8 @@ PixelRect LineLayer::within(long x0, long y0, long x1, long y1) const {
 
 void LineLayer::handOver(int label) {
     if (took_.empty()) return;
-    take_(label, took_);
+    if (label > 0)
+        for (const Taken& t : took_) given_.push_back({label, t});
     took_.clear();
 }
 
