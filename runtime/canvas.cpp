@@ -54,10 +54,7 @@ Canvas::Canvas(int scale)
       fonts_(&sharedFonts()),
       surface_(newSurface(CAIRO_FORMAT_ARGB32, kWidth * scale_, kHeight * scale_, "the picture")),
       cr_(canvasContext(surface_, scale_, "the picture")),
-      lines_(scale_, kWidth * scale_, kHeight * scale_,
-             [this](int label, std::span<const LineLayer::Taken> pixels) {
-                 if (listener_) listener_->took(label, pixels);
-             }) {
+      lines_(scale_, kWidth * scale_, kHeight * scale_, news_.taken) {
     // The mask, as a new image surface, is all 0, its pages untouched until
     // a label is drawn there.
     mask_ = newSurface(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight(), "the label mask");
@@ -70,6 +67,8 @@ Canvas::Canvas(int scale)
     // A new surface is transparent black: the first clear paints it whole.
     drew(0, 0, pixelWidth(), pixelHeight());
     clear();
+    // Nothing stood on a new canvas to be told of.
+    clearNews();
 }
 
 Canvas::~Canvas() {
@@ -87,8 +86,6 @@ void Canvas::setColour(int c) {
 
 void Canvas::clear() {
     caches_.pictureChanged();
-    // Whatever a halo held back would have been painted over.
-    heldBack_.clear();
     setColour(15);
     // Only what was drawn since the last clear differs from the page; its
     // rows are filled directly, at memory speed, where Cairo's paint is not.
@@ -113,7 +110,7 @@ void Canvas::clear() {
     drawnTop_ = drawnBottom_ = 0;
     lines_.clear();
     caches_.groundsChanged();
-    if (listener_) listener_->cleared();
+    news_.events.push_back({CanvasNews::Kind::cleared});
     damagePixels(cleared.x0, cleared.y0, cleared.x1, cleared.y1, false);
 }
 
@@ -475,15 +472,15 @@ void Canvas::uncover(double x0, double y0, double x1, double y1) {
     caches_.groundsChanged();
     lines_.dropGrounds(
         [&](const Ground& g) { return covered((g.x0 + g.x1) / (2 * k), (g.y0 + g.y1) / (2 * k)); });
-    if (listener_) listener_->covered(x0, y0, x1, y1);
+    news_.events.push_back({CanvasNews::Kind::covered, {}, false, false, {x0, y0, x1, y1}});
 }
 
 void Canvas::addMark(const UnitBox& box, bool text, bool dot) {
     if (intoMask_) return;
     if (drawingLabel_ || box.empty())
         drewNoMark();
-    else if (listener_)
-        listener_->marked(box, text, dot);
+    else
+        news_.events.push_back({CanvasNews::Kind::marked, box, text, dot});
 }
 
 void Canvas::dropGrounds(int label) {
@@ -677,10 +674,6 @@ PixelRect Canvas::takeDamage() {
 
 void Canvas::segment(Meaning m, float x1, float y1, float x2, float y2, int colour, int width,
                      LineRole role) {
-    if (haloDepth_ > 0) {
-        heldBack_.push_back([=, this] { segment(m, x1, y1, x2, y2, colour, width, role); });
-        return;
-    }
     caches_.pictureChanged();
     cairo_set_line_width(cr_, std::max(1, width));
     // Anything in the page colour erases: what it leaves is no line.
@@ -699,8 +692,6 @@ void Canvas::segment(Meaning m, float x1, float y1, float x2, float y2, int colo
                 true);
     else if (!intoMask_)
         drewNoMark();
-    if (intoMask_ && sign)
-        minusInk_.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
     setColour(colour);
     // Its runs are found by its ends as given, without building the path
     // to ask Cairo for it: a plane's grid is dozens of segments, drawn
@@ -711,11 +702,8 @@ void Canvas::segment(Meaning m, float x1, float y1, float x2, float y2, int colo
     stroke(std::max(1, width), lineStroke, path, role, &key);
 }
 
-void Canvas::box(Meaning m, float x1, float y1, float x2, float y2, int colour, int width, LineRole role) {
-    if (haloDepth_ > 0) {
-        heldBack_.push_back([=, this] { box(m, x1, y1, x2, y2, colour, width, role); });
-        return;
-    }
+void Canvas::box(Meaning /*m*/, float x1, float y1, float x2, float y2, int colour, int width,
+                 LineRole role) {
     caches_.pictureChanged();
     cairo_set_line_width(cr_, std::max(1, width));
     const double x = std::min(x1, x2), y = std::min(y1, y2);
@@ -728,10 +716,6 @@ void Canvas::box(Meaning m, float x1, float y1, float x2, float y2, int colour, 
 
 void Canvas::filledBox(Meaning m, float x1, float y1, float x2, float y2, int colour, int fill, int width,
                        LineRole role) {
-    if (haloDepth_ > 0) {
-        heldBack_.push_back([=, this] { filledBox(m, x1, y1, x2, y2, colour, fill, width, role); });
-        return;
-    }
     caches_.pictureChanged();
     cairo_set_line_width(cr_, std::max(1, width));
     const double x = std::min(x1, x2), y = std::min(y1, y2);
@@ -898,11 +882,6 @@ void Canvas::checkDrawing() {
 
 void Canvas::circle(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
                     int fillColour, int width, LineRole role) {
-    if (haloDepth_ > 0) {
-        heldBack_.push_back(
-            [=, this] { circle(m, x, y, r, colour, start, end, filled, fillColour, width, role); });
-        return;
-    }
     double w = std::max(1, width);
     r = std::fabs(r);
     bool whole = start == 0 && end == 0;
@@ -1163,23 +1142,7 @@ const std::vector<PixelSpan>& Canvas::stamp(void* face, unsigned long index, dou
 
 void Canvas::symbol(std::string_view text, float x, float y, int h, int v, int colour,
                     const TextStyle& font) {
-    if (haloDepth_ > 0) {
-        heldBack_.push_back(
-            [=, this, text = std::string(text), font = font] { symbol(text, x, y, h, v, colour, font); });
-        return;
-    }
     caches_.pictureChanged();
-    if (intoMask_ && colour != 15) {
-        // A label's minuses: what its ground keeps clear around.
-        double pen = x;
-        for (const std::string& ch : chars(text)) {
-            if (ch == "-" || ch == "\u2212" || ch == "\uFF0D") {
-                const UnitBox m = textInk(ch, static_cast<float>(pen), y, h, v, font);
-                if (!m.empty()) minusInk_.push_back(m);
-            }
-            pen += (isSingleByte(ch) ? font.size / 2.0 : font.size) * h;
-        }
-    }
     if (!intoMask_ && !drawingLabel_) {
         const UnitBox ink = textInk(text, x, y, h, v, font);
         if (colour == 15)
@@ -1377,7 +1340,7 @@ void Canvas::discs(Meaning m, std::span<const Point> centres, float r, int colou
     const double w = std::max(1, width);
     r = std::fabs(r);
     // Only a line's pen dots that give way gather; any other dot goes its own way.
-    if (haloDepth_ > 0 || intoMask_ || drawingLabel_ || colour == 15 || m != Meaning::graph || !(r < w) ||
+    if (intoMask_ || drawingLabel_ || colour == 15 || m != Meaning::graph || !(r < w) ||
         role != LineRole::givesWay) {
         for (const Point& c : centres) circle(m, c.x, c.y, r, colour, 0, 0, true, -1, width, role);
         return;
@@ -1530,14 +1493,8 @@ void Canvas::setDots(std::uint32_t pixel) {
     prevDot_ = {};
 }
 
-void Canvas::connect(Meaning m, int colour, std::span<const Point> points, int width, LineRole role) {
+void Canvas::connect(Meaning /*m*/, int colour, std::span<const Point> points, int width, LineRole role) {
     if (points.empty()) return;
-    if (haloDepth_ > 0) {
-        heldBack_.push_back([=, this, pts = std::vector<Point>(points.begin(), points.end())] {
-            connect(m, colour, pts, width, role);
-        });
-        return;
-    }
     caches_.pictureChanged();
     if (!intoMask_) drewNoMark();
     cairo_set_line_width(cr_, std::max(1, width));
@@ -1560,12 +1517,6 @@ void Canvas::connect(Meaning m, int colour, std::span<const Point> points, int w
 
 void Canvas::connectFilled(Meaning m, int outline, int fill, std::span<const Point> points, int width) {
     if (points.empty()) return;
-    if (haloDepth_ > 0) {
-        heldBack_.push_back([=, this, pts = std::vector<Point>(points.begin(), points.end())] {
-            connectFilled(m, outline, fill, pts, width);
-        });
-        return;
-    }
     caches_.pictureChanged();
     auto path = [points](cairo_t* c) {
         cairo_move_to(c, points[0].x, points[0].y);
@@ -1595,30 +1546,21 @@ void Canvas::connectFilled(Meaning m, int outline, int fill, std::span<const Poi
     stroke(std::max(1, width), outline != 15 && !head, path);
 }
 
-void Canvas::endHalo() {
-    if (haloDepth_ == 0 || --haloDepth_ > 0 || heldBack_.empty()) return;
+void Canvas::beginInk() {
     caches_.pictureChanged();
-    const std::vector<std::function<void()>> ops = std::move(heldBack_);
-    heldBack_.clear();
-    layGround(ops);
-    drawingLabel_ = true;
-    for (const auto& op : ops) op();
-    drawingLabel_ = false;
-}
-
-void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
     // The label's ink, drawn by the same code into the mask: its extent is
     // the label's box.
     cairo_surface_flush(mask_);
     intoMask_ = true;
     maskBox_ = {};
-    minusInk_.clear();
     std::swap(cr_, maskCr_);
-    for (const auto& op : ops) op();
+}
+
+Canvas::Ink Canvas::endInk() {
     std::swap(cr_, maskCr_);
     intoMask_ = false;
     cairo_surface_flush(mask_);
-    if (maskBox_.empty()) return;
+    if (maskBox_.empty()) return {};
     std::uint8_t* mask = cairo_image_surface_get_data(mask_);
     const long maskStride = cairo_image_surface_get_stride(mask_);
     long x0 = maskBox_.x1, y0 = maskBox_.y1, x1 = maskBox_.x0, y1 = maskBox_.y0;
@@ -1633,32 +1575,18 @@ void Canvas::layGround(const std::vector<std::function<void()>>& ops) {
         std::fill(line + maskBox_.x0, line + maskBox_.x1, std::uint8_t{0});
     }
     cairo_surface_mark_dirty(mask_);
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0) return {};
     const float k = static_cast<float>(scale_);
-    const int label = listener_ ? listener_->laid({x0 / k, y0 / k, x1 / k, y1 / k}) : 0;
-
-    const long reach = static_cast<long>(kGroundMargin) * scale_;
-    clearGround({static_cast<int>(x0 - reach), static_cast<int>(y0 - reach), static_cast<int>(x1 + reach),
-                 static_cast<int>(y1 + reach)},
-                label, true);
-    // A minus stands alone: the lines that give way go from around it, and
-    // from in line with it further to its left, each a unit more for the
-    // smoothing, which widens both the minus and a line's cut end.
-    const float c = reading::kMinusClear + 1, h = reading::kMinusLineHeight + 1,
-                left = reading::kMinusInLine + 1;
-    for (const UnitBox& m : minusInk_) {
-        auto pixelsOf = [&](float bx0, float by0, float bx1, float by1) {
-            return PixelRect{
-                static_cast<int>(std::floor(bx0 * scale_)), static_cast<int>(std::floor(by0 * scale_)),
-                static_cast<int>(std::ceil(bx1 * scale_)), static_cast<int>(std::ceil(by1 * scale_))};
-        };
-        clearGround(pixelsOf(m.x0 - c, m.y0 - c, m.x1, m.y1 + c), label);
-        clearGround(pixelsOf(m.x0 - left, m.y0 - h, m.x0, m.y1 + h), label);
-    }
-    minusInk_.clear();
+    return {{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)},
+            {x0 / k, y0 / k, x1 / k, y1 / k}};
 }
 
-void Canvas::clearGround(PixelRect box, int label, bool skimKeeps) {
+void Canvas::beginLabel() {
+    caches_.pictureChanged();
+    drawingLabel_ = true;
+}
+
+void Canvas::clearLines(PixelRect box, int label, bool skimKeeps) {
     caches_.pictureChanged();
     const auto [ground, trimmed] = lines_.layGround(picture(), box, label, skimKeeps);
     if (ground.empty()) return;

@@ -28,25 +28,28 @@ namespace rt {
 
 class Fonts;
 
-// What the canvas's drawing means to the labels above it (label_layer.h),
-// told as it draws.
-class CanvasListener {
-public:
-    virtual ~CanvasListener() = default;
-    // A text, point or arrow head drawn outside a label, its box in logical
-    // units; dot: a point, which the label drawn next may touch.
-    virtual void marked(const UnitBox& box, bool text, bool dot) = 0;
-    // Something else drawn: the point drawn last is no longer the last.
-    virtual void drewNoMark() = 0;
-    // An erase or a fill over the box (logical units): what stood there is gone.
-    virtual void covered(double x0, double y0, double x1, double y1) = 0;
-    virtual void cleared() = 0;
-    // A label laid with its ink's box; answers its number (from 1), which
-    // the canvas gives its grounds.
-    virtual int laid(const UnitBox& ink) = 0;
-    // A ground of the label took the line pixels, each by its index in the
-    // picture with the colour (opaque) the line gave it, in the order taken.
-    virtual void took(int label, std::span<const LineLayer::Taken> pixels) = 0;
+// What the canvas's drawing meant to the labels above it, gathered as it
+// draws: set by the canvas, read and emptied by the labels' side, which
+// asks for it (the canvas never calls up).
+struct CanvasNews {
+    enum class Kind {
+        marked,   // a text, point or arrow head drawn outside a label, its box in logical units
+        noMark,   // something else drawn: the point drawn last is no longer the last
+        covered,  // an erase or a fill over area (logical units): what stood there is gone
+        cleared,  // the whole screen
+    };
+    struct Event {
+        Kind kind = Kind::noMark;
+        UnitBox box;
+        bool text = false, dot = false;  // marked: a text; a point, which the label drawn next may touch
+        std::array<double, 4> area{};    // covered: x0, y0, x1, y1
+    };
+    std::vector<Event> events;
+    // The line pixels a label's ground took, each by its index in the
+    // picture with the colour (opaque) the line gave it, in the order
+    // taken, with the number of the label whose ground took it.
+    std::vector<std::pair<int, LineLayer::Taken>> taken;
+    bool empty() const { return events.empty() && taken.empty(); }
 };
 
 class Canvas {
@@ -90,15 +93,27 @@ public:
     void connectFilled(Meaning m, int outline, int fill, std::span<const Point> points, int width);
     void clear();
 
-    // Operations from beginHalo to the matching endHalo (a label) are held
-    // back; at the end the lines within the label's ground (the box of its
-    // ink widened by kGroundMargin) give way to what lay under them, then
-    // the operations are drawn as usual; lines drawn later stop at the ground
-    // too, until a clear, an erase or a fill covers the label. Only lines give
-    // way: texts, dots, arrow heads and filled shapes keep every pixel, and a
-    // label's own strokes are never cleared by another's ground.
-    void beginHalo() { ++haloDepth_; }
-    void endHalo();
+    // A label is drawn in two passes, as the labels' side asks. Between
+    // beginInk and endInk its operations set nothing but the label mask:
+    // endInk answers the box of the ink they set. The labels' side then
+    // clears its ground (clearLines), and between beginLabel and endLabel
+    // the operations draw as usual, but mark nothing and leave no line that
+    // gives way; lines drawn later stop at the ground until a clear, an
+    // erase or a fill covers the label. Only lines give way: texts, dots,
+    // arrow heads and filled shapes keep every pixel, and a label's own
+    // strokes are never cleared by another's ground.
+    void beginInk();
+    struct Ink {
+        PixelRect pixels;  // canvas pixels; empty when none was set
+        UnitBox box;       // the same in logical units
+    };
+    Ink endInk();
+    void beginLabel();
+    void endLabel() { drawingLabel_ = false; }
+    // Clears the lines that give way within the box (canvas pixels), and
+    // what is left of a line it cut across its width beside it; it becomes
+    // one of label's grounds. skimKeeps: see Ground.
+    void clearLines(PixelRect box, int label, bool skimKeeps = false);
     // How far a label's ground reaches beyond its ink, in logical units: the
     // least that still shows a clear gap once the picture is smoothed.
     static constexpr int kGroundMargin = 3;
@@ -116,8 +131,12 @@ public:
     // clear, in whole chunks. The rest of them is the page.
     template <class F>
     void forDrawn(long row, long from, long to, F f) const;
-    // The labels' room, or nullptr.
-    void listenedBy(CanvasListener* listener) { listener_ = listener; }
+    // What the drawing since the news was last emptied meant to the labels.
+    const CanvasNews& news() const { return news_; }
+    void clearNews() {
+        news_.events.clear();
+        news_.taken.clear();
+    }
     // The grounds of a label taken off to stand elsewhere go, and then the
     // line pixels it took (by their index in the picture, with their colour)
     // come back where no other label's ground stands.
@@ -227,19 +246,11 @@ private:
     // a box with its edges on whole pixels, which the fill sets.
     template <class Path>
     void markFill(Path pathOn, const PixelRect* whole = nullptr);
-    // Clears the line pixels within the held-back operations' ground.
-    void layGround(const std::vector<std::function<void()>>& ops);
-    // Clears the lines that give way within the box (canvas pixels), and
-    // what is left of a line it cut across its width beside it; it becomes
-    // one of the grounds.
-    void clearGround(PixelRect box, int label, bool skimKeeps = false);
     // The line layer's trim beside the ground (LineLayer::trim), and the
     // damage of what it changed.
     void trimSlivers(const Ground& ground, const PixelRect* changed = nullptr, std::uint64_t since = 0);
     // The picture's rows, flushed, for the line layer to read and set.
     PictureRows picture();
-    // The minuses of the label whose ground is being laid, as their ink.
-    std::vector<UnitBox> minusInk_;
 
     void setColour(int c);
     int colour_ = 15;  // the colour setColour last set
@@ -271,12 +282,11 @@ private:
     PixelRect damage_;
     // What set each pixel last as far as lines go, and what lay under the
     // lines. A label's own operations mark nothing as line.
+    CanvasNews news_;
     LineLayer lines_;
     // Everything kept so as not to be worked out twice.
     CanvasCaches caches_;
 
-    int haloDepth_ = 0;
-    std::vector<std::function<void()>> heldBack_;
     // Per pixel row, the columns where pixels may differ from the page: all
     // that was drawn, other than in the page colour, since the last clear
     // or erase that covered it; rows drawnTop_ to drawnBottom_ may have some.
@@ -325,16 +335,13 @@ private:
     template <class Path>
     void offLines(bool stroked, double width, Path pathOn, const PixelRect* whole = nullptr);
     bool drawingLabel_ = false;
-    CanvasListener* listener_ = nullptr;
     void take(int label, long col, long row, std::uint32_t colour) {
-        const LineLayer::Taken pixel{static_cast<std::size_t>(row) * pixelWidth() + col,
-                                     colour | 0xFF000000u};
-        if (listener_) listener_->took(label, {&pixel, 1});
+        if (label > 0)
+            news_.taken.push_back(
+                {label, {static_cast<std::size_t>(row) * pixelWidth() + col, colour | 0xFF000000u}});
     }
     // The point drawn last is no longer the last.
-    void drewNoMark() {
-        if (listener_) listener_->drewNoMark();
-    }
+    void drewNoMark() { news_.events.push_back({CanvasNews::Kind::noMark}); }
     // A text, point or arrow head drawn: a mark labels keep clear of, unless
     // it is a label's own.
     void addMark(const UnitBox& box, bool text, bool dot = false);

@@ -93,9 +93,9 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
     if (haloDepth_ == 0 && ((shape == Shape::filledBox && !bar) || colour == kBackground)) {
         // An erase or a fill over a yielding label takes it off the screen.
         const UnitBox cover = around(x1, y1, x2, y2, 0);
-        std::erase_if(yielding_, [&](const Yielding& y) {
+        store_.eraseIf([&](const Label& y) {
             const float cx = (y.ink.x0 + y.ink.x1) / 2 + y.at.dx, cy = (y.ink.y0 + y.ink.y1) / 2 + y.at.dy;
-            return cx >= cover.x0 && cx <= cover.x1 && cy >= cover.y0 && cy <= cover.y1;
+            return y.yields() && cx >= cover.x0 && cx <= cover.x1 && cy >= cover.y0 && cy <= cover.y1;
         });
         graphs_.eraseIf([&](const GraphLine& g) {
             return g.box.x0 >= cover.x0 && g.box.x1 <= cover.x1 && g.box.y0 >= cover.y0 &&
@@ -131,10 +131,15 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
         graphs_.addStraight({x1, y1}, {x2, y2}, static_cast<float>(width));
         graphDrawn([&] { op(0, 0, -1); });
     } else if (haloDepth_ == 0 && (shape == Shape::segment || bar) && colour != kBackground &&
-               role == LineRole::meaning && (!placed_.empty() || !yielding_.empty()))
+               role == LineRole::meaning && !store_.empty())
         makeWayForLine(x1, y1, x2, y2, half, [&] { op(0, 0, -1); });
     else
         perform(around(x1, y1, x2, y2, half), op);
+    // A sign stroke of a label (a minus drawn as a line) stands alone on its ground.
+    if (haloDepth_ > 0 && shape == Shape::segment && m == Meaning::sign)
+        held_.back().minuses = [=](float dx, float dy, std::vector<UnitBox>& out) {
+            if (colour != kBackground) LabelLayer::signStroke(x1 + dx, y1 + dy, x2 + dx, y2 + dy, width, out);
+        };
 }
 
 void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
@@ -151,12 +156,12 @@ void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float 
         drew();
     };
     const UnitBox box = around(x, y, x, y, reach);
-    if (point && (!yielding_.empty() || std::any_of(placed_.begin(), placed_.end(), [](const Placed& p) {
-            return p.anchor.kind == Anchor::Kind::origin;
-        })))
+    if (point && std::any_of(store_.begin(), store_.end(), [](const auto& l) {
+            return l->yields() || l->anchor.kind == Anchor::Kind::origin;
+        }))
         makeWayFor(box, [&] { op(0, 0, -1); });
     else if (haloDepth_ == 0 && colour != kBackground && m == Meaning::penDot && role == LineRole::meaning &&
-             (!placed_.empty() || !yielding_.empty()))
+             !store_.empty())
         // A pen dot of a dotted line of meaning (a dimension arc).
         makeWayForLine(x, y, x, y, reach, [&] { op(0, 0, -1); });
     else
@@ -252,7 +257,7 @@ void CanvasRuntime::symbol(std::string_view text, float x, float y, int h, int v
                    << (font.italic ? 1 : 0) << ' ' << text << '\n';
         drew();
     };
-    if (haloDepth_ == 0 && colour != Colour::white && (!placed_.empty() || !yielding_.empty())) {
+    if (haloDepth_ == 0 && colour != Colour::white && !store_.empty()) {
         // Its cells, widely: a text far from every label costs no measuring.
         const float cell = static_cast<float>(font.size) * static_cast<float>(std::max(h, v));
         const UnitBox near{x - cell - reading::kApart, y - cell - reading::kApart,
@@ -262,17 +267,19 @@ void CanvasRuntime::symbol(std::string_view text, float x, float y, int h, int v
             return ink.x0 + at.dx < near.x1 && near.x0 < ink.x1 + at.dx && ink.y0 + at.dy < near.y1 &&
                    near.y0 < ink.y1 + at.dy;
         };
-        if (std::any_of(placed_.begin(), placed_.end(),
-                        [&](const Placed& p) { return meets(p.ink, p.at); }) ||
-            std::any_of(yielding_.begin(), yielding_.end(),
-                        [&](const Yielding& y) { return meets(y.ink, y.at); })) {
+        if (std::any_of(store_.begin(), store_.end(), [&](const auto& l) { return meets(l->ink, l->at); })) {
             makeWayForText(canvas_.textInk(text, x, y, h, v, font), [&] { op(0, 0, -1); });
             return;
         }
     }
     perform(box, op, std::string(text));
+    if (haloDepth_ == 0) return;
     // A text's cells start at x: its leading minus is where "-" alone stands.
-    if (haloDepth_ > 0 && text.starts_with('-')) held_.back().minus = canvas_.textInk("-", x, y, h, v, font);
+    if (text.starts_with('-')) held_.back().minus = canvas_.textInk("-", x, y, h, v, font);
+    held_.back().minuses = [=, this, text = std::string(text)](float dx, float dy,
+                                                               std::vector<UnitBox>& out) {
+        if (colour != Colour::white) LabelLayer::textMinuses(canvas_, text, x + dx, y + dy, h, v, font, out);
+    };
 }
 
 namespace {
@@ -323,19 +330,26 @@ void CanvasRuntime::connectFilled(Meaning m, Colour outline, Colour fill, std::s
 void CanvasRuntime::cls() {
     // Whatever an open label held would have been painted over.
     held_.clear();
-    yielding_.clear();
-    placed_.clear();
+    store_.clear();
     graphs_.clear();
     canvas_.clear();
     if (trace_) *trace_ << "cls\n";
     drew();
 }
 
-std::ostream* CanvasRuntime::traceOp() { return trace_; }
+std::ostream* CanvasRuntime::traceOp() { return measuring_ ? nullptr : trace_; }
+
+void CanvasRuntime::heardCanvas() {
+    const CanvasNews& news = canvas_.news();
+    labels_.hear(news.events);
+    store_.took(news.taken);
+    canvas_.clearNews();
+}
 
 std::ostream* CanvasRuntime::traceOp(Meaning m) {
-    if (trace_) *trace_ << "meaning " << meaningName(m) << '\n';
-    return trace_;
+    std::ostream* out = traceOp();
+    if (out) *out << "meaning " << meaningName(m) << '\n';
+    return out;
 }
 
 // A label shows in the trace only around the operations it holds: "halo on"
@@ -344,9 +358,9 @@ void CanvasRuntime::beginHalo(Placing placing, const Anchor& anchor) {
     if (haloDepth_++ == 0) placing_ = placing, anchor_ = anchor;
 }
 
-std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<Held>& ops) {
+std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<LabelOp>& ops) {
     std::vector<UnitBox> parts;
-    for (const Held& op : ops) {
+    for (const LabelOp& op : ops) {
         if (!op.box.empty()) parts.push_back(op.box);
         if (!op.minus.empty()) parts.push_back(op.minus);
     }
@@ -355,10 +369,10 @@ std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<Held>& ops) {
 
 void CanvasRuntime::endHalo() {
     if (haloDepth_ == 0 || --haloDepth_ > 0 || held_.empty()) return;
-    const std::vector<Held> ops = std::move(held_);
+    std::vector<LabelOp> ops = std::move(held_);
     held_.clear();
     UnitBox ink;
-    for (const Held& op : ops) {
+    for (const LabelOp& op : ops) {
         if (op.box.empty()) continue;
         ink = ink.empty() ? op.box
                           : UnitBox{std::min(ink.x0, op.box.x0), std::min(ink.y0, op.box.y0),
@@ -368,27 +382,29 @@ void CanvasRuntime::endHalo() {
     // A topic that never clears the screen would otherwise keep every label
     // an erase took away.
     if (placing_ == Placing::movable || placing_ == Placing::reference)
-        std::erase_if(placed_, [&](const Placed& p) { return !labels_.labelStands(p.label); });
+        store_.eraseIf([&](const Label& p) { return !p.yields() && !labels_.labelStands(p.id); });
     if (placing_ == Placing::movable && !ink.empty()) {
-        auto sameOp = [](const Held& a, const Held& b) {
+        auto sameOp = [](const LabelOp& a, const LabelOp& b) {
             return a.text == b.text && std::fabs(a.box.x0 - b.box.x0) < 0.5f &&
                    std::fabs(a.box.y0 - b.box.y0) < 0.5f && std::fabs(a.box.x1 - b.box.x1) < 0.5f &&
                    std::fabs(a.box.y1 - b.box.y1) < 0.5f;
         };
         // The same text, or a part of it (a highlight of one of its glyphs),
         // asked for where that part was.
-        auto same = [&](const Placed& p) {
-            return std::all_of(ops.begin(), ops.end(), [&](const Held& op) {
-                return std::any_of(p.ops.begin(), p.ops.end(), [&](const Held& q) { return sameOp(op, q); });
+        auto same = [&](const auto& p) {
+            return !p->yields() && std::all_of(ops.begin(), ops.end(), [&](const LabelOp& op) {
+                return std::any_of(p->ops.begin(), p->ops.end(),
+                                   [&](const LabelOp& q) { return sameOp(op, q); });
             });
         };
         // Only while the first still stands: once gone, its place is taken afresh.
-        const auto again = std::find_if(placed_.begin(), placed_.end(), same);
-        if (again != placed_.end()) {
-            at = again->at;
+        const auto again = std::find_if(store_.begin(), store_.end(), same);
+        if (again != store_.end()) {
+            at = (*again)->at;
         } else {
             at = choice_.place(anchor_, ink, partsOf(ops), true);
-            placed_.push_back({ops, at, drawLabel(ops, at), ink, anchor_});
+            Label& l = store_.add({placing_, std::move(ops), ink, anchor_, at});
+            l.id = drawLabel(l.ops, at, &l);
             return;
         }
     }
@@ -405,12 +421,14 @@ void CanvasRuntime::endHalo() {
     // later) steps off them as it would have for a letter written after it.
     if (placing_ == Placing::yielding && !ink.empty() && labels_.byLetter(ink))
         at = choice_.place(anchor_, ink, partsOf(ops), false);
-    const int label = drawLabel(ops, at);
-    if (placing_ == Placing::yielding && !ink.empty()) yielding_.push_back({ops, at, ink, anchor_, label});
-    if (placing_ == Placing::reference && !ink.empty()) placed_.push_back({ops, at, label, ink, anchor_});
+    if ((placing_ == Placing::yielding || placing_ == Placing::reference) && !ink.empty()) {
+        Label& l = store_.add({placing_, std::move(ops), ink, anchor_, at});
+        l.id = drawLabel(l.ops, at, &l);
+    } else {
+        drawLabel(ops, at);
+    }
 }
 
-template <class Label>
 void CanvasRuntime::placeAgain(Label& l, bool mayStay) {
     l.at =
         choice_.place(l.anchor, l.ink, partsOf(l.ops), false, mayStay ? std::optional(l.at) : std::nullopt);
@@ -420,21 +438,44 @@ void CanvasRuntime::placeAgain(Label& l, bool mayStay) {
         trace_ && l.anchor.kind == Anchor::Kind::tick &&
         (choice_.hides(l.anchor, l.ink, l.at) != 0 || !labels_.freeAt(l.ink, partsOf(l.ops), l.at, false));
     if (crowded) *trace_ << "crowded\n";
-    l.label = drawLabel(l.ops, l.at);
+    l.id = drawLabel(l.ops, l.at, &l);
 }
 
-int CanvasRuntime::drawLabel(const std::vector<Held>& ops, Offset at) {
+int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* kept) {
+    if (!canvas_.news().empty()) heardCanvas();
+    // Its ink, measured where it stands: its ground and its mark.
+    measuring_ = true;
+    canvas_.beginInk();
+    for (const LabelOp& op : ops) op.draw(at.dx, at.dy, -1);
+    const Canvas::Ink ink = canvas_.endInk();
+    measuring_ = false;
+    if (!ink.pixels.empty()) {
+        // What the labels that no longer stand took is not to be given back:
+        // a label erased with its screen (a random problem redrawn in place)
+        // is never lifted.
+        for (const auto& l : store_)
+            if (labels_.leftNoTrace(l->id)) l->taken.clear(), l->beneath.clear();
+        std::vector<UnitBox> minuses;
+        for (const LabelOp& op : ops)
+            if (op.minuses) op.minuses(at.dx, at.dy, minuses);
+        const int id = labels_.lay(ink, minuses, kept ? &kept->beneath : nullptr);
+        // What its grounds took goes to it.
+        if (kept) kept->id = id;
+        heardCanvas();
+    }
     if (trace_) *trace_ << "halo on\n";
-    canvas_.beginHalo();
-    for (const Held& op : ops) op.draw(at.dx, at.dy, -1);
-    canvas_.endHalo();
+    canvas_.beginLabel();
+    for (const LabelOp& op : ops) op.draw(at.dx, at.dy, -1);
+    canvas_.endLabel();
     if (trace_) *trace_ << "halo off\n";
     return labels_.lastLabel();
 }
 
-void CanvasRuntime::liftLabel(const std::vector<Held>& ops, Offset at, int label) {
-    for (const Held& op : ops) op.draw(at.dx, at.dy, kBackground);
-    labels_.liftLabel(label);
+void CanvasRuntime::liftLabel(Label& l) {
+    for (const LabelOp& op : l.ops) op.draw(l.at.dx, l.at.dy, kBackground);
+    labels_.liftLabel(l.id, l.taken, l.beneath);
+    l.taken.clear();
+    l.beneath.clear();
 }
 
 // A point drawn over a yielding label (a scale number under a point on the
@@ -462,25 +503,22 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
         return std::hypot(ox, oy) < r - 2 || (across > 0 && down > 0 && across * down > kCorner);
     };
     // Nor does a scale number's minus stay by the point.
-    auto byMinus = [&](const Yielding& y) { return LabelLayer::minusNearDot(partsOf(y.ops), point, y.at); };
-    std::vector<Yielding> moving;
-    std::erase_if(yielding_, [&](const Yielding& y) {
-        if (!meets(y.ink, y.at) && !byMinus(y)) return false;
-        moving.push_back(y);
-        return true;
-    });
-    std::vector<Placed*> origins;
-    for (Placed& p : placed_)
-        if (p.anchor.kind == Anchor::Kind::origin && covers(p.ink, p.at) && labels_.labelStands(p.label))
-            origins.push_back(&p);
-    for (const Yielding& y : moving) liftLabel(y.ops, y.at, y.label);
-    for (const Placed* p : origins) liftLabel(p->ops, p->at, p->label);
+    auto byMinus = [&](const Label& y) { return LabelLayer::minusNearDot(partsOf(y.ops), point, y.at); };
+    std::vector<Label*> moving, origins;
+    for (const auto& l : store_)
+        if (l->yields() && (meets(l->ink, l->at) || byMinus(*l))) moving.push_back(l.get());
+    for (const auto& l : store_)
+        if (!l->yields() && l->anchor.kind == Anchor::Kind::origin && covers(l->ink, l->at) &&
+            labels_.labelStands(l->id))
+            origins.push_back(l.get());
+    for (Label* y : moving) liftLabel(*y);
+    for (Label* p : origins) liftLabel(*p);
     drawPoint();
-    for (Yielding& y : moving) {
-        placeAgain(y);
-        yielding_.push_back(y);
+    for (Label* y : moving) {
+        placeAgain(*y);
+        store_.toBack(y);
     }
-    for (Placed* p : origins) placeAgain(*p);
+    for (Label* p : origins) placeAgain(*p);
 }
 
 // A row of working written after a label, too near it to read apart (a
@@ -517,22 +555,19 @@ void CanvasRuntime::makeWayForLine(float x1, float y1, float x2, float y2, float
 }
 
 void CanvasRuntime::stepAside(const Meets& meets, const std::function<void()>& draw, bool mayStay) {
-    std::vector<Placed*> moving;
-    for (Placed& p : placed_)
-        if (labels_.labelStands(p.label) && meets(p.anchor, p.ink, p.at)) moving.push_back(&p);
-    std::vector<Yielding> yielding;
-    std::erase_if(yielding_, [&](const Yielding& y) {
-        if (!meets(y.anchor, y.ink, y.at)) return false;
-        yielding.push_back(y);
-        return true;
-    });
-    for (const Placed* p : moving) liftLabel(p->ops, p->at, p->label);
-    for (const Yielding& y : yielding) liftLabel(y.ops, y.at, y.label);
+    std::vector<Label*> moving, yielding;
+    for (const auto& l : store_)
+        if (!l->yields() && labels_.labelStands(l->id) && meets(l->anchor, l->ink, l->at))
+            moving.push_back(l.get());
+    for (const auto& l : store_)
+        if (l->yields() && meets(l->anchor, l->ink, l->at)) yielding.push_back(l.get());
+    for (Label* p : moving) liftLabel(*p);
+    for (Label* y : yielding) liftLabel(*y);
     draw();
-    for (Placed* p : moving) placeAgain(*p, mayStay);
-    for (Yielding& y : yielding) {
-        placeAgain(y, mayStay);
-        yielding_.push_back(y);
+    for (Label* p : moving) placeAgain(*p, mayStay);
+    for (Label* y : yielding) {
+        placeAgain(*y, mayStay);
+        store_.toBack(y);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "runtime/graph_lines.h"
 #include "runtime/label_choice.h"
 #include "runtime/label_layer.h"
+#include "runtime/label_store.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -57,8 +58,12 @@ public:
     void cls() override;
     void beginHalo(Placing placing = Placing::fixed, const Anchor& anchor = {}) override;
     void endHalo() override;
-    void keepClear(float x0, float y0, float x1, float y1) override { labels_.keepClear({x0, y0, x1, y1}); }
+    void keepClear(float x0, float y0, float x1, float y1) override {
+        heardCanvas();
+        labels_.keepClear({x0, y0, x1, y1});
+    }
     void keepClearOfLine(float x0, float y0, float x1, float y1) override {
+        heardCanvas();
         labels_.keepClearOfLine({x0, y0, x1, y1});
     }
 
@@ -75,7 +80,7 @@ public:
 
 protected:
     // Called after every drawing operation; a window checks for a close there.
-    virtual void drew() {}
+    virtual void drawn() {}
 
 private:
     // The shapes in the canvas's terms (palette numbers, a flag for a filled
@@ -97,48 +102,37 @@ private:
     // it costs more than the dot.
     template <class Op>
     void perform(const UnitBox& box, Op&& op, std::string text = {});
+    // After every operation: the label layer and the labels hear what the
+    // canvas's drawing meant to them, and a window checks for a close.
+    void drew() {
+        if (measuring_) return;
+        if (!canvas_.news().empty()) heardCanvas();
+        drawn();
+    }
+    void heardCanvas();
 
     Canvas canvas_;
-    // Above the canvas, listening to it.
+    // Above the canvas, told what its drawing meant.
     LabelLayer labels_{canvas_};
     TextStyle font_;
     int width_ = 1;
     std::mt19937 rng_{0};
     std::ostream* trace_ = nullptr;
     int haloDepth_ = 0;
+    // While a label's operations are drawn to measure their ink: nothing
+    // traced, no window told.
+    bool measuring_ = false;
     Placing placing_ = Placing::fixed;
     Anchor anchor_;  // what the open label names
-    // The open label's operations, drawn (and traced) where it is placed once
-    // it closes; each is handed the offset of that place, and a colour to
-    // draw in instead of its own (-1: its own).
-    struct Held {
-        UnitBox box;
-        std::function<void(float dx, float dy, int as)> draw;
-        std::string text;  // what a text operation writes, to know the label again
-        UnitBox minus;     // the ink of the minus a text begins with: points keep off it
-    };
-    std::vector<Held> held_;
-    // The yielding labels on the screen, with where they stand.
-    struct Yielding {
-        std::vector<Held> ops;
-        Offset at;
-        UnitBox ink;  // where they were asked for
-        Anchor anchor;
-        int label = 0;  // the label layer's number for it
-    };
-    std::vector<Yielding> yielding_;
-    // The movable and reference labels on the screen, by the boxes they were
+    // The open label's operations, drawn (and traced) where it is placed
+    // once it closes.
+    std::vector<LabelOp> held_;
+    // The labels on the screen that may stand elsewhere later: the yielding
+    // ones, and the movable and reference ones, by the boxes they were
     // asked for, with where they were placed: the same text asked for there
     // again (a highlight redrawing it in another colour) stands on it, not
     // beside it.
-    struct Placed {
-        std::vector<Held> ops;
-        Offset at;
-        int label = 0;  // the label layer's number for it
-        UnitBox ink;    // where it was asked for
-        Anchor anchor;
-    };
-    std::vector<Placed> placed_;
+    LabelStore store_;
     // The graphs on the screen, each its pen dots' path (a dot every unit or
     // two, and its last, the end its label is asked by) and a line x = c:
     // set as discs and segment draw them, forgotten by cls or an erase over
@@ -148,21 +142,21 @@ private:
     // Where a label stands, chosen among its places over the two.
     LabelChoice choice_{labels_, graphs_};
     // The boxes of a label's operations, with the minuses texts begin with.
-    static std::vector<UnitBox> partsOf(const std::vector<Held>& ops);
+    static std::vector<UnitBox> partsOf(const std::vector<LabelOp>& ops);
     // A graph just added to graphs_, drawn by draw: the labels it would run
     // under step to places that hide none of it.
     void graphDrawn(const std::function<void()>& draw);
     // Draws a label's operations at an offset, on its ground; returns the
-    // label layer's number for it.
-    int drawLabel(const std::vector<Held>& ops, Offset at);
-    // Places a standing label (a Placed or a Yielding) lifted off the
-    // screen again around its anchor, and draws it there.
+    // label layer's number for it. A label kept in the store is given what
+    // lies under its ink and, as they come, the pixels its grounds take.
+    int drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* kept = nullptr);
+    // Places a standing label lifted off the screen again around its
+    // anchor, and draws it there.
     // mayStay: it stands where it is unless a place hides less.
-    template <class Label>
     void placeAgain(Label& label, bool mayStay = false);
     // Erases a label that is to stand elsewhere, and gives back the lines its
     // ground cleared.
-    void liftLabel(const std::vector<Held>& ops, Offset at, int label);
+    void liftLabel(Label& label);
     // Steps the yielding labels a point of that box would meet aside.
     void makeWayFor(const UnitBox& point, const std::function<void()>& drawPoint);
     // Steps the labels a text written after them would stand too near

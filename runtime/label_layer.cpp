@@ -6,6 +6,7 @@
 
 #include "runtime/line_layer.h"
 #include "runtime/reading_rules.h"
+#include "runtime/text.h"
 
 namespace rt {
 namespace {
@@ -18,13 +19,24 @@ UnitBox groundOf(const UnitBox& ink, Offset place) {
 
 }  // namespace
 
-LabelLayer::LabelLayer(Canvas& canvas) : canvas_(canvas) { canvas_.listenedBy(this); }
-
-LabelLayer::~LabelLayer() { canvas_.listenedBy(nullptr); }
+void LabelLayer::hear(std::span<const CanvasNews::Event> events) {
+    for (const CanvasNews::Event& e : events) switch (e.kind) {
+            case CanvasNews::Kind::marked:
+                marked(e.box, e.text, e.dot);
+                break;
+            case CanvasNews::Kind::noMark:
+                ownDot_ = -1;
+                break;
+            case CanvasNews::Kind::covered:
+                covered(e.area[0], e.area[1], e.area[2], e.area[3]);
+                break;
+            case CanvasNews::Kind::cleared:
+                cleared();
+                break;
+        }
+}
 
 void LabelLayer::cleared() {
-    taken_.clear();
-    beneath_.clear();
     marks_.clear();
     ownDot_ = -1;
 }
@@ -48,17 +60,53 @@ void LabelLayer::marked(const UnitBox& box, bool text, bool dot) {
     if (dot) ownDot_ = static_cast<int>(marks_.size()) - 1;
 }
 
-int LabelLayer::laid(const UnitBox& ink) {
-    forgetErasedLabels();
+int LabelLayer::lay(const Canvas::Ink& ink, std::span<const UnitBox> minuses, Pixels* beneath) {
     // A label is a text to the labels placed after it: they read apart from it.
-    marks_.push_back({ink, true, false, ++labels_});
+    const int label = ++labels_;
+    marks_.push_back({ink.box, true, false, label});
     ownDot_ = -1;
-    if (auto under = beneathInk(ink); !under.empty()) beneath_.push_back({labels_, std::move(under)});
-    return labels_;
+    if (beneath) *beneath = beneathInk(ink.box);
+    const int k = canvas_.scale();
+    const long reach = static_cast<long>(Canvas::kGroundMargin) * k;
+    canvas_.clearLines({static_cast<int>(ink.pixels.x0 - reach), static_cast<int>(ink.pixels.y0 - reach),
+                        static_cast<int>(ink.pixels.x1 + reach), static_cast<int>(ink.pixels.y1 + reach)},
+                       label, true);
+    // A minus stands alone: the lines that give way go from around it, and
+    // from in line with it further to its left, each a unit more for the
+    // smoothing, which widens both the minus and a line's cut end.
+    const float c = reading::kMinusClear + 1, h = reading::kMinusLineHeight + 1,
+                left = reading::kMinusInLine + 1;
+    auto pixelsOf = [&](float bx0, float by0, float bx1, float by1) {
+        return PixelRect{static_cast<int>(std::floor(bx0 * k)), static_cast<int>(std::floor(by0 * k)),
+                         static_cast<int>(std::ceil(bx1 * k)), static_cast<int>(std::ceil(by1 * k))};
+    };
+    for (const UnitBox& m : minuses) {
+        canvas_.clearLines(pixelsOf(m.x0 - c, m.y0 - c, m.x1, m.y1 + c), label);
+        canvas_.clearLines(pixelsOf(m.x0 - left, m.y0 - h, m.x0, m.y1 + h), label);
+    }
+    return label;
 }
 
-std::vector<std::pair<std::size_t, std::uint32_t>> LabelLayer::beneathInk(const UnitBox& ink) const {
-    std::vector<std::pair<std::size_t, std::uint32_t>> out;
+void LabelLayer::textMinuses(Canvas& canvas, std::string_view text, float x, float y, int h, int v,
+                             const TextStyle& font, std::vector<UnitBox>& out) {
+    double pen = x;
+    for (const std::string& ch : chars(text)) {
+        if (ch == "-" || ch == "\u2212" || ch == "\uFF0D") {
+            const UnitBox m = canvas.textInk(ch, static_cast<float>(pen), y, h, v, font);
+            if (!m.empty()) out.push_back(m);
+        }
+        pen += (isSingleByte(ch) ? font.size / 2.0 : font.size) * h;
+    }
+}
+
+void LabelLayer::signStroke(float x1, float y1, float x2, float /*y2*/, int width,
+                            std::vector<UnitBox>& out) {
+    const float half = std::max(1, width) / 2.0f;
+    out.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
+}
+
+LabelLayer::Pixels LabelLayer::beneathInk(const UnitBox& ink) const {
+    Pixels out;
     const LineLayer& lines = canvas_.lineLayer();
     lines.flush();
     lines.flushUnder();
@@ -100,45 +148,19 @@ std::vector<std::pair<std::size_t, std::uint32_t>> LabelLayer::beneathInk(const 
     return out;
 }
 
-void LabelLayer::took(int label, std::span<const LineLayer::Taken> pixels) {
-    if (label <= 0) return;
-    if (taken_.empty() || taken_.back().label != label) {
-        auto it =
-            std::find_if(taken_.begin(), taken_.end(), [&](const Taken& t) { return t.label == label; });
-        if (it == taken_.end()) it = taken_.insert(taken_.end(), Taken{label, {}});
-        // The one taken into last comes first next time.
-        std::rotate(it, it + 1, taken_.end());
-    }
-    taken_.back().pixels.insert(taken_.back().pixels.end(), pixels.begin(), pixels.end());
-}
-
-void LabelLayer::forgetErasedLabels() {
-    const std::vector<Ground>& grounds = canvas_.lineLayer().grounds();
-    auto gone = [&](const Taken& t) {
-        return std::none_of(grounds.begin(), grounds.end(),
-                            [&](const Ground& g) { return g.label == t.label; }) &&
-               std::none_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == t.label; });
-    };
-    std::erase_if(taken_, gone);
-    std::erase_if(beneath_, gone);
-}
-
-void LabelLayer::liftLabel(int label) {
+void LabelLayer::liftLabel(int label, const Pixels& taken, const Pixels& beneath) {
     canvas_.dropGrounds(label);
     std::erase_if(marks_, [&](const Mark& m) { return m.label == label; });
     ownDot_ = -1;
-    auto of = [&](const Taken& t) { return t.label == label; };
-    if (const auto it = std::find_if(taken_.begin(), taken_.end(), of); it != taken_.end()) {
-        const Taken taken = std::move(*it);
-        taken_.erase(it);
-        canvas_.giveBack(taken.pixels);
-    }
+    if (!taken.empty()) canvas_.giveBack(taken);
     // After the lines: under the label's strokes a line comes back first.
-    if (const auto it = std::find_if(beneath_.begin(), beneath_.end(), of); it != beneath_.end()) {
-        const Taken under = std::move(*it);
-        beneath_.erase(it);
-        canvas_.putBack(under.pixels);
-    }
+    if (!beneath.empty()) canvas_.putBack(beneath);
+}
+
+bool LabelLayer::leftNoTrace(int label) const {
+    const std::vector<Ground>& grounds = canvas_.lineLayer().grounds();
+    return std::none_of(grounds.begin(), grounds.end(), [&](const Ground& g) { return g.label == label; }) &&
+           std::none_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == label; });
 }
 
 bool LabelLayer::labelStands(int label) const {
@@ -276,10 +298,47 @@ bool LabelLayer::meetsOwnDot(const UnitBox& ink, Offset place) const {
 bool LabelLayer::leavesStub(const UnitBox& ink, Offset place, std::optional<std::uint32_t> trimmed) const {
     const UnitBox box = groundOf(ink, place);
     const int k = canvas_.scale();
-    return canvas_.lineLayer().leavesStub(canvas_.pictureAsIs(), static_cast<long>(std::floor(box.x0 * k)),
-                                          static_cast<long>(std::floor(box.y0 * k)),
-                                          static_cast<long>(std::ceil(box.x1 * k)),
-                                          static_cast<long>(std::ceil(box.y1 * k)), trimmed);
+    const long x0 = static_cast<long>(std::floor(box.x0 * k)), y0 = static_cast<long>(std::floor(box.y0 * k)),
+               x1 = static_cast<long>(std::ceil(box.x1 * k)), y1 = static_cast<long>(std::ceil(box.y1 * k));
+    const LineLayer& lines = canvas_.lineLayer();
+    const long width = canvas_.pixelWidth(), height = canvas_.pixelHeight();
+    if (x0 < 1 || y0 < 1 || x1 >= width || y1 >= height || y1 <= lines.top() || y0 >= lines.bottom())
+        return false;
+    const PictureRows picture = canvas_.pictureAsIs();
+    const long piece = static_cast<long>(reading::kPiece) * k, along = kSliver * k;
+    auto giving = [&](long c, long r) { return givesWay(lines.at(c, r)); };
+    const std::uint32_t page = pixelOf(paletteColour(15)) & 0xFFFFFFu;
+    // From the pixel just outside (col, row), outward by (dc, dr): how far
+    // the line that crosses the edge there runs on before it ends on the
+    // page; 0 for none, a piece, or one that runs into other ink (a dot, an
+    // axis), which it reads as joined to.
+    auto outward = [&](long col, long row, long dc, long dr) -> long {
+        if (!giving(col - dc, row - dr) || !giving(col, row)) return 0;
+        const std::uint32_t own = picture.row(row)[col] & 0xFFFFFFu;
+        for (long n = 0; n < piece; ++n) {
+            const long c = col + n * dc, r = row + n * dr;
+            if (c < 0 || r < 0 || c >= width || r >= height) return n;
+            const std::uint32_t here = picture.row(r)[c] & 0xFFFFFFu;
+            if (giving(c, r) && here == own) continue;
+            return here == page && (own != trimmed || n > along) ? n : 0;
+        }
+        return 0;
+    };
+    // A run of such lines no longer than a sliver along an edge is a stub.
+    auto stub = [&](const Edge& e) {
+        long run = 0;
+        for (long i = 0; i <= e.length; ++i) {
+            if (i < e.length && outward(e.colAt(i), e.rowAt(i), e.outCol, e.outRow) > 0) {
+                ++run;
+                continue;
+            }
+            if (run > 0 && run <= along) return true;
+            run = 0;
+        }
+        return false;
+    };
+    return stub(Edge::right(x0, y0, x1, y1)) || stub(Edge::left(x0, y0, x1, y1)) ||
+           stub(Edge::below(x0, y0, x1, y1)) || stub(Edge::above(x0, y0, x1, y1));
 }
 
 UnitBox LabelLayer::wholeUnits(const UnitBox& b) {

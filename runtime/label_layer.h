@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The labels' room above the canvas: what each label stands on and took from
 // the lines, what the labels keep clear of, and the reading rules a place for
-// a label is asked against. The canvas draws and says what lies where; this
-// remembers what its drawing meant to the labels, told through
-// CanvasListener.
+// a label is asked against, and how a label's ground is laid and lifted.
+// The canvas draws and says what lies where; this remembers what its
+// drawing meant to the labels, as the runtime hands on the canvas's news.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,11 +21,10 @@
 
 namespace rt {
 
-class LabelLayer : private CanvasListener {
+class LabelLayer {
 public:
-    // Listens to canvas from now until it goes; the canvas outlives it.
-    explicit LabelLayer(Canvas& canvas);
-    ~LabelLayer() override;
+    // Reads canvas, which outlives it.
+    explicit LabelLayer(Canvas& canvas) : canvas_(canvas) {}
     LabelLayer(const LabelLayer&) = delete;
     LabelLayer& operator=(const LabelLayer&) = delete;
 
@@ -83,46 +83,46 @@ public:
     // The number of the label laid last, and whether a label still stands.
     int lastLabel() const { return labels_; }
     bool labelStands(int label) const;
+    // Whether nothing of a label is left on the screen, its ground or its
+    // mark: what it took is no longer to be given back.
+    bool leftNoTrace(int label) const;
+    // What the canvas's drawing meant, in the order it drew.
+    void hear(std::span<const CanvasNews::Event> events);
+
+    // Lays a label whose ink (measured by the canvas where it stands) is
+    // ink: its mark, a text to the labels placed after it, then its ground,
+    // which clears the lines that give way within its ink widened by
+    // Canvas::kGroundMargin and around each of its minuses (as their ink),
+    // which stand alone. With beneath, what lay under its ink other than
+    // the page, its lines cleared, before the ground (beneathInk). Answers
+    // its number (from 1), which its grounds go by.
+    using Pixels = std::vector<std::pair<std::size_t, std::uint32_t>>;
+    int lay(const Canvas::Ink& ink, std::span<const UnitBox> minuses, Pixels* beneath = nullptr);
+    // The minuses a label's text draws, as their ink, added to out.
+    static void textMinuses(Canvas& canvas, std::string_view text, float x, float y, int h, int v,
+                            const TextStyle& font, std::vector<UnitBox>& out);
+    // A segment of a label declared a sign stroke (a minus, a plus's bar),
+    // as its ink, added to out.
+    static void signStroke(float x1, float y1, float x2, float y2, int width, std::vector<UnitBox>& out);
     // A label taken off to stand elsewhere (its ink already erased): its
-    // grounds go, and the lines they cleared or stopped are drawn again
-    // where no other label's ground stands, and what lay under its ink (a
-    // fill) where the erase left the page, so no hole is left behind.
-    void liftLabel(int label);
+    // grounds go, and the lines they cleared or stopped (taken) are drawn
+    // again where no other label's ground stands, and what lay under its
+    // ink (beneath) where the erase left the page, so no hole is left behind.
+    void liftLabel(int label, const Pixels& taken, const Pixels& beneath);
     // A place labels keep clear of, as of a text or point drawn later.
     void keepClear(const UnitBox& box) { marks_.push_back({box, false, true}); }
     // A line of meaning to come, as its pen's box: labels stand off it.
     void keepClearOfLine(const UnitBox& box) { marks_.push_back({box, false, false, 0, true}); }
 
 private:
-    void marked(const UnitBox& box, bool text, bool dot) override;
-    void drewNoMark() override { ownDot_ = -1; }
-    void covered(double x0, double y0, double x1, double y1) override;
-    void cleared() override;
-    int laid(const UnitBox& ink) override;
-    void took(int label, std::span<const LineLayer::Taken> pixels) override;
-
-    // Drops what the labels that no longer stand took: a label erased with
-    // its screen (a random problem redrawn in place) is never lifted. Called
-    // as a label is laid, never between a label's erase and its lift, which
-    // gives the lines back from it.
-    void forgetErasedLabels();
-
-    Canvas& canvas_;
-    // What the grounds took from the lines, by label: each pixel (its index
-    // in the picture) with the colour the line gave it, cleared or stopped
-    // there, so that a label that moves gives its lines back whole.
-    struct Taken {
-        int label = 0;
-        std::vector<std::pair<std::size_t, std::uint32_t>> pixels;
-    };
-    std::vector<Taken> taken_;
-    // What lay under each label's ink once its ground is laid, where that
-    // is not the page (a fill, a shape): each pixel with its colour, so that
-    // a label lifted off gives it back rather than leaving a hole of page.
-    std::vector<Taken> beneath_;
+    void marked(const UnitBox& box, bool text, bool dot);
+    void covered(double x0, double y0, double x1, double y1);
+    void cleared();
     // The pixels of the ink's box that would show other than the page once
     // the lines that give way there are cleared.
-    std::vector<std::pair<std::size_t, std::uint32_t>> beneathInk(const UnitBox& ink) const;
+    Pixels beneathInk(const UnitBox& ink) const;
+
+    Canvas& canvas_;
     // What a label must keep clear of: the boxes of texts, points, arrow
     // heads and labels on the screen, in logical units.
     struct Mark {

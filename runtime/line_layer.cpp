@@ -9,8 +9,8 @@
 
 namespace rt {
 
-LineLayer::LineLayer(int scale, int width, int height, Take take)
-    : scale_(scale), width_(width), height_(height), take_(std::move(take)) {
+LineLayer::LineLayer(int scale, int width, int height, std::vector<std::pair<int, Taken>>& given)
+    : scale_(scale), width_(width), height_(height), given_(given) {
     // New image surfaces are all 0: the layer starts without lines, and the
     // pages of both stay untouched until a line is drawn there.
     layer_ = newSurface(CAIRO_FORMAT_A8, width, height, "the line layer");
@@ -52,7 +52,8 @@ PixelRect LineLayer::within(long x0, long y0, long x1, long y1) const {
 
 void LineLayer::handOver(int label) {
     if (took_.empty()) return;
-    take_(label, took_);
+    if (label > 0)
+        for (const Taken& t : took_) given_.push_back({label, t});
     took_.clear();
 }
 
@@ -225,45 +226,6 @@ PixelRect LineLayer::trim(PictureRows picture, const Ground& ground, const Pixel
     last->at = changes_;
     handOver(label);
     return t.changed();
-}
-
-bool LineLayer::leavesStub(PictureRows picture, long x0, long y0, long x1, long y1,
-                           std::optional<std::uint32_t> trimmed) const {
-    if (x0 < 1 || y0 < 1 || x1 >= width_ || y1 >= height_ || y1 <= top_ || y0 >= bottom_) return false;
-    const long piece = static_cast<long>(reading::kPiece) * scale_, along = kSliver * scale_;
-    auto giving = [&](long c, long r) { return givesWay(at(c, r)); };
-    const std::uint32_t page = pixelOf(paletteColour(15)) & 0xFFFFFFu;
-    // From the pixel just outside (col, row), outward by (dc, dr): how far
-    // the line that crosses the edge there runs on before it ends on the
-    // page; 0 for none, a piece, or one that runs into other ink (a dot, an
-    // axis), which it reads as joined to.
-    auto outward = [&](long col, long row, long dc, long dr) -> long {
-        if (!giving(col - dc, row - dr) || !giving(col, row)) return 0;
-        const std::uint32_t own = picture.row(row)[col] & 0xFFFFFFu;
-        for (long n = 0; n < piece; ++n) {
-            const long c = col + n * dc, r = row + n * dr;
-            if (c < 0 || r < 0 || c >= width_ || r >= height_) return n;
-            const std::uint32_t here = picture.row(r)[c] & 0xFFFFFFu;
-            if (giving(c, r) && here == own) continue;
-            return here == page && (own != trimmed || n > along) ? n : 0;
-        }
-        return 0;
-    };
-    // A run of such lines no longer than a sliver along an edge is a stub.
-    auto stub = [&](const Edge& e) {
-        long run = 0;
-        for (long i = 0; i <= e.length; ++i) {
-            if (i < e.length && outward(e.colAt(i), e.rowAt(i), e.outCol, e.outRow) > 0) {
-                ++run;
-                continue;
-            }
-            if (run > 0 && run <= along) return true;
-            run = 0;
-        }
-        return false;
-    };
-    return stub(Edge::right(x0, y0, x1, y1)) || stub(Edge::left(x0, y0, x1, y1)) ||
-           stub(Edge::below(x0, y0, x1, y1)) || stub(Edge::above(x0, y0, x1, y1));
 }
 
 // ---- The trim's rules ------------------------------------------------------------------------

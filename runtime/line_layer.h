@@ -148,14 +148,12 @@ class LineLayer {
 public:
     // A layer of width x height canvas pixels, scale of them a logical unit,
     // with no line yet. Throws FatalError when its memory cannot be had.
-    // take(label, pixels) is told of the pixels a ground or a trim takes
-    // from a line that gives way, each by its index in the layer (row *
-    // width + col) with the colour the line gave it (opaque), in the order
-    // taken: a pixel at a time through a std::function cost more than the
-    // clearing.
+    // What a ground or a trim takes from a line that gives way is added to
+    // given, each pixel by its index in the layer (row * width + col) with
+    // the colour the line gave it (opaque), in the order taken, with the
+    // number of the label whose ground took it.
     using Taken = std::pair<std::size_t, std::uint32_t>;
-    using Take = std::function<void(int label, std::span<const Taken> pixels)>;
-    LineLayer(int scale, int width, int height, Take take);
+    LineLayer(int scale, int width, int height, std::vector<std::pair<int, Taken>>& given);
     ~LineLayer();
     LineLayer(const LineLayer&) = delete;
     LineLayer& operator=(const LineLayer&) = delete;
@@ -309,13 +307,6 @@ public:
     // changed (empty when none).
     PixelRect trim(PictureRows picture, const Ground& ground, const PixelRect* changed = nullptr,
                    std::uint64_t since = 0);
-    // Whether a ground over the box would cut a line that gives way short
-    // of a reading piece beside it (near the line's end or a corner),
-    // leaving a stub; a line along an edge the ground only skims is no stub.
-    // Nor is a rest of a line of the colour trimmed (0xRRGGBB) no longer
-    // than a sliver, which the trim beside the ground clears.
-    bool leavesStub(PictureRows picture, long x0, long y0, long x1, long y1,
-                    std::optional<std::uint32_t> trimmed = std::nullopt) const;
 
     // One trim beside a ground: the rules by which what a ground left of a
     // line goes, each over positions [from, to) of an edge of the ground.
@@ -342,8 +333,8 @@ private:
     std::vector<RowSpan> rows_;
     int top_ = 0, bottom_ = 0;
     std::uint64_t changes_ = 0;
-    Take take_;
-    // What a ground or a trim took, not yet told to take_ (handOver).
+    std::vector<std::pair<int, Taken>>& given_;
+    // What a ground or a trim took, not yet added to given_ (handOver).
     std::vector<Taken> took_;
     void took(long col, long row, std::uint32_t colour) {
         took_.push_back({static_cast<std::size_t>(row * width_ + col), colour | 0xFF000000u});

@@ -323,7 +323,7 @@ public:
     void endWait() override { waiting_ = false; }
 
 protected:
-    void drew() override {
+    void drawn() override {
         throwKept();
         room_.check();
         // Long drawing loops still notice a close and show progress now and then.

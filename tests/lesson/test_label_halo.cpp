@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "canvas_label.h"
 #include "pixels.h"
 #include "runtime/canvas.h"
 #include "runtime/headless.h"
@@ -196,11 +197,15 @@ TEST(LabelHalo, TheGroundClearsOnlyTheLinesInTheLabelsBox) {
     }
     for (rt::Canvas* c : {&plain, &haloed, &alone, &settled}) {
         const bool halo = c == &haloed || c == &settled;
-        if (halo) c->beginHalo();
-        c->symbol("2x", 60, 90, 3, 3, 3, digits);
-        c->segment(rt::Meaning::guide, 110, 120, 140, 120, 3, 5);
-        c->symbol("y", 160, 90, 3, 3, 3, digits);
-        if (halo) c->endHalo();
+        auto draw = [&] {
+            c->symbol("2x", 60, 90, 3, 3, 3, digits);
+            c->segment(rt::Meaning::sign, 110, 120, 140, 120, 3, 5);
+            c->symbol("y", 160, 90, 3, 3, 3, digits);
+        };
+        if (halo)
+            testing_support::drawLabel(*c, draw, testing_support::signStroke(110, 120, 140, 120, 5));
+        else
+            draw();
     }
     // The label's box, in canvas pixels, widened by the margin (its last
     // column and row within it).
@@ -270,9 +275,7 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
         c->filledBox(rt::Meaning::panel, 60, 60, 200, 180, 0, 13, 1);  // a shaded box under the label
         c->symbol("8", textX, 100, 3, 3, 2, digits);
         if (c == &crossed) c->segment(rt::Meaning::grid, 40, 120, 300, 120, 1, 3, rt::LineRole::givesWay);
-        c->beginHalo();
-        c->symbol("x=9", 100, 100, 3, 3, 3, digits);
-        c->endHalo();
+        testing_support::drawLabel(*c, [&] { c->symbol("x=9", 100, 100, 3, 3, 3, digits); });
     }
     // Within the ground, across both the box and the text beside it.
     EXPECT_EQ(pixelsDifferingInGround(crossed, plain, ink), 0);
@@ -280,9 +283,7 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
     // A line of meaning across the same place is never cleared.
     rt::Canvas axis(2);
     axis.segment(rt::Meaning::guide, 40, 120, 300, 120, 1, 3);
-    axis.beginHalo();
-    axis.symbol("x=9", 100, 100, 3, 3, 3, digits);
-    axis.endHalo();
+    testing_support::drawLabel(axis, [&] { axis.symbol("x=9", 100, 100, 3, 3, 3, digits); });
     const int k = axis.scale();
     EXPECT_GT(pixelsOf(axis, 1, ink.x0 - 2, 118, ink.x1 + 2, 122), 0);
     EXPECT_EQ(axis.lineAt(static_cast<int>(ink.x1 + 2) * k, 120 * k), rt::LineState::meaning);
@@ -342,9 +343,7 @@ TEST(LabelHalo, TheGroundShowsThePageAsItWouldBeWithoutTheLines) {
         t.withLines(crossed);
         t.without(plain);
         for (rt::Canvas* c : {&crossed, &plain}) {
-            c->beginHalo();
-            c->symbol("x=9", 100, 100, 3, 3, 3, digits);
-            c->endHalo();
+            testing_support::drawLabel(*c, [&] { c->symbol("x=9", 100, 100, 3, 3, 3, digits); });
         }
         const rt::UnitBox ink = plain.textInk("x=9", 100, 100, 3, 3, digits);
         EXPECT_EQ(pixelsDifferingInGround(crossed, plain, ink), 0) << t.what;
@@ -356,13 +355,11 @@ TEST(LabelHalo, TheGroundShowsThePageAsItWouldBeWithoutTheLines) {
 TEST(LabelHalo, AGroundKeepsAnEarlierLabelsMinus) {
     rt::Canvas c(2);
     const rt::TextStyle digits{"ゴシック", 16, true, false};
-    c.beginHalo();
-    c.segment(rt::Meaning::guide, 100, 120, 130, 120, 3, 5);
-    c.endHalo();
+    testing_support::drawLabel(
+        c, [&] { c.segment(rt::Meaning::sign, 100, 120, 130, 120, 3, 5); },
+        testing_support::signStroke(100, 120, 130, 120, 5));
     const int before = pixelsOf(c, 3, 90, 110, 140, 130);
-    c.beginHalo();
-    c.symbol("1", 132, 100, 3, 3, 5, digits);
-    c.endHalo();
+    testing_support::drawLabel(c, [&] { c.symbol("1", 132, 100, 3, 3, 5, digits); });
     EXPECT_EQ(pixelsOf(c, 3, 90, 110, 140, 130), before);
     EXPECT_GT(before, 0);
 }
@@ -387,9 +384,7 @@ TEST(LabelHalo, AGraphPassingTheGroundsCornerKeepsNoGap) {
         const float mx = (cx - nx * off * k) / k, my = (cy - ny * off * k) / k;
         c.segment(rt::Meaning::grid, mx - 60 * ux, my - 60 * uy, mx + 60 * ux, my + 60 * uy, 1, 8,
                   rt::LineRole::givesWay);
-        c.beginHalo();
-        c.symbol("1", 200, 200, 3, 3, 3, digits);
-        c.endHalo();
+        testing_support::drawLabel(c, [&] { c.symbol("1", 200, 200, 3, 3, 3, digits); });
         int gaps = 0;
         for (float t = -50; t <= 50; t += 0.25f) {
             const int px = static_cast<int>(std::floor((mx + t * ux) * k)),
@@ -404,9 +399,7 @@ TEST(LabelHalo, AGraphPassingTheGroundsCornerKeepsNoGap) {
 TEST(LabelHalo, AnEraseTakesTheGroundAway) {
     rt::Canvas c(2);
     const rt::TextStyle digits{"ゴシック", 16, true, false};
-    c.beginHalo();
-    c.symbol("7", 100, 100, 3, 3, 3, digits);
-    c.endHalo();
+    testing_support::drawLabel(c, [&] { c.symbol("7", 100, 100, 3, 3, 3, digits); });
     c.segment(rt::Meaning::grid, 90, 124, 150, 124, 1, 3, rt::LineRole::givesWay);
     EXPECT_EQ(pixelsOf(c, 1, 100, 122, 120, 126), 0) << "the label's ground";
     // A line of meaning crosses the ground as it is.
@@ -440,9 +433,7 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
             c->segment(rt::Meaning::guide, 200, 0, 200, 240, 4, 3);                         // an axis
             c->filledBox(rt::Meaning::panel, 290, 190, 350, 240, 6, 11, 1);                 // a filled box
             if (labelFirst) {
-                c->beginHalo();
-                c->symbol("12", 150, 96, 3, 3, 3, digits);
-                c->endHalo();
+                testing_support::drawLabel(*c, [&] { c->symbol("12", 150, 96, 3, 3, 3, digits); });
             }
             for (const auto& graph : {std::pair{&line, 8}, std::pair{&bowl, 2}}) {
                 if (c == &alone)
@@ -454,9 +445,10 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
             }
             // Over the line where it crosses the box, and where the graphs cross.
             for (const auto& [text, x, y] : {std::tuple{"-3", 310, 200}, std::tuple{"7", 94, 76}}) {
-                c->beginHalo();
-                c->symbol(text, x, y, 3, 3, 5, digits);
-                c->endHalo();
+                std::vector<rt::UnitBox> minuses;
+                rt::LabelLayer::textMinuses(*c, text, x, y, 3, 3, digits, minuses);
+                testing_support::drawLabel(
+                    *c, [&] { c->symbol(text, x, y, 3, 3, 5, digits); }, minuses);
             }
         }
         int differ = 0;
@@ -471,12 +463,13 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
 
 // A clear drops whatever a halo held back: it would have been painted over.
 TEST(LabelHalo, AClearInsideAHaloLeavesAPlainPage) {
-    rt::Canvas c(1);
-    c.beginHalo();
-    c.segment(rt::Meaning::guide, 10, 10, 100, 10, 0, 5);
-    c.clear();
-    c.endHalo();
-    EXPECT_EQ(pixelsOf(c, 0, 0, 0, 200, 40), 0);
+    rt::HeadlessRuntime r({.scale = 1});
+    r.setDrawWidth(5);
+    r.beginHalo();
+    r.segment(rt::Meaning::guide, 10, 10, 100, 10, rt::Colour::black);
+    r.cls();
+    r.endHalo();
+    EXPECT_EQ(pixelsOf(r.canvas(), 0, 0, 0, 200, 40), 0);
 }
 
 // Where a reference "0" stands after lines are drawn across its place: the

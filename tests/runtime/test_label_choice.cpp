@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "canvas_label.h"
 #include "runtime/canvas.h"
 #include "runtime/graph_lines.h"
 #include "runtime/label_choice.h"
@@ -151,6 +152,7 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         rt::LabelLayer labels(canvas);
         rt::GraphLines graphs;
         c.draw({canvas, graphs});
+        testing_support::hear(canvas, labels);
         const rt::LabelChoice choice(labels, graphs);
         rt::LabelChoice::Look look = c.look;
         // The look asks every term up to the one the case is about.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The labels' room learns what the canvas's drawing means to labels only
-// from what the canvas tells it: a text or a point drawn is kept clear of, an
+// from the canvas's news: a text or a point drawn is kept clear of, an
 // erase or a clear forgets it, a label laid is numbered and stands until it
 // is covered or lifted, and a lifted label gives back the line it stood on
 // and what lay under its ink.
@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "canvas_label.h"
 #include "runtime/canvas.h"
 #include "runtime/label_layer.h"
 #include "runtime/palette.h"
@@ -21,6 +22,8 @@ namespace {
 using rt::Canvas;
 using rt::LabelLayer;
 using rt::UnitBox;
+using testing_support::drawLabel;
+using testing_support::hear;
 
 const rt::TextStyle kDigits{"ゴシック", 16, true, false};
 
@@ -84,6 +87,7 @@ TEST(LabelLayer, KeepsClearOfWhatTheCanvasSaysWasDrawn) {
         Canvas canvas(2);
         LabelLayer labels(canvas);
         k.draw(canvas, labels);
+        hear(canvas, labels);
         EXPECT_EQ(freeHere(labels), k.free) << k.what;
         EXPECT_EQ(freeHere(labels, false), k.freeOfOwnDot) << k.what << ", its own point not aside";
     }
@@ -95,18 +99,19 @@ TEST(LabelLayer, NumbersTheLabelsLaidAndForgetsThoseCovered) {
     EXPECT_EQ(labels.lastLabel(), 0);
     EXPECT_FALSE(labels.labelStands(0));
     for (int n = 1; n <= 2; ++n) {
-        canvas.beginHalo();
-        canvas.symbol("7", 100.0f * n, 100, 3, 3, 0, kDigits);
-        canvas.endHalo();
+        drawLabel(labels, canvas, [&] { canvas.symbol("7", 100.0f * n, 100, 3, 3, 0, kDigits); });
+        hear(canvas, labels);
         EXPECT_EQ(labels.lastLabel(), n);
         EXPECT_TRUE(labels.labelStands(n));
     }
     EXPECT_FALSE(labels.freeAt(canvas.textInk("7", 100, 100, 3, 3, kDigits), {}, {}))
         << "a label is a text to the labels after it";
     canvas.filledBox(rt::Meaning::panel, 90, 90, 140, 140, 15, 15, 1);
+    hear(canvas, labels);
     EXPECT_FALSE(labels.labelStands(1)) << "erased with what covered it";
     EXPECT_TRUE(labels.labelStands(2));
     canvas.clear();
+    hear(canvas, labels);
     EXPECT_FALSE(labels.labelStands(2));
     EXPECT_EQ(labels.lastLabel(), 2) << "numbers are never given again";
 }
@@ -124,14 +129,15 @@ TEST(LabelLayer, ALiftedLabelGivesItsLineBack) {
     };
     ASSERT_EQ(beside(), rt::LineState::givesWay);
     EXPECT_GT(labels.cutBy(ink, {}).area, 0.0f);
-    canvas.beginHalo();
-    canvas.symbol("8", 205, 100, 3, 3, 0, kDigits);
-    canvas.endHalo();
-    const int label = labels.lastLabel();
+    rt::LabelLayer::Pixels taken, beneath;
+    const int label = drawLabel(
+        labels, canvas, [&] { canvas.symbol("8", 205, 100, 3, 3, 0, kDigits); }, {}, &beneath);
+    hear(canvas, labels, label, &taken);
     EXPECT_EQ(beside(), rt::LineState::clearedGivesWay) << "cleared under its ground";
     EXPECT_EQ(labels.cutBy(ink, {}).area, 0.0f) << "nothing left there to cut";
     canvas.symbol("8", 205, 100, 3, 3, 15, kDigits);  // its ink erased, as a label's is before it moves
-    labels.liftLabel(label);
+    hear(canvas, labels);
+    labels.liftLabel(label, taken, beneath);
     EXPECT_FALSE(labels.labelStands(label));
     EXPECT_EQ(beside(), rt::LineState::givesWay) << "drawn again where it stood";
     EXPECT_GT(labels.cutBy(ink, {}).area, 0.0f);
@@ -162,13 +168,14 @@ TEST(LabelLayer, ALiftedLabelGivesBackWhatLayUnderItsInk) {
             canvas.segment(rt::Meaning::grid, ink.x0 - 100, mid, ink.x1 + 100, mid, kGrid, 1,
                            rt::LineRole::givesWay);
         const std::vector<std::uint32_t> before = canvas.view();
-        canvas.beginHalo();
-        canvas.symbol("8", 205, 100, 3, 3, 0, kDigits);
-        canvas.endHalo();
-        const int label = labels.lastLabel();
+        rt::LabelLayer::Pixels taken, beneath;
+        const int label = drawLabel(
+            labels, canvas, [&] { canvas.symbol("8", 205, 100, 3, 3, 0, kDigits); }, {}, &beneath);
+        hear(canvas, labels, label, &taken);
         ASSERT_NE(canvas.view(), before) << k.what;
         canvas.symbol("8", 205, 100, 3, 3, kPage, kDigits);
-        labels.liftLabel(label);
+        hear(canvas, labels);
+        labels.liftLabel(label, taken, beneath);
         const std::vector<std::uint32_t> after = canvas.view();
         int differ = 0;
         for (int y = static_cast<int>(ink.y0) - 4; y < static_cast<int>(ink.y1) + 4; ++y)
@@ -196,11 +203,13 @@ TEST(LabelLayer, TheCanvasSaysWhereItsPictureMayDifferFromThePage) {
     canvas.symbol("12", 420, 300, 3, 3, 0, kDigits);
     canvas.filledBox(rt::Meaning::panel, 200, 100, 520, 330, kPage, kPage, 1);
     canvas.symbol("7", 600, 120, 3, 3, 0, kDigits);
-    canvas.beginHalo();
-    canvas.symbol("8", 240, 240, 3, 3, 0, kDigits);
-    canvas.endHalo();
+    rt::LabelLayer::Pixels taken, beneath;
+    const int label = drawLabel(
+        labels, canvas, [&] { canvas.symbol("8", 240, 240, 3, 3, 0, kDigits); }, {}, &beneath);
+    hear(canvas, labels, label, &taken);
     canvas.symbol("8", 240, 240, 3, 3, kPage, kDigits);
-    labels.liftLabel(labels.lastLabel());
+    hear(canvas, labels);
+    labels.liftLabel(label, taken, beneath);
     const std::uint32_t page = rt::pixelOf(rt::paletteColour(kPage)) & 0xFFFFFFu;
     const std::uint8_t* data = canvas.pixels();
     long others = 0, outside = 0;

@@ -25,12 +25,7 @@ constexpr std::uint32_t kInk = rt::pixelOf(rt::kPalette[7]);
 // ground laid without its trim, so that each rule is tried alone.
 class Layer {
 public:
-    Layer()
-        : layer_(1, kSize, kSize, [this](int label, std::span<const LineLayer::Taken> pixels) {
-              for (const auto& [index, colour] : pixels)
-                  taken.push_back(
-                      {label, static_cast<long>(index % kSize), static_cast<long>(index / kSize), colour});
-          }) {}
+    Layer() : layer_(1, kSize, kSize, given_) {}
 
     // A line that gives way over [x0, x1) x [y0, y1), over what the picture
     // holds there (the page unless painted).
@@ -78,9 +73,17 @@ public:
     }
 
     LineLayer& layer() { return layer_; }
-    std::vector<std::tuple<int, long, long, std::uint32_t>> taken;
+    // What the grounds took: each pixel with the label, its column, row and colour.
+    std::vector<std::tuple<int, long, long, std::uint32_t>> taken() const {
+        std::vector<std::tuple<int, long, long, std::uint32_t>> out;
+        for (const auto& [label, pixel] : given_)
+            out.push_back({label, static_cast<long>(pixel.first % kSize),
+                           static_cast<long>(pixel.first / kSize), pixel.second});
+        return out;
+    }
 
 private:
+    std::vector<std::pair<int, LineLayer::Taken>> given_;
     LineLayer layer_;
     std::vector<std::uint32_t> picture_ = std::vector<std::uint32_t>(kSize * kSize, kPage);
 };
@@ -214,8 +217,8 @@ TEST(LineTrim, ATrimTakesWhatItClearsForTheLabelAndIsNotRepeated) {
     EXPECT_TRUE(l.lines(20, 15, 34, 16, false));
     EXPECT_TRUE(l.lines(0, 15, 20, 16));
     // Under the ground and beside it, each pixel the line gave, for the label.
-    ASSERT_EQ(l.taken.size(), 14u);
-    for (const auto& [label, col, row, colour] : l.taken) {
+    ASSERT_EQ(l.taken().size(), 14u);
+    for (const auto& [label, col, row, colour] : l.taken()) {
         EXPECT_EQ(label, 3);
         EXPECT_EQ(row, 15);
         EXPECT_EQ(colour, kInk);

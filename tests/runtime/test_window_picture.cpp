@@ -12,6 +12,7 @@
 
 #include <cairo.h>
 
+#include "canvas_label.h"
 #include "runtime/canvas.h"
 #include "runtime/palette.h"
 #include "runtime/view_scaler.h"
@@ -132,9 +133,10 @@ TEST(CanvasDamage, AClearLeavesTheNewCanvasPictureAndDamagesAllItChanged) {
         c.takeDamage();
         c.segment(rt::Meaning::grid, 200, 400, 1200, 400, 0, 4, rt::LineRole::givesWay);
         c.segment(rt::Meaning::guide, 700, 100, 700, 700, 0, 4);
-        c.beginHalo();
-        c.symbol("-3", 690, 390, 2, 3, 13, rt::TextStyle{});
-        c.endHalo();
+        std::vector<rt::UnitBox> minuses;
+        rt::LabelLayer::textMinuses(c, "-3", 690, 390, 2, 3, rt::TextStyle{}, minuses);
+        testing_support::drawLabel(
+            c, [&] { c.symbol("-3", 690, 390, 2, 3, 13, rt::TextStyle{}); }, minuses);
         c.takeDamage();
         c.filledBox(rt::Meaning::panel, 1400, 800, 1430, 890, 4, 4, 1);
         c.takeDamage();

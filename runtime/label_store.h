@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The labels on the screen that may stand elsewhere later, each one record:
+// what draws it, what it names, where it was asked for and where it stands,
+// and what its ground took from the picture, so that lifting it gives all
+// of that back from one place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/boxes.h"
+#include "runtime/line_layer.h"
+#include "runtime/runtime.h"
+
+namespace rt {
+
+// One operation of a label, held back while the label is open and drawn
+// where it is placed once it closes.
+struct LabelOp {
+    UnitBox box;  // its ink where the lesson asked for it
+    // Draws it moved by (dx, dy), in the colour as instead of its own (-1: its own).
+    std::function<void(float dx, float dy, int as)> draw;
+    std::string text;  // what a text operation writes, to know the label again
+    UnitBox minus;     // the ink of the minus a text begins with: points keep off it
+    // The minuses it draws moved by (dx, dy), as their ink: its ground
+    // keeps clear around them. Empty for an operation that draws none.
+    std::function<void(float dx, float dy, std::vector<UnitBox>& out)> minuses;
+};
+
+// A label that may stand elsewhere later. The runtime sets all but taken,
+// which the canvas's news adds to as its grounds take line pixels; lifting
+// it reads and empties taken and beneath.
+struct Label {
+    Placing placing = Placing::fixed;
+    std::vector<LabelOp> ops;
+    UnitBox ink;  // the box of its operations' ink where the lesson asked for it
+    Anchor anchor;
+    Offset at;   // where it stands, from where it was asked for
+    int id = 0;  // the number the label layer gave it when it was drawn last
+    // The line pixels its grounds took, in the order taken, and what lay
+    // under its ink where that is not the page: each by its index in the
+    // picture, with its colour.
+    std::vector<std::pair<std::size_t, std::uint32_t>> taken, beneath;
+    // Whether it steps aside for what is drawn later (a scale number), or
+    // stands where it was placed unless asked to step (a movable or a
+    // reference label).
+    bool yields() const { return placing == Placing::yielding; }
+};
+
+// The labels that may stand elsewhere later, in the order they were last
+// put on the screen; a record stays where it is in memory while it is kept.
+class LabelStore {
+public:
+    bool empty() const { return labels_.empty(); }
+    // The labels, in order.
+    auto begin() const { return labels_.begin(); }
+    auto end() const { return labels_.end(); }
+    Label& add(Label label);
+    // Moves a label to the end of the order, as one put on the screen again.
+    void toBack(const Label* label);
+    template <class Pred>
+    void eraseIf(Pred pred) {
+        std::erase_if(labels_, [&](const std::unique_ptr<Label>& l) { return pred(*l); });
+        last_ = nullptr;
+    }
+    void clear() {
+        eraseIf([](const Label&) { return true; });
+    }
+    // The line pixels grounds took, each with the number of the label whose
+    // ground took it: added to that label's, where it is kept.
+    void took(std::span<const std::pair<int, LineLayer::Taken>> pixels);
+
+private:
+    std::vector<std::unique_ptr<Label>> labels_;
+    Label* last_ = nullptr;  // the label took() added to last
+};
+
+}  // namespace rt

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A label drawn straight onto a canvas, as the runtime draws one: its
+// operations drawn once to measure their ink, its ground laid by the labels'
+// side (around the minuses the caller names), then drawn; and what the
+// canvas's drawing meant handed to the labels' side.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "runtime/canvas.h"
+#include "runtime/label_layer.h"
+
+namespace testing_support {
+
+// The canvas's news since it was last heard: its events told to labels, the
+// line pixels the grounds of label took added to taken (those of others
+// dropped).
+inline void hear(rt::Canvas& canvas, rt::LabelLayer& labels, int label = 0,
+                 rt::LabelLayer::Pixels* taken = nullptr) {
+    labels.hear(canvas.news().events);
+    if (taken)
+        for (const auto& [id, pixel] : canvas.news().taken)
+            if (id == label) taken->push_back(pixel);
+    canvas.clearNews();
+}
+
+// Draws the label draw draws on labels' canvas; answers its number (the
+// last label's when its ink sets no pixel).
+inline int drawLabel(rt::LabelLayer& labels, rt::Canvas& canvas, const std::function<void()>& draw,
+                     std::span<const rt::UnitBox> minuses = {}, rt::LabelLayer::Pixels* beneath = nullptr) {
+    hear(canvas, labels);
+    canvas.beginInk();
+    draw();
+    const rt::Canvas::Ink ink = canvas.endInk();
+    if (!ink.pixels.empty()) labels.lay(ink, minuses, beneath);
+    canvas.beginLabel();
+    draw();
+    canvas.endLabel();
+    return labels.lastLabel();
+}
+
+// The same on a canvas no labels' room reads.
+inline void drawLabel(rt::Canvas& canvas, const std::function<void()>& draw,
+                      std::span<const rt::UnitBox> minuses = {}) {
+    rt::LabelLayer labels(canvas);
+    drawLabel(labels, canvas, draw, minuses);
+    canvas.clearNews();
+}
+
+// A sign stroke's ink, as the labels' side finds it.
+inline std::vector<rt::UnitBox> signStroke(float x1, float y1, float x2, float y2, int width) {
+    std::vector<rt::UnitBox> out;
+    rt::LabelLayer::signStroke(x1, y1, x2, y2, width, out);
+    return out;
+}
+
+}  // namespace testing_support
