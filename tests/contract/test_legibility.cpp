@@ -907,6 +907,94 @@ TEST_P(Legibility, EveryScreenReads) {
     }
 }
 
+// ---- Screens a pupil misread ------------------------------------------------------------
+// Each was looked at as a pupil reads it and misread: a label that reads as
+// naming something else. R12 finds each on the screen as it was drawn then
+// (the screen's fingerprint, PictureBreach::screen); once the placement
+// changes that screen, it must find it no more.
+struct Misread {
+    const char* program;
+    int chapter, topic, seed, wait;
+    const char* subject;  // of the breach, in part
+    const char* other;
+    std::uint64_t screen;  // as drawn when it was misread
+};
+void PrintTo(const Misread& m, std::ostream* out) {
+    *out << m.program << " " << m.chapter << "-" << m.topic << " seed " << m.seed << " wait " << m.wait;
+}
+
+const Misread kMisread[] = {
+    // Kestrel 7-2: values by the graph's crossing with their axis, or beside the origin's "0".
+    {"kestrel", 7, 2, 12, 24, "label \"2\"", "crossing with the x axis", 3789513878679988376ull},
+    {"kestrel", 7, 2, 34, 10, "label \"4\"", "crossing with the y axis", 11681681734860434900ull},
+    {"kestrel", 7, 2, 11, 14, "label \"-1\"", "crossing with the x axis", 17788175773749237213ull},
+    {"kestrel", 7, 2, 17, 4, "label \"1\"", "crossing with the x axis", 7259231857953215888ull},
+    {"kestrel", 7, 2, 18, 4, "label \"-1\"", "beside the scale number \"0\"", 4336844217271924701ull},
+    {"kestrel", 7, 2, 2, 8, "scale number \"0\"", "beside a dot", 1478329856403005846ull},
+    // The origin's "0" across a graph from the origin, or level with an intercept's dot.
+    {"grebe", 2, 1, 5, 12, "scale number \"0\"", "crossing with the y axis", 9525655867182856931ull},
+    {"tern", 1, 3, 37, 8, "scale number \"0\"", "crossing with the x axis", 15053058982481378994ull},
+    {"grebe", 2, 2, 5, 20, "label \"-1\"", "stacked on the scale number \"0\"", 12908614540280669576ull},
+    {"grebe", 2, 2, 13, 20, "label \"-1\"", "stacked on the scale number \"0\"", 10425730002421975805ull},
+    // Scale numbers out of the frame under another scale.
+    {"tern", 1, 4, 3, 9, "scale number \"-10\"", "column left of the frame", 6945601079210841076ull},
+    {"tern", 1, 3, 3, 20, "scale number \"-10\"", "column left of the frame", 7473002247538884903ull},
+    {"grebe", 1, 2, 18, 8, "scale number \"-5\"", "column left of the frame", 1277253034036196571ull},
+    {"tern", 3, 2, 33, 8, "scale number \"-10\"", "under the frame", 13050003305359276013ull},
+    // A point's label far from its dot, by the line's crossing with the y axis.
+    {"grebe", 3, 1, 3, 3, "label \"(-2,-9)\"", "crossing with the y axis", 4570459414414948959ull},
+    // Across a line of meaning from what it names; a crowded scale number under a crossing.
+    {"kestrel", 4, 6, 1, 3, "label \"b\"", "across a graph from its arrow", 197522121957882601ull},
+    {"kestrel", 5, 1, 1, 10, "label \"1\"", "stacked on the scale number \"5\"", 4349951605920600547ull},
+    {"tern", 3, 3, 28, 28, "scale number \"-5\"", "beside two graphs' crossing", 4273429945796570018ull},
+    // A label that splits its text.
+    {"kestrel", 6, 1, 1, 3, "label \"3)\"", "off the row of the text", 10835113791457761388ull},
+};
+
+std::unique_ptr<RecordedRun> (*runnerOf(const std::string& program))(const RunOptions&) {
+    if (program == "kestrel") return &runOf<Kestrel>;
+    if (program == "plover") return &runOf<Plover>;
+    if (program == "tern") return &runOf<Tern>;
+    return &runOf<Grebe>;
+}
+
+class ReadsAsAnother : public ::testing::TestWithParam<Misread> {};
+
+TEST_P(ReadsAsAnother, FoundOnItsScreenAndNoneOnceItChanges) {
+    const Misread& m = GetParam();
+    // The walk's keys: a problem's keys are read a wait or several at a time.
+    const std::string keys = topicKeys(m.chapter, m.topic, 6);
+    PictureReader picture(kPictureScale);
+    RunOptions o{.keys = keys, .seed = m.seed, .scale = kPictureScale, .topics = true};
+    o.atWait = [&picture](rt::HeadlessRuntime& r) {
+        picture.atWait(r.canvas(), static_cast<std::ostringstream*>(r.trace())->view());
+    };
+    runnerOf(m.program)(o);
+    std::ostringstream seen;
+    bool found = false;
+    for (const PictureBreach& b : picture.breaches()) {
+        // Found as the screen was drawn up to the wait.
+        if (b.waits > m.wait || picture.clearedAt(b.waits) != picture.clearedAt(m.wait)) continue;
+        seen << "\n  wait " << b.waits << ": R" << b.rule << " " << b.subject << " / " << b.other << ", "
+             << b.distance << " px";
+        found = found || (b.rule == 12 && b.subject.find(m.subject) != std::string::npos &&
+                          b.other.find(m.other) != std::string::npos);
+    }
+    std::cout << "screen " << picture.screenAt(m.wait) << seen.str() << "\n";
+    if (picture.screenAt(m.wait) == m.screen)
+        EXPECT_TRUE(found) << "not found on the screen it was misread on; R12 found:" << seen.str();
+    else
+        EXPECT_FALSE(found) << "the screen changed, and still reads as another's:" << seen.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReadsAsAnother, ::testing::ValuesIn(kMisread),
+                         [](const ::testing::TestParamInfo<Misread>& i) {
+                             const Misread& m = i.param;
+                             return std::string(m.program) + "_" + std::to_string(m.chapter) + "_" +
+                                    std::to_string(m.topic) + "_seed" + std::to_string(m.seed) + "_wait" +
+                                    std::to_string(m.wait);
+                         });
+
 // Every chapter P's main menu opens, in blocks of seeds.
 template <class P>
 void addWalks(std::vector<Walk>& out, const char* program) {

@@ -546,8 +546,13 @@ const Calibration kCalibrations[] = {
     {"NumberBesideTheOrigin",
      8,
      [](Sketch& s) { return numberBesideTheOrigin(s, 8); },
-     {{1, "scale number \"0\""}, {1, "label \"-1\""}}},
-    {"NumberApartFromTheOrigin", 11, [](Sketch& s) { return numberBesideTheOrigin(s, 11); }, {}},
+     {{1, "scale number \"0\""}, {1, "label \"-1\""}, {12, "beside the scale number \"0\""}}},
+    // 11 columns keep R1's numbers apart, but not their grounds (R12).
+    {"NumberBesideTheOriginsGround",
+     11,
+     [](Sketch& s) { return numberBesideTheOrigin(s, 11); },
+     {{12, "beside the scale number \"0\""}}},
+    {"NumberApartFromTheOrigin", 16, [](Sketch& s) { return numberBesideTheOrigin(s, 16); }, {}},
 };
 
 class PictureCalibration : public ::testing::TestWithParam<Calibration> {};

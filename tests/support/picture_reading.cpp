@@ -356,6 +356,16 @@ struct PictureReader::Screen {
                 arrows.back().colour == colour)
                 return;
             arrows.push_back({a, b, colour, erased});
+            // A letter drawn as a label just before in the arrow's colour
+            // names it (Kestrel 4-6's "b" by the intercept's shift).
+            if (!texts.empty()) {
+                Text& t = texts.back();
+                if (t.kind == Text::Kind::label && t.colour == colour && t.arrow < 0 && t.names < 0 &&
+                    !t.number() && t.drawn == erased && t.text.size() <= 2) {
+                    t.arrow = static_cast<int>(arrows.size()) - 1;
+                    arrows.back().named = true;
+                }
+            }
             return;
         }
     }
@@ -782,6 +792,12 @@ public:
             if (t.kind == Text::Kind::label) highlight(i, seen);
             if (t.kind == Text::Kind::axisLetter || t.kind == Text::Kind::unit) crossed(t, seen[i]);
         }
+        besideANumber(seen);
+        splitText(seen);
+        // An arrow's value or letter, on a plane or several.
+        for (std::size_t i = 0; i < s_.texts.size(); ++i)
+            if (s_.texts[i].arrow >= 0 && s_.texts[i].placed() && !seen[i].ink.empty())
+                byArrowNotAnother(s_.texts[i], seen[i].ink);
         if (const auto a = axes()) {
             origin(seen, *a);
             another(seen, *a);
@@ -800,6 +816,15 @@ public:
                 report(10, name(s_.texts[i]), "laid crowded", 0, seen[i].ink);
         band(seen);
         for (const Line& l : s_.lines) along(l);
+        // A label that reads as another's is filed under R12 alone: standing
+        // on a line (R9) or laid crowded (R10) is how it came to.
+        std::erase_if(out_, [&](const PictureBreach& b) {
+            return (b.rule == 9 || b.rule == 10) &&
+                   std::any_of(out_.begin(), out_.end(), [&](const PictureBreach& o) {
+                       return o.rule == 12 && o.subject == b.subject && o.at.x0 == b.at.x0 &&
+                              o.at.y0 == b.at.y0 && o.at.x1 == b.at.x1 && o.at.y1 == b.at.y1;
+                   });
+        });
     }
 
 private:
@@ -828,6 +853,20 @@ private:
         out_.push_back({rule, subject, other, d, at, waits_});
     }
 
+    // Two texts that are one: the same drawn again (a label redrawn in
+    // another colour), or a part of it drawn again on it in another colour
+    // (a highlight of one of its glyphs, the "3" of "(0, 3)"), its ink all
+    // but a few pixels on the other's.
+    static bool oneText(const Text& s, const Text& o) {
+        if (o.text == s.text && std::fabs(o.x - s.x) < 2 && std::fabs(o.y - s.y) < 2) return true;
+        auto onIt = [](const Text& part, const Text& whole) {
+            int off = 0;
+            part.ink.each([&](int x, int y) { off += !whole.ink.has(x, y); });
+            return part.ink.count() > 0 && off * 10 <= part.ink.count();
+        };
+        return o.colour != s.colour && (onIt(o, s) || onIt(s, o));
+    }
+
     // R1: numbers read apart, counted in blank columns across and blank
     // rows down between the two inks; an axis letter is a text like any.
     void apart(std::size_t i, const std::vector<Seen>& seen) {
@@ -836,18 +875,7 @@ private:
         for (std::size_t j = 0; j < s_.texts.size(); ++j) {
             const Text& o = s_.texts[j];
             const PixelBox b = seen[j].ink;
-            if (j == i || b.empty()) continue;
-            // The same text drawn again (a label redrawn in another colour).
-            if (o.text == s.text && std::fabs(o.x - s.x) < 2 && std::fabs(o.y - s.y) < 2) continue;
-            // A part of it drawn again on it in another colour (a highlight
-            // of one of its glyphs, the "3" of "(0, 3)"): one text, its ink
-            // all but a few pixels on the other's.
-            auto onIt = [](const Text& part, const Text& whole) {
-                int off = 0;
-                part.ink.each([&](int x, int y) { off += !whole.ink.has(x, y); });
-                return part.ink.count() > 0 && off * 10 <= part.ink.count();
-            };
-            if (o.colour != s.colour && (onIt(o, s) || onIt(s, o))) continue;
+            if (j == i || b.empty() || oneText(s, o)) continue;
             const int overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
             const int across = std::max(b.x0 - a.x1, a.x0 - b.x1);
             const int tall = std::min(a.y1 - a.y0, b.y1 - b.y0);
@@ -1457,6 +1485,8 @@ private:
         outside = false;
         if (std::min(toX, toY) <= kByAxis) return toX <= toY ? 0 : 1;
         outside = true;
+        // Left of the frame in the x axis's row: the x axis's, moved off its tick.
+        if (bx1 <= a.ux0 && bx1 >= a.ux0 - kOutside && by0 <= a.ay && by1 >= a.ay) return 0;
         if (by0 >= a.vy1 && by0 <= a.vy1 + kOutside) return 0;
         if (bx1 <= a.ux0 && bx1 >= a.ux0 - kOutside) return 1;
         return -1;
@@ -1517,6 +1547,71 @@ private:
                    static_cast<int>(std::lround(own)), b);
     }
 
+    // A scale number beside a dot or two graphs' crossing other than its
+    // own anchor reads as that point's value (the origin's "0" over a dot
+    // reads "9"; a "-5" under a crossing at -4 gives its height): a ground's
+    // kApart from it at least.
+    void besideAPoint(const Text& t, const PixelBox& b, rt::Point own) {
+        const int m = rt::Canvas::kGroundMargin;
+        auto check = [&](const PixelBox& e, const char* what) {
+            const rt::Point c{static_cast<float>(e.x0 + e.x1) / 2, static_cast<float>(e.y0 + e.y1) / 2};
+            if (distance(c.x, c.y, own.x, own.y) <= kSameThing) return;
+            const int gap = std::max({e.x0 - b.x1, b.x0 - e.x1, e.y0 - b.y1, b.y0 - e.y1});
+            if (static_cast<float>(gap - 2 * m) < rr::kApart) report(12, name(t), what, std::max(0, gap), b);
+        };
+        for (const Spot& d : s_.spots)
+            if (d.dot && !d.ink.empty()) check(d.ink.extent(), "beside a dot");
+        for (const Anchor& c : graphCrossings()) {
+            const int x = static_cast<int>(std::floor(c.at.x)), y = static_cast<int>(std::floor(c.at.y));
+            check({x - 2, y - 2, x + 3, y + 3}, "beside two graphs' crossing");
+        }
+    }
+
+    // Where two graphs cross, each path taken a few units a step; once a
+    // screen.
+    const std::vector<Anchor>& graphCrossings() {
+        if (twoGraphs_) return *twoGraphs_;
+        twoGraphs_.emplace();
+        struct Path {
+            int graph;
+            std::vector<rt::Point> points;
+            PixelBox reach;
+        };
+        std::vector<Path> paths;
+        for (const Line& l : s_.lines) {
+            if (!isGraph(l)) continue;
+            Path p{l.dots ? l.graph : -1 - static_cast<int>(paths.size()), {l.points.front()}, {}};
+            for (const rt::Point q : l.points)
+                if (distance(q.x, q.y, p.points.back().x, p.points.back().y) >= 3) p.points.push_back(q);
+            p.points.push_back(l.points.back());
+            for (const rt::Point q : p.points)
+                p.reach.add(static_cast<int>(std::floor(q.x)), static_cast<int>(std::floor(q.y)));
+            paths.push_back(std::move(p));
+        }
+        auto side = [](rt::Point a, rt::Point b, rt::Point c) {
+            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        };
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            for (std::size_t j = i + 1; j < paths.size(); ++j) {
+                const Path &p = paths[i], &q = paths[j];
+                const PixelBox r = p.reach.grown(1);
+                if (p.graph == q.graph || r.x1 < q.reach.x0 || q.reach.x1 < r.x0 || r.y1 < q.reach.y0 ||
+                    q.reach.y1 < r.y0)
+                    continue;
+                for (std::size_t a = 0; a + 1 < p.points.size(); ++a)
+                    for (std::size_t b = 0; b + 1 < q.points.size(); ++b) {
+                        const rt::Point p0 = p.points[a], p1 = p.points[a + 1], q0 = q.points[b],
+                                        q1 = q.points[b + 1];
+                        const float s0 = side(p0, p1, q0), s1 = side(p0, p1, q1);
+                        if (s0 * s1 > 0 || side(q0, q1, p0) * side(q0, q1, p1) > 0 || s0 == s1) continue;
+                        const float f = s0 / (s0 - s1);
+                        const rt::Point c{q0.x + (q1.x - q0.x) * f, q0.y + (q1.y - q0.y) * f};
+                        if (!nearAny(*twoGraphs_, c, 2)) twoGraphs_->push_back({c, "two graphs' crossing"});
+                    }
+            }
+        return *twoGraphs_;
+    }
+
     // Whether a graph runs between two points.
     bool acrossAGraph(rt::Point p, rt::Point q) const {
         auto side = [](rt::Point a, rt::Point b, rt::Point c) {
@@ -1557,11 +1652,20 @@ private:
                s_.erasedAt[static_cast<std::size_t>(y) * Picture::kWidth + x] > a.drawn;
     }
 
-    // A run's or rise's value against the arrows.
+    // A run's or rise's value, or an arrow's letter, against the arrows;
+    // and never across a graph from its own.
     void byArrowNotAnother(const Text& t, const PixelBox& b) {
         const auto& own = s_.arrows[static_cast<std::size_t>(t.arrow)];
         if (gone(own)) return;
         const float d = segmentDistance(b, own.from, own.to);
+        const rt::Point c{static_cast<float>(b.x0 + b.x1) / 2, static_cast<float>(b.y0 + b.y1) / 2};
+        const float dx = own.to.x - own.from.x, dy = own.to.y - own.from.y, dd = dx * dx + dy * dy;
+        const float f =
+            dd > 0 ? std::clamp(((c.x - own.from.x) * dx + (c.y - own.from.y) * dy) / dd, 0.0f, 1.0f) : 0;
+        if (acrossAGraph(c, {own.from.x + f * dx, own.from.y + f * dy})) {
+            report(12, name(t), "across a graph from its arrow", static_cast<int>(std::lround(d)), b);
+            return;
+        }
         for (std::size_t k = 0; k < s_.arrows.size(); ++k) {
             const auto& o = s_.arrows[k];
             if (gone(o)) continue;
@@ -1611,6 +1715,8 @@ private:
             dots(others);
             crossings(a, true, others);
             crossings(a, false, others);
+            const auto& two = graphCrossings();
+            others.insert(others.end(), two.begin(), two.end());
             const rt::Point own{x->x, y->y};
             nearest(t, b, boxDistance(b, own), own, "point", others);
             return;
@@ -1629,6 +1735,7 @@ private:
             if (acrossAGraph({cx, cy}, origin))
                 report(12, name(t), "across a graph from the origin",
                        static_cast<int>(std::lround(boxDistance(b, origin))), b);
+            besideAPoint(t, b, origin);
             return;
         }
         // A scale number by its tick; a value by the mark it pairs with.
@@ -1641,10 +1748,14 @@ private:
             own = onAxis(a, k == 0, v);
         if (!own) return;
         nearest(t, b, boxDistance(b, *own), *own, ownWhat, byAxes[static_cast<std::size_t>(k)]);
+        if (t.kind == Text::Kind::scale) besideAPoint(t, b, *own);
     }
 
     // A scale number in the column (row) just outside the frame where the
-    // other axis's numbers stand reads as one of them.
+    // other axis's numbers stand reads as one of them: left of the frame,
+    // sharing more than a quarter of the narrower's width; under it, in
+    // their row or stacked on it (a scale under the frame reads as the
+    // other's going on).
     void outsideScales(const std::vector<Seen>& seen, const Axes& a) {
         for (std::size_t i = 0; i < s_.texts.size(); ++i) {
             bool outside = false;
@@ -1652,22 +1763,75 @@ private:
             if (s_.texts[i].kind != Text::Kind::scale || p.empty()) continue;
             const int k = byAxis(p, a, outside);
             if (k < 0 || !outside) continue;
+            const bool under = static_cast<float>(p.y0) >= a.vy1;
             for (std::size_t j = 0; j < s_.texts.size(); ++j) {
                 bool out = false;
                 const PixelBox q = seen[j].ink;
                 if (j == i || s_.texts[j].kind != Text::Kind::scale || q.empty() ||
                     byAxis(q, a, out) != 1 - k)
                     continue;
-                // Sharing the column (row): more than a third of the narrower across it.
-                const int shared = k == 1 ? std::min(p.x1, q.x1) - std::max(p.x0, q.x0)
-                                          : std::min(p.y1, q.y1) - std::max(p.y0, q.y0);
+                const int shared = under ? std::min(p.y1, q.y1) - std::max(p.y0, q.y0)
+                                         : std::min(p.x1, q.x1) - std::max(p.x0, q.x0);
                 const int narrower =
-                    k == 1 ? std::min(p.x1 - p.x0, q.x1 - q.x0) : std::min(p.y1 - p.y0, q.y1 - q.y0);
-                if (shared * 3 > narrower)
-                    report(12, name(s_.texts[j]),
-                           k == 1 ? "in the y scale's column left of the frame"
-                                  : "in the x scale's row under the frame",
-                           0, q);
+                    under ? std::min(p.y1 - p.y0, q.y1 - q.y0) : std::min(p.x1 - p.x0, q.x1 - q.x0);
+                if (under ? shared > -static_cast<int>(rr::kStacked) : shared * 4 > narrower)
+                    report(12, name(s_.texts[k == 0 ? i : j]),
+                           under ? "in a row with the y scale's under the frame"
+                                 : "in the y scale's column left of the frame",
+                           0, k == 0 ? p : q);
+            }
+        }
+    }
+
+    // A label that goes on a text of the lesson's, in its colour, a glyph's
+    // gap after its end but off its row ("(0," then "3)" higher): the text
+    // reads split, the label as an exponent or an index. The distance is
+    // how far off the row it stands.
+    void splitText(const std::vector<Seen>& seen) {
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            const Text& t = s_.texts[i];
+            const PixelBox a = seen[i].ink;
+            if (t.kind != Text::Kind::label || a.empty()) continue;
+            for (std::size_t j = 0; j < s_.texts.size(); ++j) {
+                const Text& o = s_.texts[j];
+                const PixelBox b = seen[j].ink;
+                if (o.kind != Text::Kind::text || o.colour != t.colour || b.empty()) continue;
+                const int off = static_cast<int>(std::lround(std::fabs(t.y - o.y)));
+                const int gap = a.x0 - b.x1, tall = a.y1 - a.y0;
+                const bool sameRow = std::min(a.y1, b.y1) > std::max(a.y0, b.y0);
+                if (gap >= 0 && static_cast<float>(gap) < 2 * rr::kApart && sameRow && off >= 2 &&
+                    off * 2 < tall)
+                    report(12, name(t), "off the row of the text it goes on", off, a);
+            }
+        }
+    }
+
+    // A value beside another number in its row (the origin's "0" included),
+    // or stacked on it, reads with it as one ("-1" then "0": "-10"): their
+    // grounds keep kApart across and kStacked stacked. The distance is the
+    // gap between the inks, in the picture's pixels.
+    void besideANumber(const std::vector<Seen>& seen) {
+        const int grounds = 2 * rt::Canvas::kGroundMargin;
+        for (std::size_t i = 0; i < s_.texts.size(); ++i) {
+            const Text& t = s_.texts[i];
+            const PixelBox a = seen[i].ink;
+            if (t.kind != Text::Kind::label || !t.number() || a.empty()) continue;
+            for (std::size_t j = 0; j < s_.texts.size(); ++j) {
+                const Text& o = s_.texts[j];
+                const PixelBox b = seen[j].ink;
+                if (j == i || !o.placed() || !o.number() || b.empty() || oneText(t, o)) continue;
+                if (o.kind == Text::Kind::label && j < i) continue;  // the pair once
+                const int overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                const int across = std::max(b.x0 - a.x1, a.x0 - b.x1);
+                const int tall = std::min(a.y1 - a.y0, b.y1 - b.y0);
+                if (static_cast<float>(overlap) > rr::kSameLineOverlap * static_cast<float>(tall)) {
+                    if (static_cast<float>(across - grounds) < rr::kApart)
+                        report(12, name(t), "beside the " + name(o) + " in its row", std::max(0, across), a);
+                } else if (across < 0) {
+                    const int down = std::max(b.y0 - a.y1, a.y0 - b.y1);
+                    if (static_cast<float>(down - grounds) < rr::kStacked)
+                        report(12, name(t), "stacked on the " + name(o), std::max(0, down), a);
+                }
             }
         }
     }
@@ -1726,9 +1890,8 @@ private:
             const PixelBox b = seen[i].ink;
             if (b.empty() || !t.placed()) continue;
             float px = 0, py = 0;
-            if (t.arrow >= 0)
-                byArrowNotAnother(t, b);
-            else if (t.names >= 0 && !pairValue(t.text, px, py))
+            if (t.arrow >= 0) continue;
+            if (t.names >= 0 && !pairValue(t.text, px, py))
                 byEndNotAnother(t, b);
             else
                 byValueNotAnother(i, b, a, byAxes, paired);
@@ -1936,8 +2099,9 @@ private:
     int waits_;
     std::vector<PictureBreach>& out_;
     PixelSet textInk_;
-    std::vector<PixelBox> grounds_;               // where labels stand, with their grounds
-    std::array<std::optional<Scale>, 2> scales_;  // the x axis's and the y axis's, as ticks() reads them
+    std::vector<PixelBox> grounds_;                 // where labels stand, with their grounds
+    std::array<std::optional<Scale>, 2> scales_;    // the x axis's and the y axis's, as ticks() reads them
+    std::optional<std::vector<Anchor>> twoGraphs_;  // graphCrossings()
 };
 
 }  // namespace
@@ -1953,6 +2117,7 @@ void PictureReader::atWait(rt::Canvas& canvas, std::string_view trace) {
             for (const auto& r : Trace(std::string(rest.substr(0, last + 1))).records()) screen_->add(r);
         }
     }
+    screens_.emplace_back(screen_->drawn, screen_->screens);
     if (!screen_->drewSinceWait) return;
     screen_->drewSinceWait = false;
     std::vector<PictureBreach> found;

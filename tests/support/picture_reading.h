@@ -122,6 +122,11 @@ public:
     // was drawn since the last wait.
     void atWait(rt::Canvas& canvas, std::string_view trace);
     const std::vector<PictureBreach>& breaches() const { return breaches_; }
+    // The screen as each wait found it (PictureBreach::screen), and how
+    // many times the screen had been cleared by then, by the wait's number
+    // from 1; 0 past the run's waits.
+    std::uint64_t screenAt(int wait) const { return at(wait).first; }
+    int clearedAt(int wait) const { return at(wait).second; }
 
     struct Screen;
 
@@ -131,6 +136,12 @@ private:
     int waits_ = 0;
     std::unique_ptr<Screen> screen_;
     std::vector<PictureBreach> breaches_;
+    std::vector<std::pair<std::uint64_t, int>> screens_;
+    std::pair<std::uint64_t, int> at(int wait) const {
+        return wait >= 1 && wait <= static_cast<int>(screens_.size())
+                   ? screens_[static_cast<std::size_t>(wait - 1)]
+                   : std::pair<std::uint64_t, int>{0, 0};
+    }
     std::map<std::string, bool> seen_;
     // The screen's breaches so far, by their place in breaches_.
     std::pair<int, std::vector<std::size_t>> touching_{-1, {}};
