@@ -34,8 +34,20 @@
 //      axis letter stands on a graph, an axis, an arrow or a fraction's bar
 //      it is not (a graph is hidden under its ground, another line runs
 //      through its ink); a line's own label may meet it at the line's end;
+//   R10 a scale number the canvas laid crowded, and said so, counted apart;
 //   R11 an axis letter a graph runs under, counted apart from R9: the letter
-//      stays where its plane puts it and the graph gives way under it.
+//      stays where its plane puts it and the graph gives way under it;
+//   R12 a label reads as naming its own: nothing else it could name by its
+//      kind stands nearer (a number by an axis: that axis's ticks, marks,
+//      the graphs' crossings with it and the origin; a coordinate pair: the
+//      dots and crossings, two graphs' included; a line's name: the line
+//      ends; an arrow's value or letter: the arrows, and no graph between
+//      it and its own); no other number within kApart of its ground in its
+//      row or kStacked stacked, the origin's "0" included; no scale number
+//      beside a dot or a crossing not its own, nor outside the frame in
+//      the other scale's column or row; no label off the row of the text
+//      it goes on. A label that reads as another's is counted here alone,
+//      not again as standing on a line (R9) or laid crowded (R10).
 // The trace's boxes are read too: no label or scale number may meet another
 // text, a dot or an arrow head (reported as rule 0); a breach of it fails the
 // test unless it is one of the few accepted exceptions below.
