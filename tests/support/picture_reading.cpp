@@ -1551,11 +1551,17 @@ private:
     // own anchor reads as that point's value (the origin's "0" over a dot
     // reads "9"; a "-5" under a crossing at -4 gives its height): a ground's
     // kApart from it at least.
-    void besideAPoint(const Text& t, const PixelBox& b, rt::Point own) {
+    // A point at the number's own value across its axis (a dot at x = 5 by
+    // the x scale's "5") is its value's: along is 0 for an x scale number,
+    // 1 for a y one, -1 for the origin's "0".
+    void besideAPoint(const Text& t, const PixelBox& b, rt::Point own, int along) {
         const int m = rt::Canvas::kGroundMargin;
         auto check = [&](const PixelBox& e, const char* what) {
             const rt::Point c{static_cast<float>(e.x0 + e.x1) / 2, static_cast<float>(e.y0 + e.y1) / 2};
             if (distance(c.x, c.y, own.x, own.y) <= kSameThing) return;
+            if ((along == 0 && std::fabs(c.x - own.x) <= kSameThing) ||
+                (along == 1 && std::fabs(c.y - own.y) <= kSameThing))
+                return;
             const int gap = std::max({e.x0 - b.x1, b.x0 - e.x1, e.y0 - b.y1, b.y0 - e.y1});
             if (static_cast<float>(gap - 2 * m) < rr::kApart) report(12, name(t), what, std::max(0, gap), b);
         };
@@ -1735,7 +1741,7 @@ private:
             if (acrossAGraph({cx, cy}, origin))
                 report(12, name(t), "across a graph from the origin",
                        static_cast<int>(std::lround(boxDistance(b, origin))), b);
-            besideAPoint(t, b, origin);
+            besideAPoint(t, b, origin, -1);
             return;
         }
         // A scale number by its tick; a value by the mark it pairs with.
@@ -1748,7 +1754,7 @@ private:
             own = onAxis(a, k == 0, v);
         if (!own) return;
         nearest(t, b, boxDistance(b, *own), *own, ownWhat, byAxes[static_cast<std::size_t>(k)]);
-        if (t.kind == Text::Kind::scale) besideAPoint(t, b, *own);
+        if (t.kind == Text::Kind::scale) besideAPoint(t, b, *own, k);
     }
 
     // A scale number in the column (row) just outside the frame where the
@@ -1815,11 +1821,12 @@ private:
         for (std::size_t i = 0; i < s_.texts.size(); ++i) {
             const Text& t = s_.texts[i];
             const PixelBox a = seen[i].ink;
-            if (t.kind != Text::Kind::label || !t.number() || a.empty()) continue;
+            float v = 0;
+            if (t.kind != Text::Kind::label || !numberValue(t.text, v) || a.empty()) continue;
             for (std::size_t j = 0; j < s_.texts.size(); ++j) {
                 const Text& o = s_.texts[j];
                 const PixelBox b = seen[j].ink;
-                if (j == i || !o.placed() || !o.number() || b.empty() || oneText(t, o)) continue;
+                if (j == i || !o.placed() || !numberValue(o.text, v) || b.empty() || oneText(t, o)) continue;
                 if (o.kind == Text::Kind::label && j < i) continue;  // the pair once
                 const int overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
                 const int across = std::max(b.x0 - a.x1, a.x0 - b.x1);
