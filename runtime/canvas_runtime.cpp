@@ -101,6 +101,7 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
             return g.box.x0 >= cover.x0 && g.box.x1 <= cover.x1 && g.box.y0 >= cover.y0 &&
                    g.box.y1 <= cover.y1;
         });
+        things_.eraseWithin(cover);
     }
     const int width = width_;
     const LineRole role = lineRole();
@@ -135,6 +136,10 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
         makeWayForLine(x1, y1, x2, y2, half, [&] { op(0, 0, -1); });
     else
         perform(around(x1, y1, x2, y2, half), op);
+    if (haloDepth_ == 0 && shape == Shape::segment && colour != kBackground) {
+        if (m == Meaning::tick) things_.ticks.push_back({{x1, y1}, {x2, y2}});
+        if (m == Meaning::arrow) things_.arrows.push_back({{x1, y1}, {x2, y2}});
+    }
     // A sign stroke of a label (a minus drawn as a line) stands alone on its ground.
     if (haloDepth_ > 0 && shape == Shape::segment && m == Meaning::sign)
         held_.back().minuses = [=](float dx, float dy, std::vector<UnitBox>& out) {
@@ -156,6 +161,7 @@ void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float 
         drew();
     };
     const UnitBox box = around(x, y, x, y, reach);
+    if (point) things_.dots.push_back({x, y});
     if (point && std::any_of(store_.begin(), store_.end(), [](const auto& l) {
             return l->yields() || l->anchor.kind == Anchor::Kind::origin;
         }))
@@ -226,6 +232,8 @@ void CanvasRuntime::graphDrawn(const std::function<void()>& draw) {
     const GraphLine& drawn = graphs_.back();
     stepAside(
         [&](const Anchor& anchor, const UnitBox& ink, Offset at) {
+            // A label the graph leaves reading as naming another thing.
+            if (choice_.readsAway(anchor, ink, at)) return true;
             if (anchor.kind == Anchor::Kind::lineEnd) {
                 if (!choice_.byOwnGraph(anchor, ink, at)) return true;
                 if (same(drawn.path.back(), anchor.at)) return false;
@@ -332,6 +340,7 @@ void CanvasRuntime::cls() {
     held_.clear();
     store_.clear();
     graphs_.clear();
+    things_.clear();
     canvas_.clear();
     if (trace_) *trace_ << "cls\n";
     drew();
@@ -369,6 +378,7 @@ std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<LabelOp>& ops) {
 
 void CanvasRuntime::endHalo() {
     if (haloDepth_ == 0 || --haloDepth_ > 0 || held_.empty()) return;
+    if (anchor_.kind != Anchor::Kind::asked) things_.anchors.push_back(anchor_);
     std::vector<LabelOp> ops = std::move(held_);
     held_.clear();
     UnitBox ink;

@@ -139,8 +139,12 @@ private:
     // them; the choice keeps labels off them, and a line's label nearer its
     // own graph than any other.
     GraphLines graphs_;
-    // Where a label stands, chosen among its places over the two.
-    LabelChoice choice_{labels_, graphs_};
+    // What else on the screen a label could be read as naming: ticks,
+    // points and arrows as they are drawn, and the anchors of the labels
+    // laid; forgotten by cls.
+    ScreenThings things_;
+    // Where a label stands, chosen among its places over the three.
+    LabelChoice choice_{labels_, graphs_, &things_};
     // The boxes of a label's operations, with the minuses texts begin with.
     static std::vector<UnitBox> partsOf(const std::vector<LabelOp>& ops);
     // A graph just added to graphs_, drawn by draw: the labels it would run

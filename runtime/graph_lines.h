@@ -57,6 +57,8 @@ public:
     std::size_t size() const { return lines_.size(); }
     const std::vector<GraphLine>& all() const { return lines_; }
     const GraphLine& back() const { return lines_.back(); }
+    // Where two of the graphs cross.
+    const std::vector<Point>& crossings() const { return crossings_; }
 
     // What a label's ground hides of the graphs: the length of line under
     // it, its own line's (the one ending at ownEnd, if any) near that end

@@ -19,6 +19,8 @@ namespace {
 bool same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 bool same(Offset a, Offset b) { return a.dx == b.dx && a.dy == b.dy; }
 
+UnitBox moved(const UnitBox& b, Offset o) { return {b.x0 + o.dx, b.y0 + o.dy, b.x1 + o.dx, b.y1 + o.dy}; }
+
 // The square of the distance from a box to a point.
 float squaredGap(const UnitBox& b, Point p) {
     const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}), dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
@@ -89,6 +91,10 @@ float& termOf(PlaceCost& c, Term t) {
             return c.taken;
         case Term::acrossSide:
             return c.acrossSide;
+        case Term::readsAsOther:
+            return c.readsAsOther;
+        case Term::acrossGraph:
+            return c.acrossGraph;
         case Term::outOfRow:
             return c.outOfRow;
         case Term::overCrossing:
@@ -124,7 +130,7 @@ bool has(Terms set, Term t) { return (set & term(t)) != 0; }
 // untidy, which a look may ask where it takes tidy places only, last.
 constexpr Term kRuledOutBy[] = {Term::farFromFirst, Term::acrossSide,   Term::outOfRow,   Term::overCrossing,
                                 Term::hidesGraph,   Term::outsidePlane, Term::byCrossing, Term::namesAnother,
-                                Term::taken,        Term::untidy};
+                                Term::acrossGraph,  Term::readsAsOther, Term::taken,      Term::untidy};
 // The terms weighed, in PlaceCost's order, and the order they are worked
 // out in, cheapest first.
 constexpr Term kWeighed[] = {Term::cutsMore, Term::untidy, Term::hidden};
@@ -226,6 +232,10 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
             return !free(o);
         case Term::acrossSide:
             return !keepsSide(anchor_, ink_, o);
+        case Term::readsAsOther:
+            return choice_.things_ && !readsAsOwn(anchor_, moved(ink_, o), *choice_.things_, choice_.graphs_);
+        case Term::acrossGraph:
+            return rt::acrossGraph(anchor_, moved(ink_, o), choice_.graphs_);
         case Term::outOfRow:
             return anchor_.kind == Anchor::Kind::mark && std::fabs(o.dy) > kRow;
         case Term::overCrossing:
@@ -400,10 +410,30 @@ bool LabelChoice::leaves(Weigher& w, Terms rulesOut, Offset o) const {
                         [&](Term t) { return has(rulesOut, t) && at[t] != 0; });
 }
 
+Terms LabelChoice::fitOnly(Weigher& w) const {
+    const Terms taken = term(Term::taken);
+    const Terms fit = term(Term::readsAsOther), clear = fit | term(Term::acrossGraph);
+    auto some = [&](Terms t) {
+        return std::any_of(w.places().begin(), w.places().end(),
+                           [&](Offset o) { return leaves(w, taken | term(Term::acrossSide) | t, o); });
+    };
+    if (some(clear)) return taken | clear;
+    if (some(fit)) return taken | fit;
+    return taken;
+}
+
 Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
                           bool ownDotAside, std::optional<Offset> stay) const {
     Weigher w(*this, anchor, ink, parts, ownDotAside);
-    const Terms taken = term(Term::taken);
+    const Terms taken = fitOnly(w);
+    if (taken == term(Term::taken)) {
+        // No place reads as the label's own: the lesson's, where it is free
+        // and hides no graph, is as good as any and the one it meant.
+        const Terms own = taken | term(Term::acrossSide) | term(Term::overCrossing) | term(Term::hidesGraph);
+        if (things_ && leaves(w, own, Offset{})) return Offset{};
+    } else if (stay && !leaves(w, taken & ~term(Term::taken), *stay)) {
+        stay.reset();
+    }
     if (graphs_.empty()) return insideIfFree(w, taken, firstPreferred(w, taken));
     // A graph gives way under a label's ground, yet what it hides there the
     // pupil cannot read: the first place that hides none of any graph, the
@@ -422,6 +452,11 @@ Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<co
     }
     if (const auto least = leastHiding(w, inReach, stay)) return *least;
     return firstPreferred(w, taken);
+}
+
+bool LabelChoice::readsAway(const Anchor& anchor, const UnitBox& ink, Offset at) const {
+    const UnitBox b = moved(ink, at);
+    return (things_ && !readsAsOwn(anchor, b, *things_, graphs_)) || rt::acrossGraph(anchor, b, graphs_);
 }
 
 }  // namespace rt

@@ -15,6 +15,7 @@
 
 #include "runtime/graph_lines.h"
 #include "runtime/label_layer.h"
+#include "runtime/label_reads.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -31,6 +32,8 @@ struct PlaceCost {
     // Terms that rule a place out.
     float taken = 0;         // the labels' room finds something there (a text, a dot, another label)
     float acrossSide = 0;    // across its anchor's side of its plane's axes
+    float readsAsOther = 0;  // as near something else it could name as its own anchor (label_reads.h)
+    float acrossGraph = 0;   // a graph between it and its anchor
     float outOfRow = 0;      // a value by a mark, out of the row the lesson asked for it in
     float overCrossing = 0;  // its ground over two graphs' crossing, which the pupil reads them by
     float hidesGraph = 0;    // its ground hides some graph: hidden is 1 or more
@@ -56,6 +59,8 @@ struct PlaceCost {
 enum class Term : std::uint8_t {
     taken,
     acrossSide,
+    readsAsOther,
+    acrossGraph,
     outOfRow,
     overCrossing,
     hidesGraph,
@@ -67,7 +72,7 @@ enum class Term : std::uint8_t {
     untidy,
     hidden,
 };
-constexpr int kTerms = 12;
+constexpr int kTerms = 14;
 // A set of terms.
 using Terms = unsigned;
 constexpr Terms term(Term t) { return 1u << static_cast<unsigned>(t); }
@@ -77,8 +82,10 @@ float termOf(const PlaceCost& c, Term t);
 
 class LabelChoice {
 public:
-    // Reads both as they stand at each question; the runtime owns them.
-    LabelChoice(const LabelLayer& labels, const GraphLines& graphs) : labels_(labels), graphs_(graphs) {}
+    // Reads them as they stand at each question; the runtime owns them.
+    // Without things, every place reads as naming its own anchor.
+    LabelChoice(const LabelLayer& labels, const GraphLines& graphs, const ScreenThings* things = nullptr)
+        : labels_(labels), graphs_(graphs), things_(things) {}
     // The first free place among those around the anchor (label_places.h),
     // parts the boxes of the label's operations, that hides no graph; where
     // none does, the one that hides the least.
@@ -90,6 +97,10 @@ public:
     // Whether a line's label, moved by at, stands nearer its own graph (the
     // one ending at its anchor) than any other on the screen.
     bool byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const;
+
+    // Whether a label, moved by at, reads as naming something else than its
+    // anchor, or across a graph from it: a label standing so is placed again.
+    bool readsAway(const Anchor& anchor, const UnitBox& ink, Offset at) const;
 
     // Whether a label's ground stands by two graphs' crossing or, on a
     // plane, a graph's crossing with an axis, which the pupil reads the
@@ -112,7 +123,11 @@ public:
 private:
     const LabelLayer& labels_;
     const GraphLines& graphs_;
+    const ScreenThings* things_;
     class Weigher;
+    // The terms every look of a label's choice rules out by: what is
+    // taken, and where some place reads as the label's own, what does not.
+    Terms fitOnly(Weigher& w) const;
     // A place a look found: where, its rank among the places, its cost.
     struct Found {
         Offset at;

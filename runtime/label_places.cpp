@@ -165,6 +165,13 @@ void besideMark(Places& places, const Anchor& a) {
     }
     for (auto p = at.begin() + 1; p != at.end(); ++p) places.offset(p->x - at[0].x, p->y - at[0].y);
     if (!a.across) fartherInRow(places, a, otherSide - at[0].x);
+    if (!a.across) return;
+    // Last, across the axis beside its mark, its own side first: where a
+    // graph crosses the axis by every place under it, a value there would
+    // read as the crossing's.
+    const float m = a.at.x, above = o.y - kAxisGap - places.ink.y1;
+    for (const bool own : {a.before, !a.before})
+        places.offset((own ? m - kGap - w : m + kGap) - at[0].x, above);
 }
 
 // Whether a value's ink, moved by at, stands left of its numbered plane's

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/label_reads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+namespace rt {
+
+namespace {
+
+using Stroke = ScreenThings::Stroke;
+
+// Nearer than this to a line, a point stands on it; to another point, it is
+// that point (a crossing at a tick names the tick too).
+constexpr float kOn = 3;
+
+float squaredGap(const UnitBox& b, Point p) {
+    const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}), dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
+    return dx * dx + dy * dy;
+}
+
+float toStroke(Point p, const Stroke& s) {
+    const float dx = s.second.x - s.first.x, dy = s.second.y - s.first.y, len2 = dx * dx + dy * dy;
+    const float t =
+        len2 == 0 ? 0 : std::clamp(((p.x - s.first.x) * dx + (p.y - s.first.y) * dy) / len2, 0.0f, 1.0f);
+    return std::hypot(p.x - s.first.x - t * dx, p.y - s.first.y - t * dy);
+}
+
+// Where the pieces a..b and c..d cross, as the fraction of a..b, if they do.
+bool cross(Point a, Point b, Point c, Point d, float& t) {
+    const float rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const float den = rx * sy - ry * sx;
+    if (den == 0) return false;
+    t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
+    const float u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / den;
+    return t >= 0 && t <= 1 && u >= 0 && u <= 1;
+}
+
+bool inside(const UnitBox& b, Point p) { return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1; }
+
+// From a box to a stroke (a point where its ends are one).
+float gap(const UnitBox& b, const Stroke& s) {
+    if (inside(b, s.first) || inside(b, s.second)) return 0;
+    const Point corners[] = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
+    float t = 0;
+    for (int i = 0; i < 4; ++i)
+        if (cross(s.first, s.second, corners[i], corners[(i + 1) % 4], t)) return 0;
+    float d = std::sqrt(std::min(squaredGap(b, s.first), squaredGap(b, s.second)));
+    for (const Point& c : corners) d = std::min(d, toStroke(c, s));
+    return d;
+}
+
+Stroke at(Point p) { return {p, p}; }
+
+// What a label of its anchor's kind could be taken to name, its own anchor
+// among them or not.
+class Nameables {
+public:
+    Nameables(const ScreenThings& things, const GraphLines& graphs) : things_(things), graphs_(graphs) {}
+
+    // An axis's ticks, marks (a dot on it, a mark a value names), the
+    // graphs' crossings with it and the origin; x: the x axis.
+    void onAxis(const PlaneOf& plane, bool x) {
+        const Point o = plane.origin;
+        auto onIt = [&](Point p) { return std::fabs(x ? p.y - o.y : p.x - o.x) <= kOn; };
+        for (const Stroke& s : things_.ticks)
+            if (const Point m{(s.first.x + s.second.x) / 2, (s.first.y + s.second.y) / 2}; onIt(m))
+                out_.push_back(at(m));
+        for (const Point& d : things_.dots)
+            if (onIt(d)) out_.push_back(at(d));
+        for (const Anchor& a : things_.anchors)
+            if ((a.kind == Anchor::Kind::tick || a.kind == Anchor::Kind::mark) && a.across == x && onIt(a.at))
+                out_.push_back(at(a.at));
+        crossingsWithAxis(plane, x);
+        out_.push_back(at(o));
+    }
+    void dots() {
+        for (const Point& d : things_.dots) out_.push_back(at(d));
+        for (const Anchor& a : things_.anchors)
+            if (a.kind == Anchor::Kind::point) out_.push_back(at(a.at));
+        for (const Point& c : graphs_.crossings()) out_.push_back(at(c));
+    }
+    void lineEnds() {
+        for (const GraphLine& g : graphs_.all()) {
+            out_.push_back(at(g.path.front()));
+            out_.push_back(at(g.path.back()));
+        }
+        for (const Anchor& a : things_.anchors)
+            if (a.kind == Anchor::Kind::lineEnd) out_.push_back(at(a.at));
+    }
+    void arrows() {
+        out_.insert(out_.end(), things_.arrows.begin(), things_.arrows.end());
+        for (const Anchor& a : things_.anchors)
+            if (a.kind == Anchor::Kind::arrow) out_.push_back({a.fromOr(), a.at});
+    }
+    void crossingsWithAxis(const PlaneOf& plane, bool x) {
+        const Point o = plane.origin;
+        const bool framed = plane.frameFrom.x != plane.frameTo.x;
+        for (const GraphLine& g : graphs_.all())
+            for (std::size_t i = 0; i + 1 < g.pieces.size(); ++i) {
+                const Point a = g.pieces[i], b = g.pieces[i + 1];
+                const float ua = x ? a.y - o.y : a.x - o.x, ub = x ? b.y - o.y : b.x - o.x;
+                if (ua * ub > 0 || ua == ub) continue;
+                const float f = ua / (ua - ub);
+                const Point c{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+                if (framed &&
+                    !inside({plane.frameFrom.x, plane.frameFrom.y, plane.frameTo.x, plane.frameTo.y}, c))
+                    continue;
+                out_.push_back(at(c));
+            }
+    }
+    const std::vector<Stroke>& all() const { return out_; }
+
+private:
+    const ScreenThings& things_;
+    const GraphLines& graphs_;
+    std::vector<Stroke> out_;
+};
+
+// Whether a stroke is the anchor's own: the same point, or an arrow along
+// its own or meeting it at an end (its head, the arrow it continues).
+bool isOwn(const Stroke& own, const Stroke& s) {
+    auto near = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= kOn; };
+    if (near(own.first, own.second)) return toStroke(own.first, s) <= kOn;
+    return near(s.first, own.first) || near(s.first, own.second) || near(s.second, own.first) ||
+           near(s.second, own.second);
+}
+
+}  // namespace
+
+void ScreenThings::eraseWithin(const UnitBox& box) {
+    auto in = [&](Point p) { return inside(box, p); };
+    std::erase_if(ticks, [&](const Stroke& s) { return in(s.first) && in(s.second); });
+    std::erase_if(arrows, [&](const Stroke& s) { return in(s.first) && in(s.second); });
+    std::erase_if(dots, in);
+    std::erase_if(anchors, [&](const Anchor& a) { return in(a.at) && (!a.from || in(*a.from)); });
+}
+
+bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
+                const GraphLines& graphs) {
+    Nameables n(things, graphs);
+    Stroke own = at(anchor.at);
+    switch (anchor.kind) {
+        case Anchor::Kind::tick:
+        case Anchor::Kind::mark:
+            if (!anchor.plane) return true;
+            n.onAxis(*anchor.plane, anchor.across);
+            break;
+        case Anchor::Kind::origin:
+            if (!anchor.plane) return true;
+            n.onAxis(*anchor.plane, true);
+            n.onAxis(*anchor.plane, false);
+            n.dots();
+            break;
+        case Anchor::Kind::point:
+            n.dots();
+            if (anchor.plane) {
+                n.crossingsWithAxis(*anchor.plane, true);
+                n.crossingsWithAxis(*anchor.plane, false);
+            }
+            break;
+        case Anchor::Kind::lineEnd:
+            n.lineEnds();
+            break;
+        case Anchor::Kind::arrow:
+            own = {anchor.fromOr(), anchor.at};
+            n.arrows();
+            break;
+        default:
+            return true;
+    }
+    const float mine = gap(ink, own);
+    return std::none_of(n.all().begin(), n.all().end(), [&](const Stroke& s) {
+        if (isOwn(own, s)) return false;
+        const float other = gap(ink, s);
+        return other <= mine || other < kClearMargin * mine;
+    });
+}
+
+bool acrossGraph(const Anchor& anchor, const UnitBox& ink, const GraphLines& graphs) {
+    Point from = anchor.at;
+    float skip = kOn;
+    switch (anchor.kind) {
+        case Anchor::Kind::arrow:
+            from = {(anchor.fromOr().x + anchor.at.x) / 2, (anchor.fromOr().y + anchor.at.y) / 2};
+            break;
+        case Anchor::Kind::point:
+            skip += anchor.radius;
+            break;
+        case Anchor::Kind::tick:
+        case Anchor::Kind::mark:
+        case Anchor::Kind::origin:
+        case Anchor::Kind::lineEnd:
+            break;
+        default:
+            return false;
+    }
+    const Point to{(ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2};
+    const float len = std::hypot(to.x - from.x, to.y - from.y);
+    auto own = [&](const GraphLine& g) {
+        auto same = [&](Point p) { return p.x == anchor.at.x && p.y == anchor.at.y; };
+        return anchor.kind == Anchor::Kind::lineEnd && (same(g.path.back()) || same(g.path.front()));
+    };
+    for (const GraphLine& g : graphs.all()) {
+        if (own(g)) continue;
+        for (std::size_t i = 0; i + 1 < g.pieces.size(); ++i) {
+            float t = 0;
+            if (!cross(from, to, g.pieces[i], g.pieces[i + 1], t) || t * len <= skip) continue;
+            const Point c{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+            if (!inside(ink, c)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace rt

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a label at a place reads as naming. A pupil takes a number by an axis
+// for the value of whatever on that axis it stands nearest (a tick, a mark,
+// a graph's crossing with the axis, the origin), a coordinate pair for the
+// nearest dot or crossing, a line's name for the nearest line end, a run or
+// rise for the nearest arrow. A place is fit only where the label's own
+// anchor is the nearest of these by a clear margin.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "runtime/boxes.h"
+#include "runtime/graph_lines.h"
+#include "runtime/runtime.h"
+
+namespace rt {
+
+// The things on the screen a label could be taken to name, besides the
+// graphs and their crossings (GraphLines): set by the runtime as it draws
+// (CanvasRuntime), emptied with the screen; read by the label choice.
+struct ScreenThings {
+    using Stroke = std::pair<Point, Point>;
+    std::vector<Stroke> ticks;    // tick strokes drawn
+    std::vector<Point> dots;      // points drawn
+    std::vector<Stroke> arrows;   // arrow strokes drawn
+    std::vector<Anchor> anchors;  // what the labels laid name (ticks, marks, line ends, arrows...)
+    // What lies wholly within a box painted over is gone.
+    void eraseWithin(const UnitBox& box);
+    void clear() {
+        ticks.clear();
+        dots.clear();
+        arrows.clear();
+        anchors.clear();
+    }
+};
+
+// The next thing a label may stand by must be this many times as far from
+// it as its own anchor, so that the label reads as its anchor's.
+constexpr float kClearMargin = 1.5f;
+
+// Whether a label whose ink, where it stands, is ink reads as naming its own
+// anchor: nothing of what a label of its kind could name stands as near it
+// as kClearMargin times its own anchor's distance. A label of a kind that
+// names nothing on the screen (a side, a label asked for) always does.
+bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
+                const GraphLines& graphs);
+
+// Whether the way from a label's anchor to its ink crosses a graph (a line's
+// label: another graph than its own): the label reads across it, as naming
+// what lies on the graph's other side.
+bool acrossGraph(const Anchor& anchor, const UnitBox& ink, const GraphLines& graphs);
+
+}  // namespace rt
