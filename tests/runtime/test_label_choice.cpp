@@ -23,9 +23,10 @@ using rt::PlaceCost;
 using rt::Term;
 using rt::UnitBox;
 
-constexpr Term kAll[] = {Term::taken,        Term::acrossSide,   Term::outOfRow,   Term::overCrossing,
-                         Term::hidesGraph,   Term::outsidePlane, Term::byCrossing, Term::namesAnother,
-                         Term::farFromFirst, Term::cutsMore,     Term::untidy,     Term::hidden};
+constexpr Term kAll[] = {Term::taken,      Term::acrossSide,   Term::readsAsOther, Term::acrossGraph,
+                         Term::outOfRow,   Term::overCrossing, Term::hidesGraph,   Term::outsidePlane,
+                         Term::byCrossing, Term::namesAnother, Term::farFromFirst, Term::cutsMore,
+                         Term::untidy,     Term::hidden};
 
 // Of two costs alike before a term, the one less there is the cheaper,
 // though it is worse on every term after it.
@@ -89,6 +90,26 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {60, -60},
          {}},
         {Term::acrossSide, [](Scene) {}, onPlane(Anchor::point({430, 280}, 4)), aboveRight, {}, {}, {0, 50}},
+        // A value by its mark, then over a graph's crossing with its axis.
+        {Term::readsAsOther,
+         [](Scene s) {
+             s.graphs.addStraight({470, 100}, {470, 500}, 3);
+         },
+         onPlane(Anchor::mark({430, 300}, true, 30)),
+         {420, 305, 450, 330},
+         {},
+         {-10, 0},
+         {30, 0}},
+        // Above its point, then across a graph from it.
+        {Term::acrossGraph,
+         [](Scene s) {
+             s.graphs.addStraight({460, 150}, {460, 290}, 3);
+         },
+         onPlane(Anchor::point({430, 280}, 4)),
+         aboveRight,
+         {},
+         {},
+         {50, 0}},
         {Term::outOfRow,
          [](Scene) {},
          onPlane(Anchor::mark({430, 300}, true, 30)),
@@ -118,13 +139,13 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         {Term::namesAnother,
          [](Scene s) {
              s.graphs.add(dotsOf(0, 300, [](float x) { return 400 - x; }), 3);
-             s.graphs.add(dotsOf(0, 300, [](float) { return 60.0f; }), 3);
+             s.graphs.add(dotsOf(0, 400, [](float) { return 60.0f; }), 3);
          },
          Anchor::lineEnd({300, 100}),
          {310, 90, 330, 110},
          {},
          {},
-         {0, -40}},
+         {0, -25}},
         {Term::farFromFirst, [](Scene) {}, Anchor::asked(), aboveRight, first, {4, 0}, {40, 0}},
         {Term::cutsMore,
          [](Scene s) {
@@ -153,7 +174,8 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         rt::GraphLines graphs;
         c.draw({canvas, graphs});
         testing_support::hear(canvas, labels);
-        const rt::LabelChoice choice(labels, graphs);
+        const rt::ScreenThings things;
+        const rt::LabelChoice choice(labels, graphs, &things);
         rt::LabelChoice::Look look = c.look;
         // The look asks every term up to the one the case is about.
         for (const Term t : kAll) {
