@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A label reads as naming the nearest thing of its kind: its place is fit
+// only where that is its own anchor by a clear margin, and no graph runs
+// between the two.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "runtime/graph_lines.h"
+#include "runtime/label_reads.h"
+
+namespace {
+
+using rt::Anchor;
+using rt::GraphLines;
+using rt::ScreenThings;
+using rt::UnitBox;
+
+// A plane from (200, 100) to (600, 500), its origin at (400, 300).
+Anchor onPlane(Anchor a) {
+    return a.on({.origin = {400, 300}, .frameFrom = {200, 100}, .frameTo = {600, 500}});
+}
+
+struct Case {
+    const char* what;
+    std::function<void(ScreenThings&, GraphLines&)> draw;
+    Anchor anchor;
+    UnitBox ink;
+    bool readsAsOwn;
+};
+
+TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
+    // A graph crossing the x axis at x = 500.
+    auto crossing = [](ScreenThings&, GraphLines& g) { g.addStraight({500, 100}, {500, 500}, 3); };
+    auto ticks = [](ScreenThings& t, GraphLines&) {
+        for (const float x : {430.0f, 460.0f}) t.ticks.push_back({{x, 296}, {x, 304}});
+    };
+    auto twoDots = [](ScreenThings& t, GraphLines&) { t.dots = {{430, 250}, {470, 250}}; };
+    auto twoEnds = [](ScreenThings&, GraphLines& g) {
+        g.addStraight({200, 400}, {300, 150}, 3);
+        g.addStraight({200, 450}, {300, 200}, 3);
+    };
+    auto twoArrows = [](ScreenThings& t, GraphLines&) {
+        t.arrows = {{{300, 200}, {340, 200}}, {{300, 240}, {340, 240}}};
+    };
+    const Case cases[] = {
+        {"a value beside its mark",
+         crossing,
+         onPlane(Anchor::mark({460, 300}, true, 20)),
+         {435, 305, 455, 325},
+         true},
+        {"a value under a graph's crossing with its axis",
+         crossing,
+         onPlane(Anchor::mark({460, 300}, true, 20)),
+         {488, 305, 508, 325},
+         false},
+        {"a scale number under its tick",
+         ticks,
+         onPlane(Anchor::tick({430, 300}, true)),
+         {422, 306, 438, 326},
+         true},
+        {"a scale number halfway to the next tick",
+         ticks,
+         onPlane(Anchor::tick({430, 300}, true)),
+         {437, 306, 453, 326},
+         false},
+        {"the origin's 0 by the origin",
+         twoDots,
+         onPlane(Anchor::origin({400, 300})),
+         {380, 304, 396, 324},
+         true},
+        {"the origin's 0 by the graph's crossing with the x axis",
+         crossing,
+         onPlane(Anchor::origin({400, 300})),
+         {482, 304, 498, 324},
+         false},
+        {"a point's label over its dot",
+         twoDots,
+         onPlane(Anchor::point({430, 250}, 4)),
+         {415, 220, 445, 240},
+         true},
+        {"a point's label between two dots",
+         twoDots,
+         onPlane(Anchor::point({430, 250}, 4)),
+         {440, 240, 460, 260},
+         false},
+        {"a line's name by its end", twoEnds, Anchor::lineEnd({300, 150}), {305, 130, 335, 150}, true},
+        {"a line's name nearer another line's end",
+         twoEnds,
+         Anchor::lineEnd({300, 150}),
+         {305, 185, 335, 205},
+         false},
+        {"a run by its arrow", twoArrows, Anchor::arrow({300, 200}, {340, 200}), {310, 180, 330, 196}, true},
+        {"a run between two arrows",
+         twoArrows,
+         Anchor::arrow({300, 200}, {340, 200}),
+         {310, 212, 330, 228},
+         false},
+        {"a label asked for names nothing", twoDots, Anchor::asked(), {430, 250, 470, 260}, true},
+    };
+    for (const Case& c : cases) {
+        ScreenThings things;
+        GraphLines graphs;
+        c.draw(things, graphs);
+        EXPECT_EQ(rt::readsAsOwn(c.anchor, c.ink, things, graphs), c.readsAsOwn) << c.what;
+    }
+}
+
+TEST(LabelReads, AGraphBetweenALabelAndItsAnchorStandsAcross) {
+    GraphLines graphs;
+    graphs.addStraight({460, 150}, {460, 290}, 3);
+    const Anchor point = onPlane(Anchor::point({430, 280}, 4));
+    EXPECT_FALSE(rt::acrossGraph(point, {420, 240, 450, 270}, graphs));
+    EXPECT_TRUE(rt::acrossGraph(point, {470, 240, 500, 270}, graphs));
+    // A line's own graph runs up to its name: it is no other graph.
+    const Anchor end = Anchor::lineEnd({460, 150});
+    EXPECT_FALSE(rt::acrossGraph(end, {440, 120, 480, 140}, graphs));
+    // A graph through a label's own ink is hidden, not across.
+    EXPECT_FALSE(rt::acrossGraph(point, {445, 240, 475, 270}, graphs));
+}
+
+}  // namespace
