@@ -129,8 +129,9 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
     // as off a graph of dots.
     if (haloDepth_ == 0 && shape == Shape::segment && colour != kBackground && role == LineRole::givesWay &&
         m == Meaning::graph) {
+        const auto away = readingAway();
         graphs_.addStraight({x1, y1}, {x2, y2}, static_cast<float>(width));
-        graphDrawn([&] { op(0, 0, -1); });
+        graphDrawn([&] { op(0, 0, -1); }, away);
     } else if (haloDepth_ == 0 && (shape == Shape::segment || bar) && colour != kBackground &&
                role == LineRole::meaning && !store_.empty())
         makeWayForLine(x1, y1, x2, y2, half, [&] { op(0, 0, -1); });
@@ -221,19 +222,30 @@ void CanvasRuntime::discs(Meaning m, std::span<const Point> centres, float r, Co
     for (const Point& p : centres)
         if (path.empty() || std::hypot(p.x - path.back().x, p.y - path.back().y) >= kEvery) path.push_back(p);
     if (!same(path.back(), centres.back())) path.push_back(centres.back());
+    const auto away = readingAway();
     graphs_.add(path, 2 * std::fabs(r) + 1);
-    graphDrawn(draw);
+    graphDrawn(draw, away);
 }
 
-void CanvasRuntime::graphDrawn(const std::function<void()>& draw) {
+std::vector<const Anchor*> CanvasRuntime::readingAway() const {
+    std::vector<const Anchor*> away;
+    for (const auto& l : store_)
+        if (choice_.readsAway(l->anchor, l->ink, l->at)) away.push_back(&l->anchor);
+    return away;
+}
+
+void CanvasRuntime::graphDrawn(const std::function<void()>& draw, const std::vector<const Anchor*>& away) {
     // A line's label drawn before this graph that now stands as near it as
     // its own steps to where it names its own again; any label it would
     // run under steps off it, its own line's label by that line's end aside.
     const GraphLine& drawn = graphs_.back();
     stepAside(
         [&](const Anchor& anchor, const UnitBox& ink, Offset at) {
-            // A label the graph leaves reading as naming another thing.
-            if (choice_.readsAway(anchor, ink, at)) return true;
+            // A label the graph leaves reading as naming another thing; one
+            // that read so before stays, as nothing better was found then.
+            if (std::find(away.begin(), away.end(), &anchor) == away.end() &&
+                choice_.readsAway(anchor, ink, at))
+                return true;
             if (anchor.kind == Anchor::Kind::lineEnd) {
                 if (!choice_.byOwnGraph(anchor, ink, at)) return true;
                 if (same(drawn.path.back(), anchor.at)) return false;

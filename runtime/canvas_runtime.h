@@ -149,7 +149,12 @@ private:
     static std::vector<UnitBox> partsOf(const std::vector<LabelOp>& ops);
     // A graph just added to graphs_, drawn by draw: the labels it would run
     // under step to places that hide none of it.
-    void graphDrawn(const std::function<void()>& draw);
+    // away: the labels that read as naming another thing before it came
+    // (readingAway), which it does not move for that.
+    void graphDrawn(const std::function<void()>& draw, const std::vector<const Anchor*>& away);
+    // The standing labels that read as naming something else than their
+    // anchors, or across a graph from them, by their anchors.
+    std::vector<const Anchor*> readingAway() const;
     // Draws a label's operations at an offset, on its ground; returns the
     // label layer's number for it. A label kept in the store is given what
     // lies under its ink and, as they come, the pixels its grounds take.
