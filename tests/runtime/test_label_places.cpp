@@ -16,6 +16,7 @@
 #include "runtime/headless.h"
 #include "runtime/label_choice.h"
 #include "runtime/label_places.h"
+#include "runtime/label_reads.h"
 #include "runtime/reading_rules.h"
 
 namespace {
@@ -657,7 +658,8 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
 
 // A value marked on an axis has its places from its mark, its width and the
 // side the lesson asked for: along its own side, clear of the origin's "0",
-// a row down, the other side; beside the y axis, on the side of its guide
+// a row down, the other side, last across its axis; beside the y axis, on
+// the side of its guide
 // line asked for, across the axis, then the guide line's other side, and
 // last, in the row asked for, a step farther out on both sides, up to 28
 // units.
@@ -671,7 +673,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
     } cases[] = {
         {"x 460, left of its mark",
          onPlane(Anchor::mark({460, 300}, true, 30, true, 26)),
-         14,
+         16,
          {{1, {-4, 0}},
           {2, {0, 0}},
           {3, {-12, 0}},
@@ -680,14 +682,16 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {7, {38, 0}},
           {8, {52, 0}},
           {10, {19, 25}},
-          {13, {19, 50}}}},
+          {13, {19, 50}},
+          {14, {0, -39}},
+          {15, {38, -39}}}},
         {"x 380, its other side clear of the origin's 0",
          onPlane(Anchor::mark({380, 300}, true, 30, false, 26)),
-         14,
+         16,
          {{1, {4, 0}}, {2, {-55, 0}}, {4, {-79, 0}}, {5, {14, 0}}, {7, {-38, 0}}, {8, {-52, 0}}}},
         {"x 0, beside the y axis",
          onPlane(Anchor::mark({400, 300}, true, 30, true, 26)),
-         14,
+         16,
          {{7, {48, 0}}, {12, {48, 50}}}},
         {"y 200, over its guide line first",
          onPlane(Anchor::mark({400, 200}, false, 30)),
@@ -732,8 +736,9 @@ TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
     std::ostringstream& trace = screen.trace;
     // "7" (24 units across) asked for left of its mark at x 460; the guide
     // line to come runs down through its own place and the next two: it
-    // goes to the first place off it, clear of the origin's "0" before the
-    // farther step along its own side.
+    // goes to the first place off it that reads as its mark's, beside its
+    // mark on the other side (by the origin, clear of its "0", it would
+    // read as the origin's).
     r.keepClearOfLine(446, 300, 450, 340);
     {
         rt::HaloScope label(r, rt::Placing::movable, onPlane(Anchor::mark({460, 300}, true, 24, true, 26)));
@@ -742,7 +747,7 @@ TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
     const std::string t = trace.str();
     float x = 0, y = 0;
     ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text "), "text %f %f", &x, &y), 2) << t;
-    EXPECT_EQ(x, 408);
+    EXPECT_EQ(x, 464);
     EXPECT_EQ(y, 305);
 }
 
@@ -813,10 +818,11 @@ TEST(LabelPlaces, ASidesLengthStandsByItsSide) {
 }
 
 // A y value whose nearer places in the row it was asked for all lie on
-// graphs drawn before it stands a step farther out in that row, off them:
-// over its guide line left of the y axis, a graph through its own place and
-// one through its place across the axis.
-TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
+// graphs drawn before it stays in that row on its mark's side of them: a
+// step farther out it would read across a graph, as the graph's. Over its
+// guide line left of the y axis, a graph through its own place and one
+// through its place across the axis.
+TEST(LabelPlaces, AMarkedValueStaysOnItsMarksSideOfItsGraphs) {
     const struct {
         const char* what;
         Anchor anchor;
@@ -846,8 +852,9 @@ TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
         const Drawn d = lastTextAfter(r, screen.trace.str(), 0, "7", 3, 3);
         EXPECT_EQ(d.y, k.asked.y) << k.what << ": in the row asked for";
         EXPECT_LE(std::fabs(d.x - k.asked.x), 28 + 48) << k.what;
-        for (const auto& path : paths)
-            EXPECT_GT(reachOf(rt::labelGround(d.ink, {}), path), 0) << k.what << " at " << d.x;
+        rt::GraphLines lines;
+        for (const auto& path : paths) lines.add(path, 3);
+        EXPECT_FALSE(rt::acrossGraph(k.anchor, d.ink, lines)) << k.what << " at " << d.x;
     }
 }
 
