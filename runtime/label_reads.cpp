@@ -82,14 +82,6 @@ public:
             if (a.kind == Anchor::Kind::point) out_.push_back(at(a.at));
         for (const Point& c : graphs_.crossings()) out_.push_back(at(c));
     }
-    void lineEnds() {
-        for (const GraphLine& g : graphs_.all()) {
-            out_.push_back(at(g.path.front()));
-            out_.push_back(at(g.path.back()));
-        }
-        for (const Anchor& a : things_.anchors)
-            if (a.kind == Anchor::Kind::lineEnd) out_.push_back(at(a.at));
-    }
     void arrows() {
         out_.insert(out_.end(), things_.arrows.begin(), things_.arrows.end());
         for (const Anchor& a : things_.anchors)
@@ -160,9 +152,6 @@ bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& th
                 n.crossingsWithAxis(*anchor.plane, true);
                 n.crossingsWithAxis(*anchor.plane, false);
             }
-            break;
-        case Anchor::Kind::lineEnd:
-            n.lineEnds();
             break;
         case Anchor::Kind::arrow:
             own = {anchor.fromOr(), anchor.at};

@@ -2,9 +2,11 @@
 // What a label at a place reads as naming. A pupil takes a number by an axis
 // for the value of whatever on that axis it stands nearest (a tick, a mark,
 // a graph's crossing with the axis, the origin), a coordinate pair for the
-// nearest dot or crossing, a line's name for the nearest line end, a run or
-// rise for the nearest arrow. A place is fit only where the label's own
-// anchor is the nearest of these by a clear margin.
+// nearest dot or crossing, a run or rise for the nearest arrow. A place is
+// fit only where the label's own anchor is the nearest of these by a clear
+// margin. A line's name is weighed by its graph (label_choice.h's
+// namesAnother), not here: by line ends alone it would leave the places a
+// line's name reads best at, by its own line, for others.
 #pragma once
 
 #include <utility>
