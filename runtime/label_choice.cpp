@@ -91,6 +91,8 @@ float& termOf(PlaceCost& c, Term t) {
             return c.taken;
         case Term::acrossSide:
             return c.acrossSide;
+        case Term::besidePoint:
+            return c.besidePoint;
         case Term::readsAsOther:
             return c.readsAsOther;
         case Term::acrossGraph:
@@ -128,9 +130,10 @@ bool has(Terms set, Term t) { return (set & term(t)) != 0; }
 // The terms a look may rule a place out by, asked cheapest first: a place
 // is passed over at the first it fails, the labels' room asked late, and
 // untidy, which a look may ask where it takes tidy places only, last.
-constexpr Term kRuledOutBy[] = {Term::farFromFirst, Term::acrossSide,   Term::outOfRow,   Term::overCrossing,
-                                Term::hidesGraph,   Term::outsidePlane, Term::byCrossing, Term::namesAnother,
-                                Term::acrossGraph,  Term::readsAsOther, Term::taken,      Term::untidy};
+constexpr Term kRuledOutBy[] = {Term::farFromFirst, Term::acrossSide,   Term::outOfRow,    Term::overCrossing,
+                                Term::hidesGraph,   Term::outsidePlane, Term::byCrossing,  Term::namesAnother,
+                                Term::acrossGraph,  Term::readsAsOther, Term::besidePoint, Term::taken,
+                                Term::untidy};
 // The terms weighed, in PlaceCost's order, and the order they are worked
 // out in, cheapest first.
 constexpr Term kWeighed[] = {Term::cutsMore, Term::untidy, Term::hidden};
@@ -232,6 +235,9 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
             return !free(o);
         case Term::acrossSide:
             return !keepsSide(anchor_, ink_, o);
+        case Term::besidePoint:
+            return choice_.things_ &&
+                   rt::besidePoint(anchor_, moved(ink_, o), *choice_.things_, choice_.graphs_);
         case Term::readsAsOther:
             return choice_.things_ && !readsAsOwn(anchor_, moved(ink_, o), *choice_.things_, choice_.graphs_);
         case Term::acrossGraph:
@@ -419,6 +425,7 @@ Terms LabelChoice::fitOnly(Weigher& w) const {
     };
     if (some(clear)) return taken | clear;
     if (some(fit)) return taken | fit;
+    if (some(term(Term::besidePoint))) return taken | term(Term::besidePoint);
     return taken;
 }
 
@@ -426,10 +433,11 @@ Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<co
                           bool ownDotAside, std::optional<Offset> stay) const {
     Weigher w(*this, anchor, ink, parts, ownDotAside);
     const Terms taken = fitOnly(w);
-    if (taken == term(Term::taken)) {
+    if ((taken & ~term(Term::besidePoint)) == term(Term::taken)) {
         // No place reads as the label's own: the lesson's, where it is free
         // and hides no graph, is as good as any and the one it meant.
-        const Terms own = taken | term(Term::acrossSide) | term(Term::overCrossing) | term(Term::hidesGraph);
+        const Terms own = taken | term(Term::besidePoint) | term(Term::acrossSide) |
+                          term(Term::overCrossing) | term(Term::hidesGraph);
         if (things_ && leaves(w, own, Offset{})) return Offset{};
     } else if (stay && !leaves(w, taken & ~term(Term::taken), *stay)) {
         stay.reset();

@@ -32,6 +32,7 @@ struct PlaceCost {
     // Terms that rule a place out.
     float taken = 0;         // the labels' room finds something there (a text, a dot, another label)
     float acrossSide = 0;    // across its anchor's side of its plane's axes
+    float besidePoint = 0;   // a scale number beside a dot or crossing not its own (label_reads.h)
     float readsAsOther = 0;  // as near something else it could name as its own anchor (label_reads.h)
     float acrossGraph = 0;   // a graph between it and its anchor
     float outOfRow = 0;      // a value by a mark, out of the row the lesson asked for it in
@@ -59,6 +60,7 @@ struct PlaceCost {
 enum class Term : std::uint8_t {
     taken,
     acrossSide,
+    besidePoint,
     readsAsOther,
     acrossGraph,
     outOfRow,
@@ -72,7 +74,7 @@ enum class Term : std::uint8_t {
     untidy,
     hidden,
 };
-constexpr int kTerms = 14;
+constexpr int kTerms = 15;
 // A set of terms.
 using Terms = unsigned;
 constexpr Terms term(Term t) { return 1u << static_cast<unsigned>(t); }
@@ -126,7 +128,8 @@ private:
     const ScreenThings* things_;
     class Weigher;
     // The terms every look of a label's choice rules out by: what is
-    // taken, and where some place reads as the label's own, what does not.
+    // taken, and where some place reads as the label's own, what does not;
+    // where none does, a scale number's places beside another point.
     Terms fitOnly(Weigher& w) const;
     // A place a look found: where, its rank among the places, its cost.
     struct Found {

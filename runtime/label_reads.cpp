@@ -6,6 +6,9 @@
 #include <limits>
 #include <span>
 
+#include "runtime/canvas.h"
+#include "runtime/reading_rules.h"
+
 namespace rt {
 
 namespace {
@@ -130,6 +133,22 @@ void ScreenThings::eraseWithin(const UnitBox& box) {
     std::erase_if(anchors, [&](const Anchor& a) { return in(a.at) && (!a.from || in(*a.from)); });
 }
 
+bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
+                 const GraphLines& graphs) {
+    if (!anchor.plane || (anchor.kind != Anchor::Kind::tick && anchor.kind != Anchor::Kind::origin))
+        return false;
+    constexpr float kDotInk = 3, kApart = reading::kApart + 2 * Canvas::kGroundMargin + kDotInk;
+    auto beside = [&](Point p) {
+        if (std::hypot(p.x - anchor.at.x, p.y - anchor.at.y) <= kOn) return false;
+        if (anchor.kind == Anchor::Kind::tick &&
+            std::fabs(anchor.across ? p.x - anchor.at.x : p.y - anchor.at.y) <= kOn)
+            return false;
+        return std::max({ink.x0 - p.x, p.x - ink.x1, ink.y0 - p.y, p.y - ink.y1}) < kApart;
+    };
+    return std::any_of(things.dots.begin(), things.dots.end(), beside) ||
+           std::any_of(graphs.crossings().begin(), graphs.crossings().end(), beside);
+}
+
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                 const GraphLines& graphs) {
     Nameables n(things, graphs);
@@ -138,10 +157,11 @@ bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& th
         case Anchor::Kind::tick:
         case Anchor::Kind::mark:
             if (!anchor.plane) return true;
+            if (besidePoint(anchor, ink, things, graphs)) return false;
             n.onAxis(*anchor.plane, anchor.across);
             break;
         case Anchor::Kind::origin:
-            if (!anchor.plane) return true;
+            if (!anchor.plane || besidePoint(anchor, ink, things, graphs)) return !anchor.plane;
             n.onAxis(*anchor.plane, true);
             n.onAxis(*anchor.plane, false);
             n.dots();

@@ -48,6 +48,15 @@ constexpr float kClearMargin = 1.5f;
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                 const GraphLines& graphs);
 
+// Whether a scale number or the origin's "0" stands beside a dot or two
+// graphs' crossing not its own, and reads as that point's value (a "-5"
+// under a crossing at -4 gives its height): their grounds kApart apart at
+// least each way. A point at the number's own value across its axis (a dot
+// at x = 5 by the x scale's "5") is its own. A label of another kind never
+// does.
+bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
+                 const GraphLines& graphs);
+
 // Whether the way from a label's anchor to its ink crosses a graph (a line's
 // label: another graph than its own): the label reads across it, as naming
 // what lies on the graph's other side.

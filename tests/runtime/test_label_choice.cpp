@@ -23,10 +23,10 @@ using rt::PlaceCost;
 using rt::Term;
 using rt::UnitBox;
 
-constexpr Term kAll[] = {Term::taken,      Term::acrossSide,   Term::readsAsOther, Term::acrossGraph,
-                         Term::outOfRow,   Term::overCrossing, Term::hidesGraph,   Term::outsidePlane,
-                         Term::byCrossing, Term::namesAnother, Term::farFromFirst, Term::cutsMore,
-                         Term::untidy,     Term::hidden};
+constexpr Term kAll[] = {Term::taken,        Term::acrossSide, Term::besidePoint,  Term::readsAsOther,
+                         Term::acrossGraph,  Term::outOfRow,   Term::overCrossing, Term::hidesGraph,
+                         Term::outsidePlane, Term::byCrossing, Term::namesAnother, Term::farFromFirst,
+                         Term::cutsMore,     Term::untidy,     Term::hidden};
 
 // Of two costs alike before a term, the one less there is the cheaper,
 // though it is worse on every term after it.
@@ -90,6 +90,17 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {60, -60},
          {}},
         {Term::acrossSide, [](Scene) {}, onPlane(Anchor::point({430, 280}, 4)), aboveRight, {}, {}, {0, 50}},
+        // A y scale number away from two graphs' crossing, then just under it.
+        {Term::besidePoint,
+         [](Scene s) {
+             s.graphs.addStraight({330, 300}, {410, 380}, 3);
+             s.graphs.addStraight({330, 380}, {410, 300}, 3);
+         },
+         onPlane(Anchor::tick({400, 350}, false)),
+         {370, 345, 392, 365},
+         {},
+         {0, 40},
+         {}},
         // A value by its mark, then over a graph's crossing with its axis.
         {Term::readsAsOther,
          [](Scene s) {
