@@ -148,8 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         // them, beside its point, low enough that its ")" keeps off the dot.
         IntegerCase{-3, -1, "右へ1進むと、下へ3進むから ", "傾きは、ﾀ-3/1ﾀ=-3", "答　y=-3x-1", 52, 20},
         IntegerCase{3, 3, "右へ1進むと、上へ3進むから ", "傾きは、ﾀ3/1ﾀ=3", "答　y=3x+3"},
-        // (0,1)'s label a little left, off the line running down-left from its point.
-        IntegerCase{2, 1, "右へ1進むと、上へ2進むから ", "傾きは、ﾀ2/1ﾀ=2", "答　y=2x+1", 0, -8}),
+        // (0,1)'s label up-left of its point, left of the y axis and off the
+        // line running down-left from it: 182 left, it stood nearer the
+        // line's crossing with the x axis than its own point.
+        IntegerCase{2, 1, "右へ1進むと、上へ2進むから ", "傾きは、ﾀ2/1ﾀ=2", "答　y=2x+1", -25.4f, 40.6f}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- Practice two: chosen numbers -------------------------------------------------------
@@ -365,7 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"-5=-3a+1", "40 400 0"}, {"-3a=-5-1=-6", "40 450 0"}, {"a=ﾀ-6/-3ﾀ=2", "40 520 3"}},
                   4,
                   4},
-        // The intercept's label 4 down, its minus off the ink above it.
+        // The intercept's label left of the y axis, level with its dot and
+        // clear of the line's crossing with the x axis above it, where it
+        // reads as its dot's.
         PointCase{-3,
                   -2,
                   2,
@@ -373,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"-8=2a-2", "40 400 0"},
                    {"2a=-8+2=-6", "40 450 0"},
                    {"a=ﾀ-6/2ﾀ=-3", "40 520 3"}},
-                  4}),
+                  36}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(InterceptAndPointTexts, Answers) {

@@ -379,10 +379,11 @@ TEST(IntersectionIntro, PlaneTwoLinesThePointAndTheColumns) {
     const Trace trace(lines);
     // The intersection (2,-1) on the plane with its origin at (960, 190), twice.
     EXPECT_EQ(trace.dots(Disc{.at = At(1040, 230), .r = 6, .colour = ink::answer, .width = 5}).size(), 2u);
-    // Its label 16 lower than asked and right of x+y=1, which runs on
-    // down-right from the point: its ground hides neither line.
+    // Its label under the point, x+y=1 giving way beneath it: right of
+    // x+y=1, where it hid neither line, it stood nearer x-2y=4's crossing
+    // with the x axis than its own point, and read as that point's.
     EXPECT_FALSE(
-        trace.glyphs({.text = "(", .colour = ink::answer, .in = Box{1100.5f, 1103.5f, 234.5f, 237.5f}})
+        trace.glyphs({.text = "(", .colour = ink::answer, .in = Box{1000.5f, 1003.5f, 254.5f, 257.5f}})
             .empty());
     // x-2y=4 ends at the right edge (5, 0.5): its label 108 left, 74 up
     // (its "2" two characters on), 10 off the axis letter x below it; x+y=1

@@ -209,12 +209,13 @@ TEST(PointOnGraphCheck, EachPointWithItsVerdict) {
               1u);
     // Each label inside the plane, its ground too: A up-right of its dot,
     // off the scale number and the plane's left edge, by which the
-    // working's "から" stands; B left of its dot, inside the frame's right
-    // edge, over the line it is on.
+    // working's "から" stands; B up-left of its dot, inside the frame's
+    // right edge, over the line it is on, clearly nearer its dot than the
+    // line's crossing with the x axis below, which it would read as.
     EXPECT_FALSE(trace.glyphs({.text = "A", .colour = ink::heading, .near = Near{776.8f, 242.2f, 0.5f, 0.5f}})
                      .empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "B", .colour = ink::answer, .near = Near{1120, 115, 0.5f, 0.5f}}).empty());
+        trace.glyphs({.text = "B", .colour = ink::answer, .near = Near{1128, 102, 0.5f, 0.5f}}).empty());
 }
 
 // ---- Slope triangles: question 2 -----------------------------------------------------------------
