@@ -135,8 +135,7 @@ void ScreenThings::eraseWithin(const UnitBox& box) {
 
 bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                  const GraphLines& graphs) {
-    if (!anchor.plane || (anchor.kind != Anchor::Kind::tick && anchor.kind != Anchor::Kind::origin))
-        return false;
+    if (!anchor.plane || anchor.kind != Anchor::Kind::tick) return false;
     constexpr float kDotInk = 3, kApart = reading::kApart + 2 * Canvas::kGroundMargin + kDotInk;
     auto beside = [&](Point p) {
         if (std::hypot(p.x - anchor.at.x, p.y - anchor.at.y) <= kOn) return false;
@@ -161,7 +160,7 @@ bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& th
             n.onAxis(*anchor.plane, anchor.across);
             break;
         case Anchor::Kind::origin:
-            if (!anchor.plane || besidePoint(anchor, ink, things, graphs)) return !anchor.plane;
+            if (!anchor.plane) return true;
             n.onAxis(*anchor.plane, true);
             n.onAxis(*anchor.plane, false);
             n.dots();

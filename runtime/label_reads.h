@@ -48,12 +48,12 @@ constexpr float kClearMargin = 1.5f;
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                 const GraphLines& graphs);
 
-// Whether a scale number or the origin's "0" stands beside a dot or two
-// graphs' crossing not its own, and reads as that point's value (a "-5"
-// under a crossing at -4 gives its height): their grounds kApart apart at
-// least each way. A point at the number's own value across its axis (a dot
-// at x = 5 by the x scale's "5") is its own. A label of another kind never
-// does.
+// Whether a scale number stands beside a dot or two graphs' crossing not
+// its own, and reads as that point's value (a "-5" under a crossing at -4
+// gives its height): their grounds kApart apart at least each way. A point
+// at the number's own value across its axis (a dot at x = 5 by the x
+// scale's "5") is its own. The origin's "0" keeps to its corners left of
+// the y axis, weighed by readsAsOwn alone; no label of another kind is.
 bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                  const GraphLines& graphs);
 
