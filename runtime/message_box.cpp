@@ -500,6 +500,55 @@ void endsWithBoxProcess() {
     if (getppid() != boxProcess) _exit(0);  // the box's process ended before the link was made
 }
 
+// How the try at the program's own box ended, as the status of the process
+// that made it.
+enum class OwnBoxEnd { shown = 0, cannotDraw = 1, withoutVideo = 2 };
+
+// The program's own box, where it can be drawn: shown, or why not. Short of
+// memory, or without video, SDL's box must go without video too.
+OwnBoxEnd tryOwnBox(const char* title, const Message& why, pid_t owner,
+                    std::span<const std::uint8_t> iconPng) {
+    try {
+        // The face first: short of memory, it is what the box cannot do
+        // without, and SDL's box needs no face.
+        const StandaloneFace face(kGothicFace);
+        if (!startVideo()) return OwnBoxEnd::withoutVideo;
+        return showOwnMessageBox(title, why, face, owner, iconPng) ? OwnBoxEnd::shown : OwnBoxEnd::cannotDraw;
+    } catch (const std::bad_alloc&) {
+        return OwnBoxEnd::withoutVideo;
+    } catch (const FatalError& e) {
+        // No face, or short of memory for the box's own picture.
+        return e.memory ? OwnBoxEnd::withoutVideo : OwnBoxEnd::cannotDraw;
+    } catch (const std::exception&) {
+        return OwnBoxEnd::cannotDraw;
+    }
+}
+
+// tryOwnBox in a child of the box's process: what a try that ran short of
+// memory leaves behind (fontconfig's caches, the face, the video driver's
+// libraries, a fragmented heap) goes with the child, and SDL's box has all
+// of the box's process's memory. A child that crashed (Xlib asserts when it
+// cannot allocate a reply) ran short too. Without a child, the try is made
+// in the box's process itself.
+OwnBoxEnd tryOwnBoxApart(const char* title, const Message& why, pid_t owner,
+                         std::span<const std::uint8_t> iconPng) {
+    const pid_t child = fork();
+    if (child == 0) _exit(static_cast<int>(tryOwnBox(title, why, owner, iconPng)));
+    if (child < 0) return tryOwnBox(title, why, owner, iconPng);
+    int status = 0;
+    while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status)) return OwnBoxEnd::withoutVideo;
+    switch (WEXITSTATUS(status)) {
+        case static_cast<int>(OwnBoxEnd::shown):
+            return OwnBoxEnd::shown;
+        case static_cast<int>(OwnBoxEnd::cannotDraw):
+            return OwnBoxEnd::cannotDraw;
+        default:
+            return OwnBoxEnd::withoutVideo;
+    }
+}
+
 // The box, in the box's process: the program's own where it can be drawn,
 // else SDL's, with the English alone (its box draws with the X server's
 // core fonts, which hold no Japanese). owner is the program's process id.
@@ -520,32 +569,16 @@ void runBox(const char* title, const Message& why, pid_t owner, std::span<const 
     // The window's pixels in plain memory, as the lessons' window has them:
     // no GL driver is loaded, nor a context made, to show a few lines.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // SDL's box, where the program's cannot be shown, goes through the video
-    // driver started, X11's where DISPLAY is set: without one SDL tries
-    // Wayland's box first, by way of zenity, and where that fails to start
-    // its X11 box at times fails too. Only without video (short of memory
-    // for it, or for the box's own face) it goes without.
-    bool shown = false, withoutVideo = false;
-    try {
-        // The face first: short of memory, it is what the box cannot do
-        // without, and SDL's box needs no face.
-        const StandaloneFace face(kGothicFace);
-        withoutVideo = !startVideo();
-        shown = !withoutVideo && showOwnMessageBox(title, why, face, owner, iconPng);
-    } catch (const std::bad_alloc&) {
-        withoutVideo = true;
-    } catch (const FatalError& e) {
-        // No face, or short of memory for the box's own picture.
-        withoutVideo = e.memory;
-    } catch (const std::exception&) {
-    }
-    if (!shown) {
-        if (!withoutVideo && !SDL_WasInit(SDL_INIT_VIDEO)) withoutVideo = !startVideo();
-        // Video's own memory would leave SDL's box none.
-        if (withoutVideo) SDL_Quit();
-        logLine("desktop box\n");
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
-    }
+    const OwnBoxEnd own = tryOwnBoxApart(title, why, owner, iconPng);
+    if (own == OwnBoxEnd::shown) return;
+    // SDL's box goes through the video driver started, X11's where DISPLAY
+    // is set: without one SDL tries Wayland's box first, by way of zenity,
+    // and where that fails to start its X11 box at times fails too. Only
+    // without video (short of memory for it, or for the box's own face) it
+    // goes without, as video's own memory would leave its box none.
+    if (own == OwnBoxEnd::withoutVideo || !startVideo()) SDL_Quit();
+    logLine("desktop box\n");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
     SDL_Quit();
 }
 
