@@ -524,12 +524,18 @@ OwnBoxEnd tryOwnBox(const char* title, const Message& why, pid_t owner,
     }
 }
 
+// Signals that end a box on purpose (a user, a session's end), where the
+// others are a crash.
+bool endedOnPurpose(int sig) {
+    return sig == SIGKILL || sig == SIGTERM || sig == SIGINT || sig == SIGHUP || sig == SIGQUIT;
+}
+
 // tryOwnBox in a child of the box's process: what a try that ran short of
 // memory leaves behind (fontconfig's caches, the face, the video driver's
 // libraries, a fragmented heap) goes with the child, and SDL's box has all
 // of the box's process's memory. A child that crashed (Xlib asserts when it
-// cannot allocate a reply) ran short too. Without a child, the try is made
-// in the box's process itself.
+// cannot allocate a reply) ran short too; one ended on purpose was the box,
+// ended. Without a child, the try is made in the box's process itself.
 OwnBoxEnd tryOwnBoxApart(const char* title, const Message& why, pid_t owner,
                          std::span<const std::uint8_t> iconPng) {
     const pid_t child = fork();
@@ -538,7 +544,8 @@ OwnBoxEnd tryOwnBoxApart(const char* title, const Message& why, pid_t owner,
     int status = 0;
     while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
     }
-    if (!WIFEXITED(status)) return OwnBoxEnd::withoutVideo;
+    if (WIFSIGNALED(status))
+        return endedOnPurpose(WTERMSIG(status)) ? OwnBoxEnd::shown : OwnBoxEnd::withoutVideo;
     switch (WEXITSTATUS(status)) {
         case static_cast<int>(OwnBoxEnd::shown):
             return OwnBoxEnd::shown;
