@@ -423,8 +423,8 @@ private:
 
 // Shows why in a window of its own, drawn in face, with the program's
 // (owner's) class and process id on it, until it is answered. Video must be
-// started. False, with nothing shown, where the box cannot be drawn (face
-// draws not even the English, no window to draw on).
+// started. False where the box cannot be drawn (face draws not even the
+// English, no window to draw on) or its events cannot be read.
 bool showOwnMessageBox(const char* title, const Message& why, const StandaloneFace& face, pid_t owner,
                        std::span<const std::uint8_t> iconPng) {
     const std::vector<std::string> paragraphs = boxParagraphs(face, why);
@@ -436,6 +436,8 @@ bool showOwnMessageBox(const char* title, const Message& why, const StandaloneFa
     bool pressed = false;
     KeyAnswers keys;
     SDL_Event e;
+    // SDL_WaitEvent fails where it cannot read the display (short of
+    // memory): the box may never have shown, and SDL's takes its place.
     while (SDL_WaitEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -466,7 +468,7 @@ bool showOwnMessageBox(const char* title, const Message& why, const StandaloneFa
                 break;
         }
     }
-    return true;
+    return false;
 }
 
 // A moment's failure to reach a busy X server is tried again, as the
@@ -480,9 +482,16 @@ bool startVideo() {
     return false;
 }
 
+// How the try at the program's own box ended, as the status of the process
+// that made it (shown: or ended on purpose, nothing more to show).
+enum class OwnBoxEnd { shown = 0, cannotDraw = 1, withoutVideo = 2 };
+
 // The box's process when its display goes: the program has said why
-// already, and ends as it would have; the box ends without a word.
-int displayLost(Display*) { _exit(0); }
+// already, and ends as it would have; the box ends without a word. Xlib
+// ends so too where it cannot allocate a reply, so that a try at the
+// program's own box that ends here is one short of memory: SDL's box
+// follows, and fails at once where the display is really gone.
+int displayLost(Display*) { _exit(static_cast<int>(OwnBoxEnd::withoutVideo)); }
 
 // An X error in the box's process, such as the BadWindow SDL's wake-up
 // message meets when the box's window is gone: nothing the box could mend,
@@ -499,10 +508,6 @@ void endsWithBoxProcess() {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != boxProcess) _exit(0);  // the box's process ended before the link was made
 }
-
-// How the try at the program's own box ended, as the status of the process
-// that made it.
-enum class OwnBoxEnd { shown = 0, cannotDraw = 1, withoutVideo = 2 };
 
 // The program's own box, where it can be drawn: shown, or why not. Short of
 // memory, or without video, SDL's box must go without video too.
@@ -580,10 +585,11 @@ void runBox(const char* title, const Message& why, pid_t owner, std::span<const 
     if (own == OwnBoxEnd::shown) return;
     // SDL's box goes through the video driver started, X11's where DISPLAY
     // is set: without one SDL tries Wayland's box first, by way of zenity,
-    // and where that fails to start its X11 box at times fails too. Only
-    // without video (short of memory for it, or for the box's own face) it
-    // goes without, as video's own memory would leave its box none.
-    if (own == OwnBoxEnd::withoutVideo || !startVideo()) SDL_Quit();
+    // and where that fails (as it does short of memory) its X11 box at
+    // times fails too. This process has all of its memory again, so video
+    // is tried even after a try short of memory; only where it cannot start
+    // (no display, too little memory) the box goes without.
+    if (!startVideo()) SDL_Quit();
     logLine("desktop box\n");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
     SDL_Quit();
