@@ -140,7 +140,7 @@ private:
     // own graph than any other.
     GraphLines graphs_;
     // Where a label stands, chosen among its places over the two.
-    LabelChoice choice_{labels_, graphs_};
+    LabelChoice choice_{labels_, graphs_, &store_};
     // The boxes of a label's operations, with the minuses texts begin with.
     static std::vector<UnitBox> partsOf(const std::vector<LabelOp>& ops);
     // A graph just added to graphs_, drawn by draw: the labels it would run

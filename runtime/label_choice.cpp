@@ -64,6 +64,26 @@ bool LabelChoice::nearCrossing(const Anchor& anchor, const UnitBox& ground) cons
     return false;
 }
 
+bool LabelChoice::readsAsOne(const Anchor& anchor, const UnitBox& ink, Offset at) const {
+    if (anchor.kind != Anchor::Kind::tick) return false;
+    const UnitBox t{ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy};
+    // Across its axis it may come in line with the axis letter, which it
+    // reads with as a coefficient unless it keeps twice the numbers' gap.
+    constexpr float k = reading::kApart;
+    if (!ownSideOfTick(anchor, ink, at) && labels_.byLetter({t.x0 - k, t.y0, t.x1 + k, t.y1})) return true;
+    if (!store_ || !outsideFrame(anchor, ink, at)) return false;
+    const PlaneOf& p = *anchor.plane;
+    return std::any_of(store_->begin(), store_->end(), [&](const auto& l) {
+        const Anchor& other = l->anchor;
+        if (other.kind != Anchor::Kind::tick || other.across == anchor.across || !other.plane ||
+            !same(other.plane->origin, p.origin))
+            return false;
+        const UnitBox u{l->ink.x0 + l->at.dx, l->ink.y0 + l->at.dy, l->ink.x1 + l->at.dx,
+                        l->ink.y1 + l->at.dy};
+        return (u.x0 < t.x1 && t.x0 < u.x1) || (u.y0 < t.y1 && t.y0 < u.y1);
+    });
+}
+
 bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
     if (anchor.kind != Anchor::Kind::lineEnd || graphs_.size() < 2) return true;
     const std::vector<GraphLine>& graphs = graphs_.all();
@@ -97,6 +117,8 @@ float& termOf(PlaceCost& c, Term t) {
             return c.hidesGraph;
         case Term::outsidePlane:
             return c.outsidePlane;
+        case Term::readsAsOne:
+            return c.readsAsOne;
         case Term::byCrossing:
             return c.byCrossing;
         case Term::namesAnother:
@@ -123,8 +145,8 @@ bool has(Terms set, Term t) { return (set & term(t)) != 0; }
 // is passed over at the first it fails, the labels' room asked late, and
 // untidy, which a look may ask where it takes tidy places only, last.
 constexpr Term kRuledOutBy[] = {Term::farFromFirst, Term::acrossSide,   Term::outOfRow,   Term::overCrossing,
-                                Term::hidesGraph,   Term::outsidePlane, Term::byCrossing, Term::namesAnother,
-                                Term::taken,        Term::untidy};
+                                Term::hidesGraph,   Term::outsidePlane, Term::byCrossing, Term::readsAsOne,
+                                Term::namesAnother, Term::taken,        Term::untidy};
 // The terms weighed, in PlaceCost's order, and the order they are worked
 // out in, cheapest first.
 constexpr Term kWeighed[] = {Term::cutsMore, Term::untidy, Term::hidden};
@@ -234,6 +256,8 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
             return hidden() >= kHidesNone;
         case Term::outsidePlane:
             return !insidePlane(anchor_, ink_, o);
+        case Term::readsAsOne:
+            return choice_.readsAsOne(anchor_, ink_, o);
         case Term::byCrossing:
             return choice_.nearCrossing(anchor_, labelGround(ink_, o));
         case Term::namesAnother:
@@ -403,7 +427,9 @@ bool LabelChoice::leaves(Weigher& w, Terms rulesOut, Offset o) const {
 Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
                           bool ownDotAside, std::optional<Offset> stay) const {
     Weigher w(*this, anchor, ink, parts, ownDotAside);
-    const Terms taken = term(Term::taken);
+    // A scale number out of its frame among the other axis's numbers reads
+    // as one of them: no better than a place taken.
+    const Terms taken = term(Term::taken) | term(Term::readsAsOne);
     if (graphs_.empty()) return insideIfFree(w, taken, firstPreferred(w, taken));
     // A graph gives way under a label's ground, yet what it hides there the
     // pupil cannot read: the first place that hides none of any graph, the

@@ -228,7 +228,7 @@ float tickSlide(const Anchor& a) {
 // Where a scale number stands just outside the plane's frame in its own
 // row, as a move of its ink: an x scale number under the frame, in its
 // column; a y scale number left of it, in its row.
-std::optional<Offset> outsideFrame(const Anchor& a, const UnitBox& ink) {
+std::optional<Offset> frameOffset(const Anchor& a, const UnitBox& ink) {
     constexpr float kOutside = 6;
     if (!a.plane) return std::nullopt;
     if (a.across) return Offset{0, a.plane->frameTo.y + kOutside - ink.y0};
@@ -236,8 +236,10 @@ std::optional<Offset> outsideFrame(const Anchor& a, const UnitBox& ink) {
 }
 
 // Under (or beside) its tick, a little along the axis or off it, nearest
-// first; where those are taken, just outside the frame in its own row; then
-// the same across the axis, a y scale number's minus kept off the axis.
+// first; where those are taken, the same across the axis, a y scale
+// number's minus kept off the axis; last, just outside the frame in its own
+// row, where it reads with the other axis's numbers by the frame's corner
+// unless none stands there (label_choice.h's readsAsOne).
 void byTick(Places& places, const Anchor& a) {
     const UnitBox& ink = places.ink;
     const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
@@ -268,8 +270,8 @@ void byTick(Places& places, const Anchor& a) {
     };
     for (const Step& st : steps)
         if (st.off != 0 || st.along != 0) put(st.along, away * st.off);
-    if (const auto o = outsideFrame(a, ink)) places.offset(o->dx, o->dy);
     for (const Step& st : steps) put(st.along, mirror - away * st.off);
+    if (const auto o = frameOffset(a, ink)) places.offset(o->dx, o->dy);
 }
 
 // Below-left of the origin; where that is taken (a graph or an arrow
@@ -430,6 +432,12 @@ bool byLineEnd(const Anchor& a, const UnitBox& asked, Offset at) {
     const float m = Canvas::kGroundMargin + reading::kPiece;
     return a.kind == Anchor::Kind::lineEnd && a.at.x > asked.x0 + at.dx - m &&
            a.at.x < asked.x1 + at.dx + m && a.at.y > asked.y0 + at.dy - m && a.at.y < asked.y1 + at.dy + m;
+}
+
+bool outsideFrame(const Anchor& a, const UnitBox& asked, Offset at) {
+    if (a.kind != Anchor::Kind::tick) return false;
+    const auto o = frameOffset(a, asked);
+    return o && o->dx == at.dx && o->dy == at.dy;
 }
 
 bool ownSideOfTick(const Anchor& a, const UnitBox& asked, Offset at) {

@@ -45,6 +45,10 @@ bool byLineEnd(const Anchor& anchor, const UnitBox& asked, Offset at);
 // free.
 bool ownSideOfTick(const Anchor& anchor, const UnitBox& asked, Offset at);
 
+// Whether a scale number, moved by at, stands at its place just outside its
+// plane's frame (label_places.cpp's last for a tick).
+bool outsideFrame(const Anchor& anchor, const UnitBox& asked, Offset at);
+
 // Whether a line's label, moved by at, stands on its line (the whole line
 // from `from` to `at`, where the anchor gives it) rather than beside it, its
 // ground hiding a piece of what it names.

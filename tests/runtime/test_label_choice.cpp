@@ -14,6 +14,7 @@
 #include "runtime/graph_lines.h"
 #include "runtime/label_choice.h"
 #include "runtime/label_layer.h"
+#include "runtime/label_store.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ using rt::Term;
 using rt::UnitBox;
 
 constexpr Term kAll[] = {Term::taken,        Term::acrossSide,   Term::outOfRow,   Term::overCrossing,
-                         Term::hidesGraph,   Term::outsidePlane, Term::byCrossing, Term::namesAnother,
-                         Term::farFromFirst, Term::cutsMore,     Term::untidy,     Term::hidden};
+                         Term::hidesGraph,   Term::outsidePlane, Term::readsAsOne, Term::byCrossing,
+                         Term::namesAnother, Term::farFromFirst, Term::cutsMore,   Term::untidy,
+                         Term::hidden};
 
 // Of two costs alike before a term, the one less there is the cheaper,
 // though it is worse on every term after it.
@@ -54,6 +56,8 @@ const rt::TextStyle kDigits{"ゴシック", 16, true, false};
 struct Scene {
     rt::Canvas& canvas;
     rt::GraphLines& graphs;
+    rt::LabelStore& store;
+    rt::LabelLayer& labels;
 };
 
 // y = x and y = 400 - x, crossing at (200, 200).
@@ -105,6 +109,29 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {},
          {},
          {0, -160}},
+        // The y scale's number at y = -100 left of the frame, in the column
+        // of the x scale's number at the frame's left edge.
+        {Term::readsAsOne,
+         [](Scene s) {
+             s.store.add({.ink = {186, 304, 214, 326}, .anchor = onPlane(Anchor::tick({200, 300}, true))});
+         },
+         onPlane(Anchor::tick({400, 400}, false)),
+         {372, 390, 396, 410},
+         {},
+         {},
+         {200 - 6 - 396, 0}},
+        // The x scale's number at x = 100 above its axis, 15 left of the
+        // letter "x": clear of it, yet in line with it, "5x".
+        {Term::readsAsOne,
+         [](Scene s) {
+             s.labels.letterLaid(testing_support::drawLabel(
+                 s.labels, s.canvas, [&] { s.canvas.symbol("x", 525, 264, 1, 1, 0, kDigits); }));
+         },
+         onPlane(Anchor::tick({500, 300}, true)),
+         {490, 304, 510, 326},
+         {},
+         {},
+         {0, -40}},
         // Left of a graph where it crosses the x axis.
         {Term::byCrossing,
          [](Scene s) {
@@ -151,9 +178,10 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         rt::Canvas canvas(2);
         rt::LabelLayer labels(canvas);
         rt::GraphLines graphs;
-        c.draw({canvas, graphs});
+        rt::LabelStore store;
+        c.draw({canvas, graphs, store, labels});
         testing_support::hear(canvas, labels);
-        const rt::LabelChoice choice(labels, graphs);
+        const rt::LabelChoice choice(labels, graphs, &store);
         rt::LabelChoice::Look look = c.look;
         // The look asks every term up to the one the case is about.
         for (const Term t : kAll) {

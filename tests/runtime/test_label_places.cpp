@@ -955,8 +955,9 @@ TEST(LabelPlaces, ABarFromAPointLeavesItAPoint) {
 }
 
 // A scale number slides along its axis less than half a grid step; crowded
-// on its side, it goes just outside the plane's frame in its own row before
-// it goes across its axis.
+// on its side, it goes across its axis by its tick before just outside the
+// plane's frame in its own row: out there it reads with the other axis's
+// numbers by the frame's corner as one scale.
 TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
     struct Case {
         const char* what;
@@ -987,16 +988,19 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
             return o.dx == c.outside.dx && o.dy == c.outside.dy;
         });
         ASSERT_NE(outside, places.end()) << c.what;
-        for (auto o = places.begin(); o != places.end(); ++o) {
+        EXPECT_EQ(outside, places.end() - 1) << c.what << ": by its tick on either side before the frame";
+        bool across = false;
+        for (auto o = places.begin(); o != outside; ++o) {
             const float along = c.tick.across ? o->dx : o->dy;
             EXPECT_LE(std::fabs(along), 12) << c.what << ": half a step of 40, less 8 to spare";
             const float middle = c.tick.across ? (c.ink.y0 + c.ink.y1) / 2 + o->dy - 300
                                                : (c.ink.x0 + c.ink.x1) / 2 + o->dx - 400;
-            // Its own side (under the x axis, left of the y axis) before the frame, across after.
+            // Its own side (under the x axis, left of the y axis) first, then across.
             const bool ownSide = c.tick.across ? middle > 0 : middle < 0;
-            EXPECT_TRUE(o >= outside || ownSide) << c.what << ": across before the frame";
-            EXPECT_TRUE(o <= outside || !ownSide) << c.what << ": its own side after the frame";
+            EXPECT_FALSE(across && ownSide) << c.what << ": its own side after across";
+            across = across || !ownSide;
         }
+        EXPECT_TRUE(across) << c.what;
     }
 }
 
