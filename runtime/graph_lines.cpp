@@ -73,6 +73,49 @@ float squaredGap(const UnitBox& b, Point p) {
 
 }  // namespace
 
+int Crossings::column(float x) {
+    return static_cast<int>(std::clamp(std::floor(x / kSquare), 0.0f, kColumns - 1.0f));
+}
+
+int Crossings::row(float y) {
+    return static_cast<int>(std::clamp(std::floor(y / kSquare), 0.0f, kRows - 1.0f));
+}
+
+void Crossings::add(Point p) {
+    // Nowhere: no box holds it.
+    if (std::isnan(p.x) || std::isnan(p.y)) return;
+    const int at = row(p.y) * kColumns + column(p.x);
+    Square& s = squares_[static_cast<std::size_t>(at)];
+    if (s.points.empty()) {
+        used_.push_back(at);
+        s.box = {p.x, p.y, p.x, p.y};
+    }
+    s.points.push_back(p);
+    s.box = {std::min(s.box.x0, p.x), std::min(s.box.y0, p.y), std::max(s.box.x1, p.x),
+             std::max(s.box.y1, p.y)};
+}
+
+void Crossings::clear() {
+    for (const int at : used_) squares_[static_cast<std::size_t>(at)].points.clear();
+    used_.clear();
+}
+
+bool Crossings::anyIn(const UnitBox& b) const {
+    if (used_.empty() || std::isnan(b.x0) || std::isnan(b.y0) || std::isnan(b.x1) || std::isnan(b.y1) ||
+        b.x0 > b.x1 || b.y0 > b.y1)
+        return false;
+    for (int r = row(b.y0); r <= row(b.y1); ++r)
+        for (int c = column(b.x0); c <= column(b.x1); ++c) {
+            const Square& s = squares_[static_cast<std::size_t>(r * kColumns + c)];
+            if (s.points.empty() || s.box.x1 < b.x0 || s.box.x0 > b.x1 || s.box.y1 < b.y0 || s.box.y0 > b.y1)
+                continue;
+            if (b.x0 <= s.box.x0 && s.box.x1 <= b.x1 && b.y0 <= s.box.y0 && s.box.y1 <= b.y1) return true;
+            if (std::any_of(s.points.begin(), s.points.end(), [&](Point p) { return inside(b, p); }))
+                return true;
+        }
+    return false;
+}
+
 std::vector<Point> straightPieces(std::span<const Point> path, float tolerance) {
     std::vector<Point> out;
     if (path.empty()) return out;
@@ -144,7 +187,7 @@ void GraphLines::crossWithOthers(const GraphLine& line) {
             for (std::size_t j = 0; j + 1 < other.pieces.size(); ++j)
                 if (Point at;
                     cross(line.pieces[i], line.pieces[i + 1], other.pieces[j], other.pieces[j + 1], at))
-                    crossings_.push_back(at);
+                    crossings_.add(at);
     }
 }
 
@@ -159,8 +202,7 @@ void GraphLines::crossAgain() {
 }
 
 float GraphLines::hiddenUnder(const UnitBox& ground, const Point* ownEnd) const {
-    for (const Point& c : crossings_)
-        if (inside(ground, c)) return -1;
+    if (crossings_.anyIn(ground)) return -1;
     float hidden = 0;
     for (const GraphLine& g : lines_) {
         const UnitBox zone{ground.x0 - g.half, ground.y0 - g.half, ground.x1 + g.half, ground.y1 + g.half};
@@ -175,8 +217,10 @@ float GraphLines::hiddenUnder(const UnitBox& ground, const Point* ownEnd) const 
 }
 
 float GraphLines::hiddenUnder(const UnitBox& ground, const GraphLine& line) const {
-    for (const Point& c : crossings_)
-        if (inside(ground, c) && inside(line.box, c)) return -1;
+    // In both: in the box they share.
+    if (crossings_.anyIn({std::max(ground.x0, line.box.x0), std::max(ground.y0, line.box.y0),
+                          std::min(ground.x1, line.box.x1), std::min(ground.y1, line.box.y1)}))
+        return -1;
     const UnitBox zone{ground.x0 - line.half, ground.y0 - line.half, ground.x1 + line.half,
                        ground.y1 + line.half};
     return meets(zone, line.box) ? lengthWithin(line.pieces, zone) : 0;

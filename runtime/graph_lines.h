@@ -38,6 +38,30 @@ constexpr float kHidesNone = 1;
 // it is read as the line's name.
 constexpr float kOwnEndReach = 24;
 
+// Where graphs cross, by the square of the screen each lies in, with the
+// box of a square's crossings: a ground asks only the squares it covers,
+// and a square whose crossings lie all in or all out of it at once (lines
+// through one point cross there by the hundred).
+class Crossings {
+public:
+    void add(Point p);
+    void clear();
+    // Whether a crossing lies in the box, its edges included.
+    bool anyIn(const UnitBox& box) const;
+
+private:
+    static constexpr float kSquare = 32;
+    static constexpr int kColumns = 48, kRows = 32;  // past the screen, the edge squares
+    struct Square {
+        std::vector<Point> points;
+        UnitBox box;
+    };
+    static int column(float x);
+    static int row(float y);
+    std::vector<Square> squares_ = std::vector<Square>(kColumns * kRows);
+    std::vector<int> used_;  // the squares that hold any, to clear
+};
+
 // The graphs a screen holds, with the places where two of them cross.
 class GraphLines {
 public:
@@ -69,7 +93,7 @@ private:
     void crossAgain();
     void crossWithOthers(const GraphLine& line);
     std::vector<GraphLine> lines_;
-    std::vector<Point> crossings_;
+    Crossings crossings_;
 };
 
 }  // namespace rt
