@@ -76,8 +76,15 @@ bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at
     // Nearer by a little more than a pen's width, as the eye tells it.
     constexpr float kNearer = 4;
     const float d = reach(b, own->path) + kNearer;
-    return std::none_of(graphs.begin(), graphs.end(),
-                        [&](const GraphLine& g) { return &g != &*own && within(b, g.path, d); });
+    // A graph whose box stands farther off has no dot within d (a unit
+    // more for the rounding): its dots are not asked.
+    const UnitBox nearer{b.x0 - d - 1, b.y0 - d - 1, b.x1 + d + 1, b.y1 + d + 1};
+    return std::none_of(graphs.begin(), graphs.end(), [&](const GraphLine& g) {
+        return &g != &*own &&
+               !(g.box.x0 > nearer.x1 || g.box.x1 < nearer.x0 || g.box.y0 > nearer.y1 ||
+                 g.box.y1 < nearer.y0) &&
+               within(b, g.path, d);
+    });
 }
 
 float LabelChoice::hides(const Anchor& anchor, const UnitBox& ink, Offset at) const {
