@@ -454,7 +454,8 @@ int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* 
         // a label erased with its screen (a random problem redrawn in place)
         // is never lifted.
         for (const auto& l : store_)
-            if (labels_.leftNoTrace(l->id)) l->taken.clear(), l->beneath.clear();
+            if ((!l->taken.empty() || !l->beneath.empty()) && labels_.leftNoTrace(l->id))
+                l->taken.clear(), l->beneath.clear();
         std::vector<UnitBox> minuses;
         for (const LabelOp& op : ops)
             if (op.minuses) op.minuses(at.dx, at.dy, minuses);

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -94,8 +96,15 @@ bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at
     // Nearer by a little more than a pen's width, as the eye tells it.
     constexpr float kNearer = 4;
     const float d = reach(b, own->path) + kNearer;
-    return std::none_of(graphs.begin(), graphs.end(),
-                        [&](const GraphLine& g) { return &g != &*own && within(b, g.path, d); });
+    // A graph whose box stands farther off has no dot within d (a unit
+    // more for the rounding): its dots are not asked.
+    const UnitBox nearer{b.x0 - d - 1, b.y0 - d - 1, b.x1 + d + 1, b.y1 + d + 1};
+    return std::none_of(graphs.begin(), graphs.end(), [&](const GraphLine& g) {
+        return &g != &*own &&
+               !(g.box.x0 > nearer.x1 || g.box.x1 < nearer.x0 || g.box.y0 > nearer.y1 ||
+                 g.box.y1 < nearer.y0) &&
+               within(b, g.path, d);
+    });
 }
 
 float LabelChoice::hides(const Anchor& anchor, const UnitBox& ink, Offset at) const {
@@ -206,8 +215,19 @@ private:
     std::span<const UnitBox> parts_;
     bool ownDotAside_;
     std::vector<Offset> places_;
-    // What the labels' room says of each place asked.
-    std::vector<std::pair<Offset, bool>> free_;
+    // What the labels' room says of each place asked, by the place: a
+    // crowded label asks thousands.
+    struct OffsetHash {
+        // Adding 0 makes -0 +0, which compares the same.
+        std::size_t operator()(Offset o) const {
+            return std::hash<std::uint64_t>{}(std::uint64_t{std::bit_cast<std::uint32_t>(o.dx + 0.0f)} << 32 |
+                                              std::bit_cast<std::uint32_t>(o.dy + 0.0f));
+        }
+    };
+    struct SameOffset {
+        bool operator()(Offset a, Offset b) const { return same(a, b); }
+    };
+    std::unordered_map<Offset, bool, OffsetHash, SameOffset> free_;
     // The colour of the line whose end the anchor is, asked once.
     std::optional<std::uint32_t> ownColour_;
     // The first free place a look weighs cutsMore against, and its cut.
@@ -221,10 +241,10 @@ private:
 };
 
 bool LabelChoice::Weigher::free(Offset o) {
-    const auto it = std::find_if(free_.begin(), free_.end(), [&](const auto& k) { return same(k.first, o); });
+    const auto it = free_.find(o);
     if (it != free_.end()) return it->second;
     const bool f = choice_.labels_.freeAt(ink_, parts_, o, ownDotAside_);
-    free_.push_back({o, f});
+    free_.emplace(o, f);
     return f;
 }
 

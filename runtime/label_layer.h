@@ -6,12 +6,14 @@
 // drawing meant to the labels, as the runtime hands on the canvas's news.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -145,6 +147,45 @@ private:
     int labels_ = 0;  // labels laid since the room was made
     std::vector<Mark> marks_;
     int ownDot_ = -1;  // the mark of a point drawn by the last operation
+    // The marks each label has on the screen, by its number: whether it
+    // stands is asked of every label whenever anything is drawn near one.
+    std::unordered_map<int, int> standing_;
+    // Takes the marks pred names off the screen.
+    template <class Pred>
+    void forgetIf(Pred pred) {
+        bool any = false;
+        for (const Mark& m : marks_) {
+            if (!pred(m)) continue;
+            any = true;
+            if (m.label != 0 && --standing_[m.label] == 0) standing_.erase(m.label);
+        }
+        if (!any) return;
+        std::erase_if(marks_, pred);
+        near_.stale = true;
+    }
+
+    // The marks by the squares of the screen their boxes (as whole units)
+    // cover, so that a place asks only those near it. A mark whose reach
+    // its box does not bound (a wide box kept clear, which a label's minus
+    // keeps from its centre by half its width) is asked at every place.
+    // Appended marks join as asked; made again once any go.
+    struct Near {
+        static constexpr float kSquare = 32;
+        static constexpr int kColumns = 48, kRows = 32;  // past the screen, the edge squares
+        std::vector<std::vector<std::uint32_t>> squares =
+            std::vector<std::vector<std::uint32_t>>(kColumns * kRows);
+        std::vector<std::uint32_t> everywhere;
+        std::vector<int> used;            // the squares holding any
+        std::size_t indexed = 0;          // marks_[0, indexed) are in
+        bool stale = false;               // marks went: made again before the next question
+        std::vector<std::uint32_t> seen;  // the question each mark was last asked in
+        std::uint32_t question = 0;
+    };
+    mutable Near near_;
+    void indexMarks() const;
+    // Whether blocks(i) holds for a mark i that may stand within the box.
+    template <class Blocks>
+    bool anyNear(const UnitBox& box, Blocks blocks) const;
 };
 
 }  // namespace rt
