@@ -1663,4 +1663,55 @@ bool Canvas::writePng(const std::string& path) {
     return ok;
 }
 
+CanvasShape movedShape(const CanvasShape& shape, float dx, float dy, int as) {
+    struct Move {
+        float dx, dy;
+        int as;
+        int colour(int own) const { return as < 0 ? own : as; }
+        CanvasShape operator()(LineShape l) const {
+            l.x1 += dx, l.y1 += dy, l.x2 += dx, l.y2 += dy, l.colour = colour(l.colour);
+            return l;
+        }
+        CanvasShape operator()(ArcShape a) const {
+            a.x += dx, a.y += dy, a.colour = colour(a.colour);
+            return a;
+        }
+        CanvasShape operator()(TextShape t) const {
+            t.x += dx, t.y += dy, t.colour = colour(t.colour);
+            return t;
+        }
+        CanvasShape operator()(PolyShape p) const {
+            for (Point& q : p.points) q = {q.x + dx, q.y + dy};
+            p.colour = colour(p.colour);
+            if (p.fill >= 0) p.fill = colour(p.fill);
+            return p;
+        }
+    };
+    return std::visit(Move{dx, dy, as}, shape);
+}
+
+void Canvas::draw(const CanvasShape& shape) {
+    if (const auto* l = std::get_if<LineShape>(&shape)) {
+        switch (l->kind) {
+            case LineShape::Kind::segment:
+                return segment(l->meaning, l->x1, l->y1, l->x2, l->y2, l->colour, l->width, l->role);
+            case LineShape::Kind::box:
+                return box(l->meaning, l->x1, l->y1, l->x2, l->y2, l->colour, l->width, l->role);
+            case LineShape::Kind::filledBox:
+                return filledBox(l->meaning, l->x1, l->y1, l->x2, l->y2, l->colour, l->fill, l->width,
+                                 l->role);
+        }
+    } else if (const auto* a = std::get_if<ArcShape>(&shape)) {
+        circle(a->meaning, a->x, a->y, a->r, a->colour, a->start, a->end, a->filled, a->fill, a->width,
+               a->role);
+    } else if (const auto* t = std::get_if<TextShape>(&shape)) {
+        symbol(t->text, t->x, t->y, t->h, t->v, t->colour, t->font);
+    } else if (const auto* p = std::get_if<PolyShape>(&shape)) {
+        if (p->fill >= 0)
+            connectFilled(p->meaning, p->colour, p->fill, p->points, p->width);
+        else
+            connect(p->meaning, p->colour, p->points, p->width, p->role);
+    }
+}
+
 }  // namespace rt

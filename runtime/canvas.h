@@ -16,6 +16,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "runtime/boxes.h"
@@ -51,6 +52,44 @@ struct CanvasNews {
     std::vector<std::pair<int, LineLayer::Taken>> taken;
     bool empty() const { return events.empty() && taken.empty(); }
 };
+
+// A shape as a value in the canvas's terms (palette numbers): what a label
+// holds back, draws where it stands and erases by drawing again.
+struct LineShape {
+    enum class Kind { segment = 0, box = 1, filledBox = 2 };  // the trace's numbers
+    Meaning meaning;
+    float x1, y1, x2, y2;
+    int colour, fill;  // fill: a filled box's, -1 for none
+    int width;
+    Kind kind;
+    LineRole role;
+};
+struct ArcShape {
+    Meaning meaning;
+    float x, y, r;
+    int colour;
+    float start, end;
+    bool filled;
+    int fill, width;
+    LineRole role;
+};
+struct TextShape {
+    std::string text;
+    float x, y;
+    int h, v, colour;
+    TextStyle font;
+};
+struct PolyShape {
+    Meaning meaning;
+    int colour, fill;  // fill: -1 for a polyline
+    int width;
+    LineRole role;
+    std::vector<Point> points;
+};
+using CanvasShape = std::variant<LineShape, ArcShape, TextShape, PolyShape>;
+// The shape moved by (dx, dy), in the colour as instead of its own (-1: its
+// own); a filled polygon takes it for its fill too.
+CanvasShape movedShape(const CanvasShape& shape, float dx, float dy, int as);
 
 class Canvas {
 public:
@@ -91,6 +130,8 @@ public:
     void connect(Meaning m, int colour, std::span<const Point> points, int width,
                  LineRole role = LineRole::meaning);
     void connectFilled(Meaning m, int outline, int fill, std::span<const Point> points, int width);
+    // The shape by the verb above that draws it.
+    void draw(const CanvasShape& shape);
     void clear();
 
     // A label is drawn in two passes, as the labels' side asks. Between
