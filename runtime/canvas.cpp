@@ -1546,6 +1546,68 @@ void Canvas::connectFilled(Meaning m, int outline, int fill, std::span<const Poi
     stroke(std::max(1, width), outline != 15 && !head, path);
 }
 
+Canvas::Laid Canvas::drawLabel(std::span<const CanvasShape> shapes, const GroundAsk& ask) {
+    Laid laid;
+    beginInk();
+    for (const CanvasShape& shape : shapes) draw(shape);
+    laid.ink = endInk();
+    if (const PixelRect& p = laid.ink.pixels; !p.empty()) {
+        if (ask.beneath) laid.beneath = beneath(laid.ink.box);
+        const long m = ask.margin;
+        clearLines({static_cast<int>(p.x0 - m), static_cast<int>(p.y0 - m), static_cast<int>(p.x1 + m),
+                    static_cast<int>(p.y1 + m)},
+                   ask.label, true);
+        for (const PixelRect& box : ask.around) clearLines(box, ask.label);
+    }
+    beginLabel();
+    for (const CanvasShape& shape : shapes) draw(shape);
+    endLabel();
+    return laid;
+}
+
+std::vector<std::pair<std::size_t, std::uint32_t>> Canvas::beneath(const UnitBox& ink) {
+    std::vector<std::pair<std::size_t, std::uint32_t>> out;
+    const LineLayer& lines = lines_;
+    lines.flush();
+    lines.flushUnder();
+    const std::uint8_t* data = pixels();
+    const long st = stride(), pw = pixelWidth(), ph = pixelHeight();
+    const float k = static_cast<float>(scale_);
+    const long x0 = std::max(0L, static_cast<long>(std::floor(ink.x0 * k))),
+               y0 = std::max(0L, static_cast<long>(std::floor(ink.y0 * k))),
+               x1 = std::min(pw, static_cast<long>(std::ceil(ink.x1 * k))),
+               y1 = std::min(ph, static_cast<long>(std::ceil(ink.y1 * k)));
+    const std::uint32_t page = pixelOf(paletteColour(Colour::white)) & 0xFFFFFFu;
+    for (long row = y0; row < y1; ++row) {
+        const auto* picture = reinterpret_cast<const std::uint32_t*>(data + row * st);
+        // Only where something was drawn: between a plane's grid lines lies the page.
+        forDrawn(row, x0, x1, [&](long from, long to) {
+            for (long col = from; col < to;) {
+                // Most of a label's box is the page: eight at a time, without a branch.
+                const long end = std::min(col + 8, to);
+                if (end - col == 8) {
+                    std::uint32_t differ = 0;
+                    for (long i = 0; i < 8; ++i) differ |= picture[col + i] ^ page;
+                    if ((differ & 0xFFFFFFu) == 0) {
+                        col = end;
+                        continue;
+                    }
+                }
+                for (; col < end; ++col) {
+                    std::uint32_t c = picture[col] & 0xFFFFFFu;
+                    if (c == page) continue;
+                    // A line the ground clears shows what lay under it.
+                    if (const LineState kind = lines.at(col, row); givesWay(kind))
+                        c = pixelOf(paletteColour(LineLayer::beneathOf(kind, lines.underRow(row)[col]))) &
+                            0xFFFFFFu;
+                    if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
+                }
+            }
+        });
+    }
+    return out;
+}
+
 void Canvas::beginInk() {
     caches_.pictureChanged();
     // The label's ink, drawn by the same code into the mask: its extent is

@@ -307,7 +307,7 @@ void CanvasRuntime::cls() {
     drew();
 }
 
-std::ostream* CanvasRuntime::traceOp() { return measuring_ ? nullptr : trace_; }
+std::ostream* CanvasRuntime::traceOp() { return trace_; }
 
 void CanvasRuntime::heardCanvas() {
     const CanvasNews& news = canvas_.news();
@@ -413,29 +413,28 @@ void CanvasRuntime::placeAgain(Label& l, bool mayStay) {
 
 int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* kept) {
     if (!canvas_.news().empty()) heardCanvas();
-    // Its ink, measured where it stands: its ground and its mark.
-    measuring_ = true;
-    canvas_.beginInk();
-    for (const LabelOp& op : ops) drawShape(movedShape(op.shape, at.dx, at.dy, -1));
-    const Canvas::Ink ink = canvas_.endInk();
-    measuring_ = false;
-    if (!ink.pixels.empty()) {
+    std::vector<CanvasShape> shapes;
+    std::vector<UnitBox> minuses;
+    for (const LabelOp& op : ops) {
+        shapes.push_back(movedShape(op.shape, at.dx, at.dy, -1));
+        minusesOf(op, at.dx, at.dy, minuses);
+    }
+    LabelLayer::Pixels beneath;
+    if (const int id = labels_.lay(shapes, minuses, kept ? &beneath : nullptr); id != 0) {
         // What the labels that no longer stand took is not to be given back:
         // a label erased with its screen (a random problem redrawn in place)
         // is never lifted.
         for (const auto& l : store_)
             if (labels_.leftNoTrace(l->id)) l->taken.clear(), l->beneath.clear();
-        std::vector<UnitBox> minuses;
-        for (const LabelOp& op : ops) minusesOf(op, at.dx, at.dy, minuses);
-        const int id = labels_.lay(ink, minuses, kept ? &kept->beneath : nullptr);
         // What its grounds took goes to it.
-        if (kept) kept->id = id;
+        if (kept) kept->id = id, kept->beneath = std::move(beneath);
         heardCanvas();
     }
     if (trace_) *trace_ << "halo on\n";
-    canvas_.beginLabel();
-    for (const LabelOp& op : ops) drawShape(movedShape(op.shape, at.dx, at.dy, -1));
-    canvas_.endLabel();
+    for (const CanvasShape& shape : shapes) {
+        traceShape(shape);
+        drew();
+    }
     if (trace_) *trace_ << "halo off\n";
     return labels_.lastLabel();
 }

@@ -107,7 +107,6 @@ private:
     // After every operation: the label layer and the labels hear what the
     // canvas's drawing meant to them, and a window checks for a close.
     void drew() {
-        if (measuring_) return;
         if (!canvas_.news().empty()) heardCanvas();
         drawn();
     }
@@ -121,9 +120,6 @@ private:
     std::mt19937 rng_{0};
     std::ostream* trace_ = nullptr;
     int haloDepth_ = 0;
-    // While a label's operations are drawn to measure their ink: nothing
-    // traced, no window told.
-    bool measuring_ = false;
     Placing placing_ = Placing::fixed;
     Anchor anchor_;  // what the open label names
     // The open label's operations, drawn (and traced) where it is placed
