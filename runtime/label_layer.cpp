@@ -63,18 +63,10 @@ void LabelLayer::marked(const UnitBox& box, bool text, bool dot) {
     if (dot) ownDot_ = static_cast<int>(marks_.size()) - 1;
 }
 
-int LabelLayer::lay(const Canvas::Ink& ink, std::span<const UnitBox> minuses, Pixels* beneath) {
-    // A label is a text to the labels placed after it: they read apart from it.
-    const int label = ++labels_;
-    marks_.push_back({ink.box, true, false, label});
-    ++standing_[label];
-    ownDot_ = -1;
-    if (beneath) *beneath = beneathInk(ink.box);
+int LabelLayer::lay(std::span<const CanvasShape> shapes, std::span<const UnitBox> minuses, Pixels* beneath) {
+    const int label = labels_ + 1;
     const int k = canvas_.scale();
-    const long reach = static_cast<long>(Canvas::kGroundMargin) * k;
-    canvas_.clearLines({static_cast<int>(ink.pixels.x0 - reach), static_cast<int>(ink.pixels.y0 - reach),
-                        static_cast<int>(ink.pixels.x1 + reach), static_cast<int>(ink.pixels.y1 + reach)},
-                       label, true);
+    Canvas::GroundAsk ask{label, static_cast<long>(Canvas::kGroundMargin) * k, {}, beneath != nullptr};
     // A minus stands alone: the lines that give way go from around it, and
     // from in line with it further to its left, each a unit more for the
     // smoothing, which widens both the minus and a line's cut end.
@@ -85,9 +77,17 @@ int LabelLayer::lay(const Canvas::Ink& ink, std::span<const UnitBox> minuses, Pi
                          static_cast<int>(std::ceil(bx1 * k)), static_cast<int>(std::ceil(by1 * k))};
     };
     for (const UnitBox& m : minuses) {
-        canvas_.clearLines(pixelsOf(m.x0 - c, m.y0 - c, m.x1, m.y1 + c), label);
-        canvas_.clearLines(pixelsOf(m.x0 - left, m.y0 - h, m.x0, m.y1 + h), label);
+        ask.around.push_back(pixelsOf(m.x0 - c, m.y0 - c, m.x1, m.y1 + c));
+        ask.around.push_back(pixelsOf(m.x0 - left, m.y0 - h, m.x0, m.y1 + h));
     }
+    Canvas::Laid laid = canvas_.drawLabel(shapes, ask);
+    if (laid.ink.pixels.empty()) return 0;
+    // A label is a text to the labels placed after it: they read apart from it.
+    labels_ = label;
+    marks_.push_back({laid.ink.box, true, false, label});
+    ++standing_[label];
+    ownDot_ = -1;
+    if (beneath) *beneath = std::move(laid.beneath);
     return label;
 }
 
@@ -107,49 +107,6 @@ void LabelLayer::signStroke(float x1, float y1, float x2, float /*y2*/, int widt
                             std::vector<UnitBox>& out) {
     const float half = std::max(1, width) / 2.0f;
     out.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
-}
-
-LabelLayer::Pixels LabelLayer::beneathInk(const UnitBox& ink) const {
-    Pixels out;
-    const LineLayer& lines = canvas_.lineLayer();
-    lines.flush();
-    lines.flushUnder();
-    const std::uint8_t* data = canvas_.pixels();
-    const long st = canvas_.stride(), pw = canvas_.pixelWidth(), ph = canvas_.pixelHeight();
-    const float k = static_cast<float>(canvas_.scale());
-    const long x0 = std::max(0L, static_cast<long>(std::floor(ink.x0 * k))),
-               y0 = std::max(0L, static_cast<long>(std::floor(ink.y0 * k))),
-               x1 = std::min(pw, static_cast<long>(std::ceil(ink.x1 * k))),
-               y1 = std::min(ph, static_cast<long>(std::ceil(ink.y1 * k)));
-    const std::uint32_t page = pixelOf(paletteColour(Colour::white)) & 0xFFFFFFu;
-    for (long row = y0; row < y1; ++row) {
-        const auto* picture = reinterpret_cast<const std::uint32_t*>(data + row * st);
-        // Only where something was drawn: between a plane's grid lines lies the page.
-        canvas_.forDrawn(row, x0, x1, [&](long from, long to) {
-            for (long col = from; col < to;) {
-                // Most of a label's box is the page: eight at a time, without a branch.
-                const long end = std::min(col + 8, to);
-                if (end - col == 8) {
-                    std::uint32_t differ = 0;
-                    for (long i = 0; i < 8; ++i) differ |= picture[col + i] ^ page;
-                    if ((differ & 0xFFFFFFu) == 0) {
-                        col = end;
-                        continue;
-                    }
-                }
-                for (; col < end; ++col) {
-                    std::uint32_t c = picture[col] & 0xFFFFFFu;
-                    if (c == page) continue;
-                    // A line the ground clears shows what lay under it.
-                    if (const LineState kind = lines.at(col, row); givesWay(kind))
-                        c = pixelOf(paletteColour(LineLayer::beneathOf(kind, lines.underRow(row)[col]))) &
-                            0xFFFFFFu;
-                    if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
-                }
-            }
-        });
-    }
-    return out;
 }
 
 void LabelLayer::liftLabel(int label, const Pixels& taken, const Pixels& beneath) {

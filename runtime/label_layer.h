@@ -91,15 +91,15 @@ public:
     // What the canvas's drawing meant, in the order it drew.
     void hear(std::span<const CanvasNews::Event> events);
 
-    // Lays a label whose ink (measured by the canvas where it stands) is
-    // ink: its mark, a text to the labels placed after it, then its ground,
-    // which clears the lines that give way within its ink widened by
+    // Lays a label, its shapes where it stands, and has the canvas draw it:
+    // its ground clears the lines that give way within its ink widened by
     // Canvas::kGroundMargin and around each of its minuses (as their ink),
-    // which stand alone. With beneath, what lay under its ink other than
-    // the page, its lines cleared, before the ground (beneathInk). Answers
-    // its number (from 1), which its grounds go by.
+    // which stand alone; its ink is a mark, a text to the labels placed
+    // after it. With beneath, what lay under its ink other than the page,
+    // its lines cleared. Answers its number (from 1), which its grounds go
+    // by; 0 when its ink sets no pixel, which lays nothing.
     using Pixels = std::vector<std::pair<std::size_t, std::uint32_t>>;
-    int lay(const Canvas::Ink& ink, std::span<const UnitBox> minuses, Pixels* beneath = nullptr);
+    int lay(std::span<const CanvasShape> shapes, std::span<const UnitBox> minuses, Pixels* beneath = nullptr);
     // The minuses a label's text draws, as their ink, added to out.
     static void textMinuses(Canvas& canvas, std::string_view text, float x, float y, int h, int v,
                             const TextStyle& font, std::vector<UnitBox>& out);
@@ -120,9 +120,6 @@ private:
     void marked(const UnitBox& box, bool text, bool dot);
     void covered(double x0, double y0, double x1, double y1);
     void cleared();
-    // The pixels of the ink's box that would show other than the page once
-    // the lines that give way there are cleared.
-    Pixels beneathInk(const UnitBox& ink) const;
 
     Canvas& canvas_;
     // What a label must keep clear of: the boxes of texts, points, arrow
