@@ -72,16 +72,16 @@ struct PlaneOf {
     Point frameFrom{}, frameTo{};
 };
 
-// What a label names, so that it is placed among the places around that
-// (runtime/label_places.h), never at whatever place is free. A label with
-// no anchor of its own is anchored where it is asked for. Made by the named
-// makers below, each of which says what its kind reads.
 // A straight line on a plane, y = slope * x + intercept, counted in grid
 // steps from the plane's origin (y up).
 struct LineInSteps {
     float slope = 0, intercept = 0;
 };
 
+// What a label names, so that it is placed among the places around that
+// (runtime/label_places.h), never at whatever place is free. A label with
+// no anchor of its own is anchored where it is asked for. Made by the named
+// makers below, each of which says what its kind reads.
 struct Anchor {
     enum class Kind {
         asked,    // where it is asked for, or a little about it
