@@ -204,7 +204,7 @@ void CanvasRuntime::graphDrawn(const std::function<void()>& draw) {
     const GraphLine& drawn = graphs_.back();
     stepAside(
         [&](const Anchor& anchor, const UnitBox& ink, Offset at) {
-            if (anchor.kind == Anchor::Kind::lineEnd) {
+            if (anchor.namesLine()) {
                 if (!choice_.byOwnGraph(anchor, ink, at)) return true;
                 if (same(drawn.path.back(), anchor.at)) return false;
             }

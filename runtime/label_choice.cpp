@@ -87,7 +87,7 @@ bool LabelChoice::readsAsOne(const Anchor& anchor, const UnitBox& ink, Offset at
 }
 
 bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
-    if (anchor.kind != Anchor::Kind::lineEnd || graphs_.size() < 2) return true;
+    if (!anchor.namesLine() || graphs_.size() < 2) return true;
     const std::vector<GraphLine>& graphs = graphs_.all();
     const auto own = std::find_if(graphs.rbegin(), graphs.rend(),
                                   [&](const GraphLine& g) { return same(g.path.back(), anchor.at); });
@@ -108,8 +108,7 @@ bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at
 }
 
 float LabelChoice::hides(const Anchor& anchor, const UnitBox& ink, Offset at) const {
-    return graphs_.hiddenUnder(labelGround(ink, at),
-                               anchor.kind == Anchor::Kind::lineEnd ? &anchor.at : nullptr);
+    return graphs_.hiddenUnder(labelGround(ink, at), anchor.namesLine() ? &anchor.at : nullptr);
 }
 
 float& termOf(PlaceCost& c, Term t) {
@@ -317,7 +316,7 @@ bool LabelChoice::Weigher::untidy(Offset o) {
     // the label's ground takes it: the label names it there. Its line is
     // known by its colour.
     std::optional<std::uint32_t> ownEnd;
-    if (anchor_.kind == Anchor::Kind::lineEnd && byLineEnd(anchor_, ink_, o)) ownEnd = ownColour();
+    if (anchor_.namesLine() && byLineEnd(anchor_, ink_, o)) ownEnd = ownColour();
     const LabelLayer& labels = choice_.labels_;
     return !ownSideOfTick(anchor_, ink_, o) || onItsLine(anchor_, ink_, o) ||
            labels.leavesStub(ink_, o, ownEnd) || (ownDotAside_ && labels.meetsOwnDot(ink_, o));
@@ -405,14 +404,15 @@ Offset LabelChoice::firstPreferred(Weigher& w, Terms rulesOut) const {
         const auto first = cheapest(w, {.rulesOut = rulesOut | term(Term::acrossSide)});
         return first ? first->at : Offset{};
     }
-    const Offset first = firstNear(w, rulesOut).value_or(Offset{});
+    const Offset own = ownPlace(w.anchor());
+    const Offset first = firstNear(w, rulesOut).value_or(own);
     // A line's label names its own graph: where that place stands nearer
     // another, the first of the places nearer its own, if any is.
     const Look byOwn{.rulesOut = rulesOut | term(Term::namesAnother)};
     if (leaves(w, term(Term::namesAnother), first)) return first;
     if (const auto o = firstNear(w, byOwn.rulesOut)) return *o;
     // None: the lesson's own place, if the look leaves it but for its side.
-    return leaves(w, byOwn.rulesOut, Offset{}) ? Offset{} : first;
+    return leaves(w, byOwn.rulesOut, own) ? own : first;
 }
 
 Offset LabelChoice::insideIfFree(Weigher& w, Terms rulesOut, Offset o) const {

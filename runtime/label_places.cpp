@@ -327,7 +327,76 @@ void intoPlane(Places& places, const Anchor& a) {
     places.list.insert(places.list.end(), slid.begin(), slid.end());
 }
 
+// Where a line's label stands across its plane, as the move of its pen from
+// the line's end where it leaves the plane (traced left to right): by that
+// end, left of it and over or under the line, where it names the line; else
+// just right of the end, where a line that leaves by the frame's top or
+// bottom does not run, the label reaching out past the frame's right edge;
+// else in a band under the frame's top or over its bottom, left or right of
+// the y axis, clear of the axes, their letters and scale numbers and of the
+// status band. Of those the line does not run through, nor the box kept
+// clear of, the first by the end, else the one nearest the line.
+Offset acrossPlane(const Anchor& a) {
+    const PlaneOf& plane = *a.plane;
+    const Point o = plane.origin;
+    const float step = a.step, m = a.line.slope, n = a.line.intercept;
+    const float top = (o.y - plane.frameFrom.y) / step, bottom = (o.y - plane.frameTo.y) / step;
+    const float right = (plane.frameTo.x - o.x) / step;
+    float endX = right;
+    if (m * right + n > top) endX = (top - n) / m;
+    if (m * right + n < bottom) endX = (bottom - n) / m;
+    const Point end{o.x + step * endX, o.y - step * (m * endX + n)};
+
+    // The text's ink stands 4 below its pen and ends 50 below it; 10 across
+    // from the y axis's letter and scale numbers, 4 under the top scale
+    // number, 4 over the bottom one.
+    const float width = a.width;
+    const float nearTop = plane.frameFrom.y + 14, nearBottom = plane.frameTo.y - 70;
+    constexpr float margin = 6;
+    // Past the end, as far left as the page's edge needs.
+    const float byEnd = end.x - 8 - width, pastEnd = std::min(end.x + 8, Canvas::kViewWidth - margin - width);
+    auto clearOfAxis = [&](float left) { return left > o.x + 39 || left + width < o.x - 11; };
+    const Point places[] = {
+        {byEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
+        {byEnd, std::clamp(end.y, nearTop, nearBottom)},
+        {pastEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
+        {pastEnd, std::clamp(end.y, nearTop, nearBottom)},
+        {o.x + 39, nearTop},
+        {o.x - 11 - width, nearTop},
+        {o.x + 39, nearBottom},
+        {o.x - 11 - width, nearBottom},
+    };
+    auto screenY = [&](float sx) { return o.y - step * (m * (sx - o.x) / step + n); };
+    std::optional<Point> best;
+    float bestGap = 0;
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const Point& p = places[i];
+        const bool nearEnd = i < 4;
+        if (nearEnd && (!clearOfAxis(p.x) || p.x + width > Canvas::kViewWidth - margin)) continue;
+        const UnitBox ink{p.x, p.y + 4, p.x + width, p.y + 50};
+        if (const auto& c = a.clearOf; c && ink.x0 - margin < c->x1 && c->x0 < ink.x1 + margin &&
+                                       ink.y0 - margin < c->y1 && c->y0 < ink.y1 + margin)
+            continue;
+        // The line over the label's width, where it is drawn.
+        const float x0 = std::max(ink.x0 - margin, plane.frameFrom.x),
+                    x1 = std::min(ink.x1 + margin, plane.frameTo.x);
+        const float y0 = std::min(screenY(x0), screenY(x1)), y1 = std::max(screenY(x0), screenY(x1));
+        const float gap = std::max(ink.y0 - y1, y0 - ink.y1);
+        if (gap < margin) continue;
+        if (nearEnd) return {p.x - end.x, p.y - end.y};
+        if (!best || gap < bestGap) best = p, bestGap = gap;
+    }
+    // None: well left of the end, as lessons first put an equation.
+    if (!best) return {-297, 0};
+    return {best->x - end.x, best->y - end.y};
+}
+
 }  // namespace
+
+Offset ownPlace(const Anchor& a) {
+    if (a.kind == Anchor::Kind::lineAcross && a.plane && a.step > 0) return acrossPlane(a);
+    return {};
+}
 
 std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
     Places places{ink};
@@ -339,8 +408,10 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
                 round(places, a.at, gap);
             break;
         case Anchor::Kind::lineEnd:
-            // The lesson puts a line's label beside its end already: nudged,
-            // then farther off, nearest first.
+        case Anchor::Kind::lineAcross:
+            // The lesson puts a line's label beside its end already (or the
+            // runtime, across the line's plane): nudged, then farther off,
+            // nearest first.
             nudged(places);
             break;
         case Anchor::Kind::arrow:
@@ -366,13 +437,15 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
     if (a.kind != Anchor::Kind::origin && a.kind != Anchor::Kind::tick && a.kind != Anchor::Kind::mark)
         fartherOff(places);
     if (a.kind == Anchor::Kind::point) intoPlane(places, a);
+    if (const Offset own = ownPlace(a); own.dx != 0 || own.dy != 0)
+        for (Offset& o : places.list) o = {own.dx + o.dx, own.dy + o.dy};
     return places.list;
 }
 
 bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
     // A line's label names the whole line, which may cross an axis: it has
     // no side to keep.
-    if (!a.plane || a.kind == Anchor::Kind::lineEnd) return true;
+    if (!a.plane || a.namesLine()) return true;
     const UnitBox t{asked.x0 + at.dx, asked.y0 + at.dy, asked.x1 + at.dx, asked.y1 + at.dy};
     const Point o = a.plane->origin, from = a.fromOr();
     if (a.kind == Anchor::Kind::origin) return t.x1 <= o.x - 2 || t.x0 >= o.x + 2;
@@ -430,8 +503,8 @@ bool onItsLine(const Anchor& a, const UnitBox& asked, Offset at) {
 bool byLineEnd(const Anchor& a, const UnitBox& asked, Offset at) {
     // Its ground, and a piece of line beyond, which a pupil reads with it.
     const float m = Canvas::kGroundMargin + reading::kPiece;
-    return a.kind == Anchor::Kind::lineEnd && a.at.x > asked.x0 + at.dx - m &&
-           a.at.x < asked.x1 + at.dx + m && a.at.y > asked.y0 + at.dy - m && a.at.y < asked.y1 + at.dy + m;
+    return a.namesLine() && a.at.x > asked.x0 + at.dx - m && a.at.x < asked.x1 + at.dx + m &&
+           a.at.y > asked.y0 + at.dy - m && a.at.y < asked.y1 + at.dy + m;
 }
 
 bool outsideFrame(const Anchor& a, const UnitBox& asked, Offset at) {

@@ -22,9 +22,14 @@ inline UnitBox labelGround(const UnitBox& ink, Offset at) {
     return {ink.x0 + at.dx - m, ink.y0 + at.dy - m, ink.x1 + at.dx + m, ink.y1 + at.dy + m};
 }
 
+// The lesson's own place, as an offset from where the label's ink was
+// asked for: none, but for a line across its plane, whose places the
+// runtime makes from the line.
+Offset ownPlace(const Anchor& anchor);
+
 // The places, as offsets from where the label's ink was asked for, best
-// first; the first is no offset, but for an arrow's value asked for in the
-// y scale's column, where a number reads as a scale number.
+// first; the first is the lesson's own place, but for an arrow's value asked
+// for in the y scale's column, where a number reads as a scale number.
 std::vector<Offset> placesAround(const Anchor& anchor, const UnitBox& ink);
 
 // Whether the label's ink asked for at `asked`, moved by `at`, stays on its
@@ -56,8 +61,7 @@ bool onItsLine(const Anchor& anchor, const UnitBox& asked, Offset at);
 
 // The first of the places around the anchor that keeps its side and that
 // free(offset) takes; before it, the first within reach of it that
-// prefer(offset, first free) also takes; none: no offset, the lesson's own
-// place.
+// prefer(offset, first free) also takes; none: the lesson's own place.
 template <class Free, class Prefer>
 Offset firstFreePlace(const Anchor& anchor, const UnitBox& ink, Free free, float reach, Prefer prefer) {
     std::optional<Offset> first;
@@ -67,7 +71,7 @@ Offset firstFreePlace(const Anchor& anchor, const UnitBox& ink, Free free, float
         if (!first) first = o;
         if (prefer(o, *first)) return o;
     }
-    return first.value_or(Offset{});
+    return first.value_or(ownPlace(anchor));
 }
 
 template <class Free>

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/boxes.h"
 #include "runtime/messages.h"
 #include "runtime/palette.h"
 
@@ -71,6 +72,12 @@ struct PlaneOf {
     Point frameFrom{}, frameTo{};
 };
 
+// A straight line on a plane, y = slope * x + intercept, counted in grid
+// steps from the plane's origin (y up).
+struct LineInSteps {
+    float slope = 0, intercept = 0;
+};
+
 // What a label names, so that it is placed among the places around that
 // (runtime/label_places.h), never at whatever place is free. A label with
 // no anchor of its own is anchored where it is asked for. Made by the named
@@ -87,6 +94,8 @@ struct Anchor {
                // it)
         side,  // a figure's side from `from` to `at`, a length: beside its middle on the side asked (the
                // figure's outside), else on the other
+        lineAcross,  // a line `line` across its plane, traced to `at`: by its end where it names the line
+                     // there, else by the frame's top or bottom edge
     };
 
     static Anchor asked() { return {}; }
@@ -109,6 +118,19 @@ struct Anchor {
                 .before = before,
                 .scaleSize = scaleSize};
     }
+    // A line's label asked for at the line's traced end, its places made
+    // from the line itself: the lesson gives no offsets. step: the plane's
+    // grid step; width: the label's advance; clearOf: a figure by the line
+    // (a slope triangle) the label keeps clear of, if any.
+    static Anchor lineAcross(Point end, LineInSteps line, float step, float width,
+                             std::optional<UnitBox> clearOf = std::nullopt) {
+        return {.kind = Kind::lineAcross,
+                .at = end,
+                .width = width,
+                .step = step,
+                .line = line,
+                .clearOf = clearOf};
+    }
     // The same anchor on a plane.
     Anchor on(const PlaneOf& p) const {
         Anchor a = *this;
@@ -120,21 +142,29 @@ struct Anchor {
     Point planeOrigin() const { return plane ? plane->origin : Point{}; }
     // Its `from`, (0, 0) where none is given.
     Point fromOr() const { return from.value_or(Point{}); }
+    // Whether it is a line's, so that its label names that line's graph.
+    bool namesLine() const { return kind == Kind::lineEnd || kind == Kind::lineAcross; }
 
     Kind kind = Kind::asked;
     Point at{};
     std::optional<Point> from;
     float radius = 0;
     bool across = true;
-    // Of a mark's value: its width as the lesson sets it, whether the lesson
+    // Of a mark's value: its width as the lesson sets it (of a line across
+    // its plane, its label's advance), whether the lesson
     // asked for it before its mark (left of it) or after, and the size of
     // the plane's scale numbers, which says how far the origin's "0" reaches.
     float width = 0;
     bool before = true;
     float scaleSize = 0;
     // Of a tick: a grid step along its axis. A scale number slides less
-    // than half of it, so it stays nearer its own tick than any other.
+    // than half of it, so it stays nearer its own tick than any other. Of a
+    // line across its plane: the plane's grid step.
     float step = 0;
+    // Of a line across its plane: the line, and the box its label keeps
+    // clear of, if any.
+    LineInSteps line{};
+    std::optional<UnitBox> clearOf;
     // The plane it stands in, if any.
     std::optional<PlaneOf> plane;
 };

@@ -132,6 +132,11 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
          aboveRight,
          {-60, 0},
          false},
+        {"a line across its plane names the whole line: no side",
+         onPlane(Anchor::lineAcross({430, 280}, {1, 1}, 20, 30)),
+         aboveRight,
+         {-60, 60},
+         true},
         {"off a plane: anywhere", Anchor::point({430, 280}, 0), aboveRight, {0, 80}, true},
     };
     for (const SideCase& c : cases) EXPECT_EQ(rt::keepsSide(c.anchor, c.ink, c.by), c.keeps) << c.what;
@@ -721,6 +726,70 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
             EXPECT_EQ(places[i].dx, o.dx) << k.what << ", place " << i;
             EXPECT_EQ(places[i].dy, o.dy) << k.what << ", place " << i;
         }
+    }
+}
+
+// A line across the plane framed (100, 100) to (340, 340), origin (220,
+// 220), 20 a step, traced to where it leaves the frame; its label 27 wide.
+Anchor lineAcross(rt::LineInSteps line, std::optional<UnitBox> clearOf = std::nullopt) {
+    float endX = 6;
+    if (line.slope * endX + line.intercept > 6) endX = (6 - line.intercept) / line.slope;
+    if (line.slope * endX + line.intercept < -6) endX = (-6 - line.intercept) / line.slope;
+    const rt::Point end{220 + 20 * endX, 220 - 20 * (line.slope * endX + line.intercept)};
+    return Anchor::lineAcross(end, line, 20, 27, clearOf)
+        .on({.origin = {220, 220}, .frameFrom = {100, 100}, .frameTo = {340, 340}});
+}
+
+// A line's label across its plane stands where the runtime finds it names
+// the line, the lesson giving no offsets: by the line's end where its line
+// runs clear of it, else in a band by the frame's top or bottom; never
+// across its line, over the figure kept clear of, beside the y axis (its
+// letter and scale numbers) in a band, or past the page. Its own place
+// comes first and is nudged, as a line's end's is.
+TEST(LabelPlaces, ALineAcrossItsPlaneIsLabelledWhereItNamesTheLine) {
+    const struct {
+        const char* what;
+        Anchor anchor;
+        bool byEnd;
+    } cases[] = {
+        {"steep, leaving by the top: right of its end", lineAcross({3, -10}), true},
+        {"falling to the bottom by the y axis: right of its end", lineAcross({-4, 3}), true},
+        {"shallow, leaving by the right edge: in a band", lineAcross({0.5f, 1}), false},
+        {"a slope triangle by its end: in a band", lineAcross({3, -10}, UnitBox{300, 90, 380, 180}), false},
+    };
+    for (const auto& c : cases) {
+        const Anchor& a = c.anchor;
+        const UnitBox asked{a.at.x, a.at.y + 4, a.at.x + 27, a.at.y + 50};  // the pen at the end
+        const Offset own = rt::ownPlace(a);
+        const UnitBox ink{asked.x0 + own.dx, asked.y0 + own.dy, asked.x1 + own.dx, asked.y1 + own.dy};
+        const float fromEnd = std::hypot(std::max({0.0f, ink.x0 - a.at.x, a.at.x - ink.x1}),
+                                         std::max({0.0f, ink.y0 - a.at.y, a.at.y - ink.y1}));
+        EXPECT_EQ(fromEnd <= 30, c.byEnd) << c.what << ": " << fromEnd << " from the end";
+        if (!c.byEnd) {
+            EXPECT_TRUE(ink.y0 == 118 || ink.y1 == 320) << c.what << ": not in a band, " << ink.y0;
+            EXPECT_TRUE(ink.x1 <= 209 || ink.x0 >= 259) << c.what << ": by the y axis, " << ink.x0;
+        }
+        // The line over the label's width, 6 either side, stays 6 clear.
+        auto lineY = [&](float x) { return 220 - 20 * (a.line.slope * (x - 220) / 20 + a.line.intercept); };
+        const float x0 = std::max(ink.x0 - 6, 100.0f), x1 = std::min(ink.x1 + 6, 340.0f);
+        const float y0 = std::min(lineY(x0), lineY(x1)), y1 = std::max(lineY(x0), lineY(x1));
+        EXPECT_TRUE(y1 <= ink.y0 - 6 || y0 >= ink.y1 + 6) << c.what << ": the line runs through it";
+        if (const auto& f = a.clearOf) {
+            EXPECT_TRUE(ink.x1 + 6 <= f->x0 || ink.x0 - 6 >= f->x1 || ink.y1 + 6 <= f->y0 ||
+                        ink.y0 - 6 >= f->y1)
+                << c.what << ": over the figure";
+        }
+        EXPECT_LE(ink.x1, rt::Canvas::kViewWidth) << c.what;
+
+        const auto places = rt::placesAround(a, asked);
+        ASSERT_GT(places.size(), 1u) << c.what;
+        EXPECT_EQ(places.front().dx, own.dx) << c.what;
+        EXPECT_EQ(places.front().dy, own.dy) << c.what;
+        EXPECT_LE(std::hypot(places[1].dx - own.dx, places[1].dy - own.dy), 16) << c.what << ": not nudged";
+        // Nothing free: its own place.
+        const Offset none = rt::firstFreePlace(a, asked, [](Offset) { return false; });
+        EXPECT_EQ(none.dx, own.dx) << c.what;
+        EXPECT_EQ(none.dy, own.dy) << c.what;
     }
 }
 
