@@ -439,6 +439,17 @@ private:
     Point DrawWith(Point (Engine::*routine)(const PenText&), const PenText& text, bool movable = false,
                    const rt::Anchor* anchor = nullptr);
 
+    // A text on the screen that stands where the lesson wrote it: its row,
+    // where its pen began and ended. A text asked for inside one on its row
+    // (a highlight of its glyphs) or where it ends (the rest of the text,
+    // "(0," then "3)") is part of it and stands too, never moved on its own.
+    // Set by DrawWith, emptied where EraseBox erases them; read by DrawWith.
+    struct StandingText {
+        Num row = 0, from = 0, to = 0;
+    };
+    std::vector<StandingText> standing_;
+    const StandingText* PartOf(Num x, Num y) const;
+
     Engine engine_;
     Point problemOrigin_;
 
