@@ -122,11 +122,14 @@ Point Lesson::DrawWith(Point (Engine::*routine)(const PenText&), const PenText& 
     // glyphs): it stands with it.
     const StandingText* whole = PartOf(x, y);
     if (whole) movable = false;
-    const bool onPlane = engine_.InsidePlane(on.x, on.y);
+    const rt::Anchor named = engine_.OnPlane(on.x, on.y, anchor ? *anchor : rt::Anchor::asked());
+    // A value marked at an axis's end is on its plane too: the runtime
+    // makes its place.
+    const bool onPlane =
+        engine_.InsidePlane(on.x, on.y) || (named.kind == rt::Anchor::Kind::mark && named.plane.has_value());
     Point end;
     if (onPlane) {
-        rt::HaloScope halo(engine_.Rt(), movable ? rt::Placing::movable : rt::Placing::fixed,
-                           engine_.OnPlane(on.x, on.y, anchor ? *anchor : rt::Anchor::asked()));
+        rt::HaloScope halo(engine_.Rt(), movable ? rt::Placing::movable : rt::Placing::fixed, named);
         end = (engine_.*routine)(text);
     } else {
         end = (engine_.*routine)(text);

@@ -197,6 +197,11 @@ public:
     // stands at the first free place around its anchor (on the anchor's
     // plane, even where (x, y) is off it).
     void Label(Num x, Num y, Colour colour, std::string_view text, const rt::Anchor& anchor);
+    // A label whose anchor makes its places (a marked value): the runtime
+    // measures its ink and stands it beside what the anchor names.
+    void Label(Colour colour, std::string_view text, const rt::Anchor& anchor) {
+        Label(anchor.at.x, anchor.at.y, colour, text, anchor);
+    }
     // Bold table lettering at (x, y); the cursor stays.
     void TableText(Num x, Num y, Colour colour, std::string_view text);
 

@@ -69,6 +69,8 @@ struct PlaneOf {
     // Its frame's corners, top-left and bottom-right: a scale number whose
     // sides of its axis are both taken stands just outside it.
     Point frameFrom{}, frameTo{};
+    // The size of its scale numbers: how far the origin's "0" reaches.
+    float scaleSize = 0;
 };
 
 // What a label names, so that it is placed among the places around that
@@ -83,10 +85,10 @@ struct Anchor {
         arrow,    // an arrow from `from` to `at`: beside its middle, on the side asked
         tick,     // a tick at `at` on an axis, across (`across`) or upright
         origin,   // a plane's origin at `at`: below-left of it, else above-left
-        mark,  // a value marked at `at` on an axis (`across`: the x axis, under it; else the y axis, left of
-               // it)
-        side,  // a figure's side from `from` to `at`, a length: beside its middle on the side asked (the
-               // figure's outside), else on the other
+        mark,     // a value marked at `at` on an axis (`across`: the x axis, under it; else the y axis),
+                  // beside it on the side asked: the runtime stands its ink there
+        side,     // a figure's side from `from` to `at`, a length: beside its middle on the side asked (the
+                  // figure's outside), else on the other
     };
 
     static Anchor asked() { return {}; }
@@ -101,13 +103,10 @@ struct Anchor {
         return {.kind = Kind::tick, .at = at, .across = across, .step = step};
     }
     static Anchor origin(Point at) { return {.kind = Kind::origin, .at = at}; }
-    static Anchor mark(Point at, bool across, float width, bool before = true, float scaleSize = 0) {
-        return {.kind = Kind::mark,
-                .at = at,
-                .across = across,
-                .width = width,
-                .before = before,
-                .scaleSize = scaleSize};
+    // before: an x value left of its mark, a y value over its guide line
+    // (else right of it, under it), where the runtime tries it first.
+    static Anchor mark(Point at, bool across, bool before = true) {
+        return {.kind = Kind::mark, .at = at, .across = across, .before = before};
     }
     // The same anchor on a plane.
     Anchor on(const PlaneOf& p) const {
@@ -126,12 +125,9 @@ struct Anchor {
     std::optional<Point> from;
     float radius = 0;
     bool across = true;
-    // Of a mark's value: its width as the lesson sets it, whether the lesson
-    // asked for it before its mark (left of it) or after, and the size of
-    // the plane's scale numbers, which says how far the origin's "0" reaches.
-    float width = 0;
+    // Of a mark's value: whether the lesson asks for it before its mark
+    // (left of it, over its guide line) or after.
     bool before = true;
-    float scaleSize = 0;
     // Of a tick: a grid step along its axis. A scale number slides less
     // than half of it, so it stays nearer its own tick than any other.
     float step = 0;

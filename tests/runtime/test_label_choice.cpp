@@ -91,7 +91,7 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         {Term::acrossSide, [](Scene) {}, onPlane(Anchor::point({430, 280}, 4)), aboveRight, {}, {}, {0, 50}},
         {Term::outOfRow,
          [](Scene) {},
-         onPlane(Anchor::mark({430, 300}, true, 30)),
+         onPlane(Anchor::mark({430, 300}, true)),
          {420, 305, 450, 330},
          {},
          {4, 4},
