@@ -5,7 +5,6 @@
 
 #include "kestrel/kestrel_program.h"
 #include "runtime/reading_rules.h"
-#include "runtime/text.h"
 
 namespace lesson {
 
