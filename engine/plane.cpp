@@ -55,7 +55,7 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
     const PlaneFrame f = PlaceAxes(p);
     const bool inSteps = f.xPerStep == 1 && f.yPerStep == 1;
     planes_.boxes.push_back(
-        {f.left, f.top, f.right, f.bottom, f.origin, p.grid && p.scaleNumbers && inSteps});
+        {f.left, f.top, f.right, f.bottom, f.origin, p.grid && p.scaleNumbers && inSteps, f.scaleSize});
     const Num size = f.scaleSize;
     const Point o = f.origin;
     const GridRange& r = f.steps;
@@ -199,7 +199,8 @@ rt::Anchor Engine::OnPlane(Num x, Num y, rt::Anchor anchor) const {
             return anchor.on({.origin = b->origin,
                               .numbered = b->numbered,
                               .frameFrom = {b->left, b->top},
-                              .frameTo = {b->right, b->bottom}});
+                              .frameTo = {b->right, b->bottom},
+                              .scaleSize = b->scaleSize});
     return anchor;
 }
 

@@ -337,6 +337,18 @@ std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<LabelOp>& ops) {
     return parts;
 }
 
+void CanvasRuntime::moveAsked(std::vector<LabelOp>& ops, UnitBox& ink, Offset by) {
+    auto moved = [&](const UnitBox& b) {
+        return b.empty() ? b : UnitBox{b.x0 + by.dx, b.y0 + by.dy, b.x1 + by.dx, b.y1 + by.dy};
+    };
+    for (LabelOp& op : ops) {
+        op.box = moved(op.box);
+        op.minus = moved(op.minus);
+        op.shape = movedShape(op.shape, by.dx, by.dy, -1);
+    }
+    ink = moved(ink);
+}
+
 void CanvasRuntime::endHalo() {
     if (haloDepth_ == 0 || --haloDepth_ > 0 || held_.empty()) return;
     std::vector<LabelOp> ops = std::move(held_);
@@ -347,6 +359,12 @@ void CanvasRuntime::endHalo() {
         ink = ink.empty() ? op.box
                           : UnitBox{std::min(ink.x0, op.box.x0), std::min(ink.y0, op.box.y0),
                                     std::max(ink.x1, op.box.x1), std::max(ink.y1, op.box.y1)};
+    }
+    // A label that makes its own first place (a marked value) is taken as
+    // asked for there: its later places and its highlights count from it.
+    if (placing_ == Placing::movable) {
+        const Offset own = ownPlace(anchor_, ink);
+        if (own.dx != 0 || own.dy != 0) moveAsked(ops, ink, own);
     }
     Offset at{};
     // A topic that never clears the screen would otherwise keep every label

@@ -85,18 +85,18 @@ void fartherOff(Places& places) {
 }
 
 // Farther out along the row a y value was asked for, beside its guide
-// line, from its own place (the ink as asked) and from `other`, the move to
-// its place across the y axis in that row: a pen's step at a time, up to a
-// little less than a grid step of the planes it is written on. Along its
-// row it still reads as its guide line's; an x value slid as far along its
-// axis would read as the next mark's. None comes within a number's gap of
-// where the origin's "0" may step to (its corners left of the y axis, a
-// little farther out), which may move after it.
+// line, from its own place and from `other`, the move to its place across
+// the y axis in that row: a pen's step at a time, up to a little less than a
+// grid step of the planes it is written on. Along its row it still reads as
+// its guide line's; an x value slid as far along its axis would read as the
+// next mark's. None comes within a number's gap of where the origin's "0"
+// may step to (its corners left of the y axis, a little farther out), which
+// may move after it.
 void fartherInRow(Places& places, const Anchor& a, float other) {
     constexpr float kStep = 4, kFarthest = 28, kZeroOut = 16;
     const UnitBox& ink = places.ink;
     const Point o = a.planeOrigin();
-    const float zero = a.scaleSize + kZeroOut + reading::kApart;
+    const float zero = (a.plane ? a.plane->scaleSize : 0) + kZeroOut + reading::kApart;
     auto byZero = [&](float dx) {
         return ink.x1 + dx > o.x - 2 * zero && ink.x0 + dx < o.x && ink.y1 > o.y - zero &&
                ink.y0 < o.y + zero;
@@ -107,64 +107,69 @@ void fartherInRow(Places& places, const Anchor& a, float other) {
             if (!byZero(dx)) places.offset(dx, 0);
 }
 
-// A value marked on an axis, asked for beside its mark: a little along its
-// own side; under the x axis, clear of the origin's "0" (right of it the
-// value's own side is clear already); then farther along, a row down, the
-// other side, and the rows below. Beside the y axis: over its guide line,
-// under it, then on the axis's other side, and rows farther down; last, in
-// the row asked for, a step farther out on either side, nearest first: where
-// a graph runs through every nearer place in that row, the value stands off
-// it there.
-void besideMark(Places& places, const Anchor& a) {
-    // A value's gap to its mark, or to the y axis past the axis's pen; a
-    // line of values as the lessons set them, and a row of them below the
-    // axis; a step along it.
-    constexpr float kGap = 4, kAxisGap = 9, kLine = 54, kRow = 25, kStep = 4;
-    const float w = a.width;
+// Where a marked value's ink stands, as its top-left corners, its own place
+// first: see besideMark. Its ink's own width and height, as measured.
+std::vector<Point> markPlaces(const Anchor& a, const UnitBox& ink) {
+    // The ink's gap to its mark, and to the y axis; a value over its guide
+    // line stands this far above it, under it this far below; a row of
+    // values lower down; a step along.
+    constexpr float kGap = 7, kAxisGap = 12, kOver = 13, kUnder = 16, kRow = 25, kStep = 4;
+    // Under the x axis, its digits' top.
+    constexpr float kBelowAxis = 9;
+    const float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
     const Point o = a.planeOrigin();
-    std::vector<Point> at;  // the lesson's place first
-    float otherSide = 0;    // a y value's place across the axis in the lesson's row
     if (!a.across) {
         const float left = o.x - kAxisGap - w, right = o.x + kAxisGap;
         // Over its guide line first when asked before it, else under.
-        const float over = a.at.y - kLine, under = a.at.y + 12;
+        const float over = a.at.y - kOver - h, under = a.at.y + kUnder;
         const float out = a.before ? over : under, in = a.before ? under : over;
-        otherSide = right;
-        at = {{left, out},
-              {right, out},
-              {left, in},
-              {right, in},
-              {left, under + kRow},
-              {right, under + kRow},
-              {left, under + 2 * kRow},
-              {right, under + 2 * kRow}};
-    } else {
-        const float m = a.at.x;
-        const bool onYAxis = m == o.x;
-        const float left = onYAxis ? o.x - kAxisGap - w : m - kGap - w;
-        const float right = onYAxis ? o.x + kAxisGap : m + kGap;
-        const float own = a.before ? left : right, other = a.before ? right : left;
-        const float toOwn = a.before ? -1.0f : 1.0f;
-        // Left of the origin's "0", a number's gap and more beyond it.
-        const float offZero = m < o.x ? std::min(left, o.x - a.scaleSize - 4 - 11 - w) : left;
-        const float under = o.y + 5, lower = under + kRow, lowest = under + 2 * kRow;
-        at = {{own, under},
-              {own + toOwn * kStep, under},  // off a guide line down from its mark
-              {offZero, under},
-              {offZero - 3 * kStep, under},
-              {offZero - 6 * kStep, under},
-              {own + toOwn * 14, under},
-              {own, lower},
-              {other, under},
-              {other - toOwn * 14, under},
-              {other, lower},
-              {m - w / 2, lower},
-              {own, lowest},
-              {other, lowest},
-              {m - w / 2, lowest}};
+        return {{left, out},
+                {right, out},
+                {left, in},
+                {right, in},
+                {left, under + kRow},
+                {right, under + kRow},
+                {left, under + 2 * kRow},
+                {right, under + 2 * kRow}};
     }
+    const float m = a.at.x;
+    const bool onYAxis = m == o.x;
+    const float left = onYAxis ? o.x - kAxisGap - w : m - kGap - w;
+    const float right = onYAxis ? o.x + kAxisGap : m + kGap;
+    const float own = a.before ? left : right, other = a.before ? right : left;
+    const float toOwn = a.before ? -1.0f : 1.0f;
+    // Left of the origin's "0", a number's gap and more beyond it.
+    const float zero = a.plane ? a.plane->scaleSize : 0;
+    const float offZero = m < o.x ? std::min(left, o.x - zero - 4 - 11 - kGap - w) : left;
+    const float under = o.y + kBelowAxis, lower = under + kRow, lowest = under + 2 * kRow;
+    return {{own, under},
+            {own + toOwn * kStep, under},  // off a guide line down from its mark
+            {offZero, under},
+            {offZero - 3 * kStep, under},
+            {offZero - 6 * kStep, under},
+            {own + toOwn * 14, under},
+            {own, lower},
+            {other, under},
+            {other - toOwn * 14, under},
+            {other, lower},
+            {m - w / 2, lower},
+            {own, lowest},
+            {other, lowest},
+            {m - w / 2, lowest}};
+}
+
+// A value marked on an axis, standing at its own place beside its mark (the
+// ink moved there before it is placed): a little along its own side; under
+// the x axis, clear of the origin's "0" (right of it the value's own side is
+// clear already); then farther along, a row down, the other side, and the
+// rows below. Beside the y axis: over its guide line, under it, then on the
+// axis's other side, and rows farther down; last, in the row asked for, a
+// step farther out on either side, nearest first: where a graph runs through
+// every nearer place in that row, the value stands off it there.
+void besideMark(Places& places, const Anchor& a) {
+    const std::vector<Point> at = markPlaces(a, places.ink);
     for (auto p = at.begin() + 1; p != at.end(); ++p) places.offset(p->x - at[0].x, p->y - at[0].y);
-    if (!a.across) fartherInRow(places, a, otherSide - at[0].x);
+    if (!a.across) fartherInRow(places, a, at[1].x - at[0].x);
 }
 
 // Whether a value's ink, moved by at, stands left of its numbered plane's
@@ -440,6 +445,12 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
     if (const Offset own = ownPlace(a); own.dx != 0 || own.dy != 0)
         for (Offset& o : places.list) o = {own.dx + o.dx, own.dy + o.dy};
     return places.list;
+}
+
+Offset ownPlace(const Anchor& a, const UnitBox& ink) {
+    if (a.kind != Anchor::Kind::mark || ink.empty()) return {};
+    const Point own = markPlaces(a, ink).front();
+    return {own.x - ink.x0, own.y - ink.y0};
 }
 
 bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {

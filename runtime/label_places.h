@@ -32,6 +32,12 @@ Offset ownPlace(const Anchor& anchor);
 // for in the y scale's column, where a number reads as a scale number.
 std::vector<Offset> placesAround(const Anchor& anchor, const UnitBox& ink);
 
+// Where a label whose anchor makes its own place stands first, as a move of
+// its ink as drawn: a marked value beside its mark, on the side asked, from
+// the ink the runtime measures (the lesson guesses no width). No move for
+// any other label: it stands first where the lesson asked.
+Offset ownPlace(const Anchor& anchor, const UnitBox& ink);
+
 // Whether the label's ink asked for at `asked`, moved by `at`, stays on its
 // anchor's side of its plane's axes (and the origin's "0" left of the y axis).
 bool keepsSide(const Anchor& anchor, const UnitBox& asked, Offset at);

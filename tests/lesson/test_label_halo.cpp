@@ -569,5 +569,45 @@ TEST(ReferenceLabel, MakesWayForAPointOverIt) {
     }
 }
 
+// A label that is part of a text stands with it: the rest of a text asked
+// for where it ends ("(0," then "3)"), and a highlight of its glyphs. Asked
+// alone there, over a graph by a point, the same label steps off it.
+TEST(LabelHalo, APartOfATextStandsWithIt) {
+    struct Case {
+        const char* name;
+        bool continues;  // written after "(0," at the cursor's end
+        bool stays;
+    };
+    for (const Case& k : {Case{"alone", false, false}, Case{"the rest of a text", true, true}}) {
+        SCOPED_TRACE(k.name);
+        rt::Point asked{};
+        TernRun run = pictured([&](Tern& t) {
+            const auto plane =
+                t.PlaneAt({.left = 500, .top = 100, .xFrom = -5, .xTo = 5, .yFrom = -5, .yTo = 5});
+            plane.GraphOf({.a = 1, .b = 0, .colour = ink::emphasis});
+            const rt::Point p = plane.PointAt(2, 2, {.radius = 8, .colour = ink::text});
+            // Its ")" by the point, over the graph leaving it down-left.
+            asked = {p.x - 4 - t.MathTextWidth("3)"), p.y - 20};
+            if (k.continues) {
+                t.Put(asked.x - t.MathTextWidth("(0,"), asked.y, ink::text, "(0,");
+                asked = {t.cursor.end, t.cursor.row};
+            }
+            t.Label(asked.x, asked.y, ink::text, "3)");
+            t.Label(asked.x, asked.y, ink::answer, "3");
+        });
+        ASSERT_TRUE(run.ended());
+        const Trace trace(run.lines());
+        EXPECT_EQ(!trace.glyphs({.text = "3", .colour = ink::text, .near = At(asked.x, asked.y)}).empty(),
+                  k.stays);
+        // The highlight stands on its glyph, wherever that stands.
+        const auto three = trace.glyphs({.text = "3", .colour = ink::text});
+        const auto lit = trace.glyphs({.text = "3", .colour = ink::answer});
+        ASSERT_FALSE(three.empty());
+        ASSERT_FALSE(lit.empty());
+        EXPECT_EQ(lit.back().x, three.back().x);
+        EXPECT_EQ(lit.back().y, three.back().y);
+    }
+}
+
 }  // namespace
 }  // namespace lesson::testing

@@ -95,7 +95,7 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         {Term::acrossSide, [](Scene) {}, onPlane(Anchor::point({430, 280}, 4)), aboveRight, {}, {}, {0, 50}},
         {Term::outOfRow,
          [](Scene) {},
-         onPlane(Anchor::mark({430, 300}, true, 30)),
+         onPlane(Anchor::mark({430, 300}, true)),
          {420, 305, 450, 330},
          {},
          {4, 4},
@@ -125,7 +125,7 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         {Term::readsAsOne,
          [](Scene s) {
              s.labels.letterLaid(testing_support::drawLabel(
-                 s.labels, s.canvas, [&] { s.canvas.symbol("x", 525, 264, 1, 1, 0, kDigits); }));
+                 s.labels, s.canvas, {rt::TextShape{"x", 525, 264, 1, 1, 0, kDigits}}));
          },
          onPlane(Anchor::tick({500, 300}, true)),
          {490, 304, 510, 326},

@@ -123,12 +123,12 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
         // A value of a mark on the x axis right of the y axis: it may go
         // either side of the x axis, not across the y axis.
         {"a mark's value across the x axis",
-         onPlane(Anchor::mark({430, 300}, true, 0)),
+         onPlane(Anchor::mark({430, 300}, true)),
          aboveRight,
          {0, 70},
          true},
         {"a mark's value across the y axis",
-         onPlane(Anchor::mark({430, 300}, true, 0)),
+         onPlane(Anchor::mark({430, 300}, true)),
          aboveRight,
          {-60, 0},
          false},
@@ -660,73 +660,95 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
     }
 }
 
-// A value marked on an axis has its places from its mark, its width and the
-// side the lesson asked for: along its own side, clear of the origin's "0",
-// a row down, the other side; beside the y axis, on the side of its guide
-// line asked for, across the axis, then the guide line's other side, and
-// last, in the row asked for, a step farther out on both sides, up to 28
-// units.
+// A value marked on an axis has its places from its mark, its ink as
+// measured and the side the lesson asked for: along its own side, clear of
+// the origin's "0", a row down, the other side; beside the y axis, on the
+// side of its guide line asked for, across the axis, then the guide line's
+// other side, and last, in the row asked for, a step farther out on both
+// sides, up to 28 units. Its ink first stands beside its mark: 7 units off
+// it (12 off the y axis), its digits' top 9 under the x axis, 13 over a
+// guide line or 16 under it.
 TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
+    // Its plane's scale numbers' size, which says how far the origin's "0" reaches.
+    auto marked = [](Anchor a, float scaleSize) {
+        a.plane = rt::PlaneOf{.origin = {400, 300}, .scaleSize = scaleSize};
+        return a;
+    };
     const struct {
         const char* what;
         Anchor anchor;
         std::size_t count;
         std::vector<std::pair<std::size_t, Offset>> some;
-        UnitBox ink{420, 304, 450, 330};  // as asked
+        rt::Point own;                      // its ink's top-left corner where it stands first
+        UnitBox drawn{460, 300, 490, 326};  // its ink, 30 by 26, as drawn at its mark
     } cases[] = {
         {"x 460, left of its mark",
-         onPlane(Anchor::mark({460, 300}, true, 30, true, 26)),
+         marked(Anchor::mark({460, 300}, true, true), 26),
          14,
          {{1, {-4, 0}},
           {2, {0, 0}},
           {3, {-12, 0}},
           {5, {-14, 0}},
           {6, {0, 25}},
-          {7, {38, 0}},
-          {8, {52, 0}},
-          {10, {19, 25}},
-          {13, {19, 50}}}},
+          {7, {44, 0}},
+          {8, {58, 0}},
+          {10, {22, 25}},
+          {13, {22, 50}}},
+         {423, 309}},
         {"x 380, its other side clear of the origin's 0",
-         onPlane(Anchor::mark({380, 300}, true, 30, false, 26)),
+         marked(Anchor::mark({380, 300}, true, false), 26),
          14,
-         {{1, {4, 0}}, {2, {-55, 0}}, {4, {-79, 0}}, {5, {14, 0}}, {7, {-38, 0}}, {8, {-52, 0}}}},
+         {{1, {4, 0}}, {2, {-65, 0}}, {4, {-89, 0}}, {5, {14, 0}}, {7, {-44, 0}}, {8, {-58, 0}}},
+         {387, 309},
+         {380, 300, 410, 326}},
         {"x 0, beside the y axis",
-         onPlane(Anchor::mark({400, 300}, true, 30, true, 26)),
+         marked(Anchor::mark({400, 300}, true, true), 26),
          14,
-         {{7, {48, 0}}, {12, {48, 50}}}},
+         {{7, {54, 0}}, {12, {54, 50}}},
+         {358, 309},
+         {400, 300, 430, 326}},
         {"y 200, over its guide line first",
-         onPlane(Anchor::mark({400, 200}, false, 30)),
+         marked(Anchor::mark({400, 200}, false), 0),
          22,
-         {{1, {48, 0}},
-          {2, {0, 66}},
-          {3, {48, 66}},
-          {4, {0, 91}},
-          {7, {48, 116}},
+         {{1, {54, 0}},
+          {2, {0, 55}},
+          {3, {54, 55}},
+          {4, {0, 80}},
+          {7, {54, 105}},
           {8, {-4, 0}},
-          {9, {52, 0}},
-          {21, {76, 0}}},
-         {361, 146, 391, 170}},
+          {9, {58, 0}},
+          {21, {82, 0}}},
+         {358, 161},
+         {400, 200, 430, 226}},
         {"y 200, under its guide line first",
-         onPlane(Anchor::mark({400, 200}, false, 30, false)),
+         marked(Anchor::mark({400, 200}, false, false), 0),
          22,
-         {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}, {20, {-28, 0}}},
-         {361, 212, 391, 236}},
+         {{1, {54, 0}}, {2, {0, -55}}, {3, {54, -55}}, {4, {0, 25}}, {7, {54, 50}}, {20, {-28, 0}}},
+         {358, 216},
+         {400, 200, 430, 226}},
         // Over a guide line just under the x axis: none farther out left
         // of the axis, within reach of where the origin's "0" may step to.
         {"y 330, over its guide line by the origin's 0",
-         onPlane(Anchor::mark({400, 330}, false, 30, true, 26)),
+         marked(Anchor::mark({400, 330}, false, true), 26),
          15,
-         {{8, {52, 0}}, {14, {76, 0}}},
-         {361, 276, 391, 300}},
+         {{8, {58, 0}}, {14, {82, 0}}},
+         {358, 291},
+         {400, 330, 430, 356}},
     };
     for (const auto& k : cases) {
-        const auto places = rt::placesAround(k.anchor, k.ink);
+        const Offset own = rt::ownPlace(k.anchor, k.drawn);
+        EXPECT_EQ(k.drawn.x0 + own.dx, k.own.x) << k.what;
+        EXPECT_EQ(k.drawn.y0 + own.dy, k.own.y) << k.what;
+        const UnitBox ink{k.drawn.x0 + own.dx, k.drawn.y0 + own.dy, k.drawn.x1 + own.dx, k.drawn.y1 + own.dy};
+        const auto places = rt::placesAround(k.anchor, ink);
         ASSERT_EQ(places.size(), k.count) << k.what;
         for (const auto& [i, o] : k.some) {
             EXPECT_EQ(places[i].dx, o.dx) << k.what << ", place " << i;
             EXPECT_EQ(places[i].dy, o.dy) << k.what << ", place " << i;
         }
     }
+    // Any other label stands first where it was asked for.
+    EXPECT_EQ(rt::ownPlace(onPlane(Anchor::point({460, 300}, 4)), {460, 300, 490, 326}).dx, 0);
 }
 
 // A line across the plane framed (100, 100) to (340, 340), origin (220,
@@ -793,28 +815,6 @@ TEST(LabelPlaces, ALineAcrossItsPlaneIsLabelledWhereItNamesTheLine) {
     }
 }
 
-// A marked value takes the first of its places that is free, in their
-// order, and stands off a line of meaning drawn only later.
-TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
-    Traced screen(16);
-    rt::HeadlessRuntime& r = screen.runtime;
-    std::ostringstream& trace = screen.trace;
-    // "7" (24 units across) asked for left of its mark at x 460; the guide
-    // line to come runs down through its own place and the next two: it
-    // goes to the first place off it, clear of the origin's "0" before the
-    // farther step along its own side.
-    r.keepClearOfLine(446, 300, 450, 340);
-    {
-        rt::HaloScope label(r, rt::Placing::movable, onPlane(Anchor::mark({460, 300}, true, 24, true, 26)));
-        r.symbol("7", 432, 305, 3, 3, rt::Colour::teal);
-    }
-    const std::string t = trace.str();
-    float x = 0, y = 0;
-    ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text "), "text %f %f", &x, &y), 2) << t;
-    EXPECT_EQ(x, 408);
-    EXPECT_EQ(y, 305);
-}
-
 // The ink of the text the trace last drew at or after `from`, and where.
 struct Drawn {
     UnitBox ink;
@@ -832,6 +832,30 @@ Drawn lastTextAfter(rt::HeadlessRuntime& r, const std::string& t, std::size_t fr
         d = {r.canvas().textInk(text, x, y, h, v, r.textStyle()), x, y};
     }
     return d;
+}
+
+// A marked value takes the first of its places that is free, in their
+// order, and stands off a line of meaning drawn only later: drawn at its
+// mark, wherever its ink is, it stands beside it.
+TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
+    for (const rt::Point drawnAt : {rt::Point{460, 300}, rt::Point{200, 100}}) {
+        Traced screen(16);
+        rt::HeadlessRuntime& r = screen.runtime;
+        // "7" left of its mark at x 460; the guide line to come runs down
+        // through its own place and the next two (a step along, and its own
+        // again as the place clear of the origin's "0", which is far): it
+        // goes to the first place off it, three steps along.
+        r.keepClearOfLine(446, 300, 450, 340);
+        rt::Anchor mark = onPlane(Anchor::mark({460, 300}, true, true));
+        mark.plane->scaleSize = 26;
+        {
+            rt::HaloScope label(r, rt::Placing::movable, mark);
+            r.symbol("7", drawnAt.x, drawnAt.y, 3, 3, rt::Colour::teal);
+        }
+        const Drawn d = lastTextAfter(r, screen.trace.str(), 0, "7", 3, 3);
+        EXPECT_EQ(d.ink.x1, 460 - 7 - 12) << drawnAt.x;
+        EXPECT_EQ(d.ink.y0, 300 + 9) << drawnAt.x;
+    }
 }
 
 // A side's length, asked for beyond its dimension arc, stands there off the
@@ -893,8 +917,8 @@ TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
         std::vector<std::pair<rt::Point, rt::Point>> graphs;
     } cases[] = {
         {"y 200, over its guide line",
-         onPlane(Anchor::mark({400, 200}, false, 24)),
-         {367, 146},
+         onPlane(Anchor::mark({400, 200}, false)),
+         {400, 200},
          {{{386, 120}, {370, 190}}, {{414, 120}, {430, 190}}}},
     };
     for (const auto& k : cases) {
@@ -906,15 +930,18 @@ TEST(LabelPlaces, AMarkedValueStepsFartherOutOffItsGraphs) {
             rt::LineRoleScope role(r, rt::LineRole::givesWay);
             r.discs(rt::Meaning::graph, paths.back(), 1, rt::Colour::black);
         }
-        const UnitBox asked = r.canvas().textInk("7", k.asked.x, k.asked.y, 3, 3, r.textStyle());
+        // Where it stands first, beside its mark.
+        const UnitBox drawn = r.canvas().textInk("7", k.asked.x, k.asked.y, 3, 3, r.textStyle());
+        const Offset own = rt::ownPlace(k.anchor, drawn);
+        const UnitBox asked{drawn.x0 + own.dx, drawn.y0 + own.dy, drawn.x1 + own.dx, drawn.y1 + own.dy};
         ASSERT_LT(reachOf(rt::labelGround(asked, {}), paths[0]), 1) << k.what << ": not drawn as meant";
         {
             rt::HaloScope label(r, rt::Placing::movable, k.anchor);
             r.symbol("7", k.asked.x, k.asked.y, 3, 3, rt::Colour::teal);
         }
         const Drawn d = lastTextAfter(r, screen.trace.str(), 0, "7", 3, 3);
-        EXPECT_EQ(d.y, k.asked.y) << k.what << ": in the row asked for";
-        EXPECT_LE(std::fabs(d.x - k.asked.x), 28 + 48) << k.what;
+        EXPECT_EQ(d.ink.y0, asked.y0) << k.what << ": in the row asked for";
+        EXPECT_LE(std::fabs(d.ink.x0 - asked.x0), 28 + 54) << k.what;
         for (const auto& path : paths)
             EXPECT_GT(reachOf(rt::labelGround(d.ink, {}), path), 0) << k.what << " at " << d.x;
     }
