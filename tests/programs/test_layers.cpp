@@ -4,6 +4,10 @@
 // headers, the lesson's, and a runtime header the table names for it, in the
 // files it names; the lesson layer the engine's and the runtime headers its
 // row names. The table is read from the document, so the two cannot part.
+// GCC 12 with the sanitizers warns falsely inside libstdc++'s std::regex
+// (a std::function moved in its automaton "maybe uninitialized").
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
