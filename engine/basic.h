@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <concepts>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -179,14 +180,23 @@ struct Dot {
 // The curves a graph can be: y = a/x, y = a*x^2, y = a*x + b, a*x + b*y = c.
 enum class Curve { Inverse = 1, Parabola = 2, Line = 3, General = 4 };
 
+// A box on the screen, from its top-left corner to its bottom-right.
+struct ScreenBox {
+    Point from, to;
+};
+
 // A graph, its label shifted by (labelDx, labelDy) from the end where the
-// engine puts it.
+// engine puts it; or, of a straight line across its whole plane that asks
+// for it (labelAcross), wherever the runtime finds the label names the line
+// (by its end, else by the frame's top or bottom), clear of labelClearOf.
 struct Graph {
     Curve kind = Curve::Line;
     Num a = 0, b = 0, c = 0;
     Colour colour = ink::text;
     std::string_view label = {};
     Num labelDx = 0, labelDy = 0;
+    bool labelAcross = false;
+    std::optional<ScreenBox> labelClearOf;
 };
 
 // Where a graph is traced, in values of x.

@@ -230,6 +230,7 @@ private:
             Num left, top, right, bottom;
             Point origin;
             bool numbered = false;  // scale numbers written by its axes
+            Num scaleSize = 0;      // the size they are written in
         };
         // Each drawn plane's box: DrawAxes adds it, ErasedBox takes it away
         // when its screen is cleared; InsidePlane reads them, OnPlane hands

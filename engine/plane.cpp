@@ -55,7 +55,7 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
     const PlaneFrame f = PlaceAxes(p);
     const bool inSteps = f.xPerStep == 1 && f.yPerStep == 1;
     planes_.boxes.push_back(
-        {f.left, f.top, f.right, f.bottom, f.origin, p.grid && p.scaleNumbers && inSteps});
+        {f.left, f.top, f.right, f.bottom, f.origin, p.grid && p.scaleNumbers && inSteps, f.scaleSize});
     const Num size = f.scaleSize;
     const Point o = f.origin;
     const GridRange& r = f.steps;
@@ -199,7 +199,8 @@ rt::Anchor Engine::OnPlane(Num x, Num y, rt::Anchor anchor) const {
             return anchor.on({.origin = b->origin,
                               .numbered = b->numbered,
                               .frameFrom = {b->left, b->top},
-                              .frameTo = {b->right, b->bottom}});
+                              .frameTo = {b->right, b->bottom},
+                              .scaleSize = b->scaleSize});
     return anchor;
 }
 
@@ -279,8 +280,16 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
             // itself ends at that height, running down.
             const Num x = plane.ToScreen(g.c / g.a, 0).x;
             anchor = rt::Anchor::lineEnd({x, end->y}, Point{x, plane.AtStep(0, plane.steps.yFrom).y});
+        } else if (g.labelAcross && g.kind == Curve::Line) {
+            std::optional<rt::UnitBox> clearOf;
+            if (const auto& c = g.labelClearOf) clearOf = rt::UnitBox{c->from.x, c->from.y, c->to.x, c->to.y};
+            const rt::LineInSteps steps{g.a * plane.xPerStep / plane.yPerStep, g.b / plane.yPerStep};
+            anchor = rt::Anchor::lineAcross(*end, steps, plane.step, MeasureMathText(g.label), clearOf);
         }
-        rt::HaloScope halo(Rt(), rt::Placing::movable, OnPlane(end->x, end->y, anchor));
+        // A line across its plane is placed on the plane it is drawn on:
+        // its traced end may stand a hair past the frame.
+        const Point on = anchor.kind == rt::Anchor::Kind::lineAcross ? plane.origin : *end;
+        rt::HaloScope halo(Rt(), rt::Placing::movable, OnPlane(on.x, on.y, anchor));
         DrawMathText({g.label, {end->x + g.labelDx, end->y + g.labelDy}, g.colour});
     }
     return end;

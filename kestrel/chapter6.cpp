@@ -67,12 +67,13 @@ void Kestrel::ThreeFormsCoefficients() {
     const Num a = 1.5f, b = 3;
     view.GraphOf({.a = a, .b = b, .colour = ink::emphasis});
     Label(view.At(0, 0).x - 135, plane.top, ink::text, "(3)");
-    view.PointAt(0, 3, {.radius = 8, .colour = ink::text});
-    // Up and left of the point, clear of the graph leaving it down-left.
+    const Point intercept = view.PointAt(0, 3, {.radius = 8, .colour = ink::text});
+    // Up and left of the point, clear of the graph leaving it down-left: one
+    // label, which moves whole where it would meet the point.
     const Point interceptText = view.At(0, 4.2f);
-    Put(interceptText.x - 135, interceptText.y, ink::text, "(0,");
-    const Point interceptThree{cursor.end, cursor.row};  // the "3" of "(0,3)"
-    Label(interceptThree.x, interceptThree.y, ink::text, "3)");
+    Label(interceptText.x - 135, interceptText.y, ink::text, "(0,3)", rt::Anchor::point(intercept, 8));
+    // Its "3", where a highlight asks for it.
+    const Point interceptThree{interceptText.x - 135 + MathTextWidth("(0,"), interceptText.y};
 
     const SlopeSteps legs{
         .from = view.At(0.5f, a * 0.5f + b), .to = view.At(2.5f, a * 2.5f + b), .legsColour = ink::text};

@@ -5,7 +5,6 @@
 
 #include "kestrel/kestrel_program.h"
 #include "runtime/reading_rules.h"
-#include "runtime/text.h"
 
 namespace lesson {
 
@@ -158,33 +157,23 @@ void Kestrel::DomainRangeSolution(const DomainRangeProblem& pr) {
     // a few units beyond their ink).
     KeepClear({origin.x - 2 - rt::reading::kApart - 6, plane.top - zeroSize},
               {origin.x + zeroSize, plane.top + 6});
-    auto width = [](const std::string& text) { return 27 * static_cast<Num>(rt::klen(text)); };
-    // The label layer makes the rest of a value's places from its mark,
-    // its width and the side it is asked for.
-    auto label = [&](const std::string& text, Point mark, bool onXAxis, bool before, Point asked) {
-        Label(asked.x, asked.y, ink::emphasis, text,
-              rt::Anchor::mark(mark, onXAxis, width(text), before, zeroSize));
-    };
+    // Each value hands its mark, its axis and the side it is asked for; the
+    // runtime measures its ink and makes its places from them.
     // Under the axis beside its mark, the lower end to the left and the upper
     // to the right.
     auto xValue = [&](Num markX, const std::string& text, bool leftFirst) {
-        const Num w = width(text);
-        const bool onYAxis = markX == origin.x;
-        const Num left = onYAxis ? origin.x - 9 - w : markX - 4 - w;
-        const Num right = onYAxis ? origin.x + 9 : markX + 4;
-        label(text, {markX, origin.y}, true, leftFirst, {leftFirst ? left : right, origin.y + 5});
+        Label(ink::emphasis, text, rt::Anchor::mark({markX, origin.y}, true, leftFirst));
     };
     // Left of the y axis beside its guide line, away from the range (over
-    // the upper end's, under the lower end's); the label layer tries right
-    // of the axis, then the range's side, then farther down.
+    // the upper end's, under the lower end's); the runtime tries right of
+    // the axis, then the range's side, then farther down.
     auto yValue = [&](Num guideY, const std::string& text, bool lowerEnd) {
         // Not under a guide line so low that the value would reach the
         // status band, nor where it would meet the x axis or the "0".
         const Num underTop = guideY + 12, underBottom = underTop + 50;
         const bool under = lowerEnd && underBottom < rt::reading::kStatusTop &&
                            (underTop > origin.y + zeroSize + 4 || underBottom < origin.y - 4);
-        label(text, {origin.x, guideY}, false, !under,
-              {origin.x - 9 - width(text), under ? guideY + 12 : guideY - 54});
+        Label(ink::emphasis, text, rt::Anchor::mark({origin.x, guideY}, false, !under));
     };
 
     // The domain's ends: where x is marked on the axis, and its texts.

@@ -94,6 +94,11 @@ void Lesson::ClearBox(Num width, Num height) { EraseBox(0, 0, width, height); }
 void Lesson::EraseBox(Num x1, Num y1, Num x2, Num y2) {
     engine_.Rt().filledBox(rt::Meaning::erase, x1, y1, x2, y2, ink::page, ink::page);
     engine_.ErasedBox(x1, y1, x2, y2);
+    const Num left = std::min(x1, x2), right = std::max(x1, x2);
+    const Num top = std::min(y1, y2), bottom = std::max(y1, y2);
+    std::erase_if(standing_, [&](const StandingText& t) {
+        return left <= t.from && t.to <= right && top <= t.row && t.row < bottom;
+    });
 }
 
 void Lesson::TopicScreen(Num clearWidth, Num clearHeight, Num margin) {
@@ -113,12 +118,34 @@ Point Lesson::DrawWith(Point (Engine::*routine)(const PenText&), const PenText& 
     // On the plane of what it names (an anchor's, wherever the lesson asks
     // for it), or of where it is asked for.
     const Point on = anchor ? Point{anchor->at.x, anchor->at.y} : Point{x, y};
-    if (engine_.InsidePlane(on.x, on.y)) {
-        rt::HaloScope halo(engine_.Rt(), movable ? rt::Placing::movable : rt::Placing::fixed,
-                           engine_.OnPlane(on.x, on.y, anchor ? *anchor : rt::Anchor::asked()));
-        return (engine_.*routine)(text);
+    // Part of a text that stands (the rest of it, or a highlight of its
+    // glyphs): it stands with it.
+    const StandingText* whole = PartOf(x, y);
+    if (whole) movable = false;
+    const rt::Anchor named = engine_.OnPlane(on.x, on.y, anchor ? *anchor : rt::Anchor::asked());
+    // A value marked at an axis's end is on its plane too: the runtime
+    // makes its place.
+    const bool onPlane =
+        engine_.InsidePlane(on.x, on.y) || (named.kind == rt::Anchor::Kind::mark && named.plane.has_value());
+    Point end;
+    if (onPlane) {
+        rt::HaloScope halo(engine_.Rt(), movable ? rt::Placing::movable : rt::Placing::fixed, named);
+        end = (engine_.*routine)(text);
+    } else {
+        end = (engine_.*routine)(text);
     }
-    return (engine_.*routine)(text);
+    // A label that may move leaves no place for a later text to continue.
+    const Num from = whole ? std::max(x, whole->to) : x;
+    if (!(onPlane && movable) && end.y == y && end.x > from)
+        standing_.push_back({.row = y, .from = from, .to = end.x});
+    return end;
+}
+
+const Lesson::StandingText* Lesson::PartOf(Num x, Num y) const {
+    // The latest first: a text written over an erased one is the one seen.
+    for (auto t = standing_.rbegin(); t != standing_.rend(); ++t)
+        if (t->row == y && t->from <= x && x <= t->to) return &*t;
+    return nullptr;
 }
 
 Point Lesson::Draw(Num x, Num y, Colour colour, std::string_view text) {

@@ -197,6 +197,11 @@ public:
     // stands at the first free place around its anchor (on the anchor's
     // plane, even where (x, y) is off it).
     void Label(Num x, Num y, Colour colour, std::string_view text, const rt::Anchor& anchor);
+    // A label whose anchor makes its places (a marked value): the runtime
+    // measures its ink and stands it beside what the anchor names.
+    void Label(Colour colour, std::string_view text, const rt::Anchor& anchor) {
+        Label(anchor.at.x, anchor.at.y, colour, text, anchor);
+    }
     // Bold table lettering at (x, y); the cursor stays.
     void TableText(Num x, Num y, Colour colour, std::string_view text);
 
@@ -438,6 +443,17 @@ private:
     // it would meet when movable; returns where the pen ended.
     Point DrawWith(Point (Engine::*routine)(const PenText&), const PenText& text, bool movable = false,
                    const rt::Anchor* anchor = nullptr);
+
+    // A text on the screen that stands where the lesson wrote it: its row,
+    // where its pen began and ended. A text asked for inside one on its row
+    // (a highlight of its glyphs) or where it ends (the rest of the text,
+    // "(0," then "3)") is part of it and stands too, never moved on its own.
+    // Set by DrawWith, emptied where EraseBox erases them; read by DrawWith.
+    struct StandingText {
+        Num row = 0, from = 0, to = 0;
+    };
+    std::vector<StandingText> standing_;
+    const StandingText* PartOf(Num x, Num y) const;
 
     Engine engine_;
     Point problemOrigin_;

@@ -1546,6 +1546,68 @@ void Canvas::connectFilled(Meaning m, int outline, int fill, std::span<const Poi
     stroke(std::max(1, width), outline != 15 && !head, path);
 }
 
+Canvas::Laid Canvas::drawLabel(std::span<const CanvasShape> shapes, const GroundAsk& ask) {
+    Laid laid;
+    beginInk();
+    for (const CanvasShape& shape : shapes) draw(shape);
+    laid.ink = endInk();
+    if (const PixelRect& p = laid.ink.pixels; !p.empty()) {
+        if (ask.beneath) laid.beneath = beneath(laid.ink.box);
+        const long m = ask.margin;
+        clearLines({static_cast<int>(p.x0 - m), static_cast<int>(p.y0 - m), static_cast<int>(p.x1 + m),
+                    static_cast<int>(p.y1 + m)},
+                   ask.label, true);
+        for (const PixelRect& box : ask.around) clearLines(box, ask.label);
+    }
+    beginLabel();
+    for (const CanvasShape& shape : shapes) draw(shape);
+    endLabel();
+    return laid;
+}
+
+std::vector<std::pair<std::size_t, std::uint32_t>> Canvas::beneath(const UnitBox& ink) {
+    std::vector<std::pair<std::size_t, std::uint32_t>> out;
+    const LineLayer& lines = lines_;
+    lines.flush();
+    lines.flushUnder();
+    const std::uint8_t* data = pixels();
+    const long st = stride(), pw = pixelWidth(), ph = pixelHeight();
+    const float k = static_cast<float>(scale_);
+    const long x0 = std::max(0L, static_cast<long>(std::floor(ink.x0 * k))),
+               y0 = std::max(0L, static_cast<long>(std::floor(ink.y0 * k))),
+               x1 = std::min(pw, static_cast<long>(std::ceil(ink.x1 * k))),
+               y1 = std::min(ph, static_cast<long>(std::ceil(ink.y1 * k)));
+    const std::uint32_t page = pixelOf(paletteColour(Colour::white)) & 0xFFFFFFu;
+    for (long row = y0; row < y1; ++row) {
+        const auto* picture = reinterpret_cast<const std::uint32_t*>(data + row * st);
+        // Only where something was drawn: between a plane's grid lines lies the page.
+        forDrawn(row, x0, x1, [&](long from, long to) {
+            for (long col = from; col < to;) {
+                // Most of a label's box is the page: eight at a time, without a branch.
+                const long end = std::min(col + 8, to);
+                if (end - col == 8) {
+                    std::uint32_t differ = 0;
+                    for (long i = 0; i < 8; ++i) differ |= picture[col + i] ^ page;
+                    if ((differ & 0xFFFFFFu) == 0) {
+                        col = end;
+                        continue;
+                    }
+                }
+                for (; col < end; ++col) {
+                    std::uint32_t c = picture[col] & 0xFFFFFFu;
+                    if (c == page) continue;
+                    // A line the ground clears shows what lay under it.
+                    if (const LineState kind = lines.at(col, row); givesWay(kind))
+                        c = pixelOf(paletteColour(LineLayer::beneathOf(kind, lines.underRow(row)[col]))) &
+                            0xFFFFFFu;
+                    if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
+                }
+            }
+        });
+    }
+    return out;
+}
+
 void Canvas::beginInk() {
     caches_.pictureChanged();
     // The label's ink, drawn by the same code into the mask: its extent is
@@ -1661,6 +1723,57 @@ bool Canvas::writePng(const std::string& path) {
     bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);
     return ok;
+}
+
+CanvasShape movedShape(const CanvasShape& shape, float dx, float dy, int as) {
+    struct Move {
+        float dx, dy;
+        int as;
+        int colour(int own) const { return as < 0 ? own : as; }
+        CanvasShape operator()(LineShape l) const {
+            l.x1 += dx, l.y1 += dy, l.x2 += dx, l.y2 += dy, l.colour = colour(l.colour);
+            return l;
+        }
+        CanvasShape operator()(ArcShape a) const {
+            a.x += dx, a.y += dy, a.colour = colour(a.colour);
+            return a;
+        }
+        CanvasShape operator()(TextShape t) const {
+            t.x += dx, t.y += dy, t.colour = colour(t.colour);
+            return t;
+        }
+        CanvasShape operator()(PolyShape p) const {
+            for (Point& q : p.points) q = {q.x + dx, q.y + dy};
+            p.colour = colour(p.colour);
+            if (p.fill >= 0) p.fill = colour(p.fill);
+            return p;
+        }
+    };
+    return std::visit(Move{dx, dy, as}, shape);
+}
+
+void Canvas::draw(const CanvasShape& shape) {
+    if (const auto* l = std::get_if<LineShape>(&shape)) {
+        switch (l->kind) {
+            case LineShape::Kind::segment:
+                return segment(l->meaning, l->x1, l->y1, l->x2, l->y2, l->colour, l->width, l->role);
+            case LineShape::Kind::box:
+                return box(l->meaning, l->x1, l->y1, l->x2, l->y2, l->colour, l->width, l->role);
+            case LineShape::Kind::filledBox:
+                return filledBox(l->meaning, l->x1, l->y1, l->x2, l->y2, l->colour, l->fill, l->width,
+                                 l->role);
+        }
+    } else if (const auto* a = std::get_if<ArcShape>(&shape)) {
+        circle(a->meaning, a->x, a->y, a->r, a->colour, a->start, a->end, a->filled, a->fill, a->width,
+               a->role);
+    } else if (const auto* t = std::get_if<TextShape>(&shape)) {
+        symbol(t->text, t->x, t->y, t->h, t->v, t->colour, t->font);
+    } else if (const auto* p = std::get_if<PolyShape>(&shape)) {
+        if (p->fill >= 0)
+            connectFilled(p->meaning, p->colour, p->fill, p->points, p->width);
+        else
+            connect(p->meaning, p->colour, p->points, p->width, p->role);
+    }
 }
 
 }  // namespace rt

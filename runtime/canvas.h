@@ -16,6 +16,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "runtime/boxes.h"
@@ -51,6 +52,44 @@ struct CanvasNews {
     std::vector<std::pair<int, LineLayer::Taken>> taken;
     bool empty() const { return events.empty() && taken.empty(); }
 };
+
+// A shape as a value in the canvas's terms (palette numbers): what a label
+// holds back, draws where it stands and erases by drawing again.
+struct LineShape {
+    enum class Kind { segment = 0, box = 1, filledBox = 2 };  // the trace's numbers
+    Meaning meaning;
+    float x1, y1, x2, y2;
+    int colour, fill;  // fill: a filled box's, -1 for none
+    int width;
+    Kind kind;
+    LineRole role;
+};
+struct ArcShape {
+    Meaning meaning;
+    float x, y, r;
+    int colour;
+    float start, end;
+    bool filled;
+    int fill, width;
+    LineRole role;
+};
+struct TextShape {
+    std::string text;
+    float x, y;
+    int h, v, colour;
+    TextStyle font;
+};
+struct PolyShape {
+    Meaning meaning;
+    int colour, fill;  // fill: -1 for a polyline
+    int width;
+    LineRole role;
+    std::vector<Point> points;
+};
+using CanvasShape = std::variant<LineShape, ArcShape, TextShape, PolyShape>;
+// The shape moved by (dx, dy), in the colour as instead of its own (-1: its
+// own); a filled polygon takes it for its fill too.
+CanvasShape movedShape(const CanvasShape& shape, float dx, float dy, int as);
 
 class Canvas {
 public:
@@ -91,29 +130,43 @@ public:
     void connect(Meaning m, int colour, std::span<const Point> points, int width,
                  LineRole role = LineRole::meaning);
     void connectFilled(Meaning m, int outline, int fill, std::span<const Point> points, int width);
+    // The shape by the verb above that draws it.
+    void draw(const CanvasShape& shape);
     void clear();
 
-    // A label is drawn in two passes, as the labels' side asks. Between
-    // beginInk and endInk its operations set nothing but the label mask:
-    // endInk answers the box of the ink they set. The labels' side then
-    // clears its ground (clearLines), and between beginLabel and endLabel
-    // the operations draw as usual, but mark nothing and leave no line that
-    // gives way; lines drawn later stop at the ground until a clear, an
-    // erase or a fill covers the label. Only lines give way: texts, dots,
-    // arrow heads and filled shapes keep every pixel, and a label's own
-    // strokes are never cleared by another's ground.
-    void beginInk();
+    // A label's ground as the labels' side asks for it, all of it label's:
+    // the box of its ink widened by margin (canvas pixels), where a line
+    // that only skims the edge keeps its width, and the boxes around
+    // (canvas pixels), where such a line goes whole. With beneath, what lay
+    // under its ink is wanted too.
+    struct GroundAsk {
+        int label = 0;
+        long margin = 0;
+        std::vector<PixelRect> around;
+        bool beneath = false;
+    };
     struct Ink {
         PixelRect pixels;  // canvas pixels; empty when none was set
         UnitBox box;       // the same in logical units
     };
-    Ink endInk();
-    void beginLabel();
-    void endLabel() { drawingLabel_ = false; }
-    // Clears the lines that give way within the box (canvas pixels), and
-    // what is left of a line it cut across its width beside it; it becomes
-    // one of label's grounds. skimKeeps: see Ground.
-    void clearLines(PixelRect box, int label, bool skimKeeps = false);
+    // What laying a label found: its ink where it stands, measured once,
+    // and, when asked, what lay under the ink other than the page (each
+    // pixel by its index in the picture, with its colour), the lines there
+    // as its ground cleared them.
+    struct Laid {
+        Ink ink;
+        std::vector<std::pair<std::size_t, std::uint32_t>> beneath;
+    };
+    // Draws a label, its shapes where it stands: its ink measured, its
+    // ground laid as asked (none when its ink sets no pixel: nothing is
+    // asked of an empty label), then the shapes drawn on it, marking
+    // nothing and leaving no line that gives way. Clearing a box's lines
+    // clears what is left beside it of a line it cut across its width too.
+    // Lines drawn later stop at the ground until a clear, an erase or a
+    // fill covers the label. Only lines give way: texts, dots, arrow heads
+    // and filled shapes keep every pixel, and a label's own strokes are
+    // never cleared by another's ground.
+    Laid drawLabel(std::span<const CanvasShape> shapes, const GroundAsk& ask);
     // How far a label's ground reaches beyond its ink, in logical units: the
     // least that still shows a clear gap once the picture is smoothed.
     static constexpr int kGroundMargin = 3;
@@ -167,6 +220,20 @@ public:
     PixelRect takeDamage();
 
 private:
+    // drawLabel's steps. Between beginInk and endInk the shapes set nothing
+    // but the label mask: endInk answers the box of the ink they set.
+    // Between beginLabel and endLabel they draw as a label's.
+    void beginInk();
+    Ink endInk();
+    void beginLabel();
+    void endLabel() { drawingLabel_ = false; }
+    // Clears the lines that give way within the box (canvas pixels), and
+    // what is left of a line it cut across its width beside it; it becomes
+    // one of label's grounds. skimKeeps: see Ground.
+    void clearLines(PixelRect box, int label, bool skimKeeps = false);
+    // The pixels of the ink's box that would show other than the page once
+    // the lines that give way there are cleared.
+    std::vector<std::pair<std::size_t, std::uint32_t>> beneath(const UnitBox& ink);
     const std::vector<PixelSpan>& stamp(void* face, unsigned long index, double sx, double sy, int fx,
                                         int fy);
 

@@ -64,12 +64,17 @@ std::string traceNumber(float v) {
     return std::string(buf, res.ptr);
 }
 
-template <class Op>
-void CanvasRuntime::perform(const UnitBox& box, Op&& op, std::string text) {
+void CanvasRuntime::perform(const UnitBox& box, CanvasShape shape) {
     if (haloDepth_ > 0)
-        held_.push_back({box, std::forward<Op>(op), std::move(text)});
+        held_.push_back({box, std::move(shape)});
     else
-        op(0, 0, -1);
+        drawShape(shape);
+}
+
+void CanvasRuntime::drawShape(const CanvasShape& shape) {
+    canvas_.draw(shape);
+    traceShape(shape);
+    drew();
 }
 
 namespace {
@@ -85,12 +90,13 @@ UnitBox around(float x0, float y0, float x1, float y1, float reach) {
 
 }  // namespace
 
-void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int colour, Shape shape,
+void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int colour, LineShape::Kind kind,
                          int fill) {
     if (hidden()) return;
+    using Kind = LineShape::Kind;
     // A bar drawn as a filled box no wider than its pen is read as a line.
-    const bool bar = shape == Shape::filledBox && m == Meaning::bar;
-    if (haloDepth_ == 0 && ((shape == Shape::filledBox && !bar) || colour == kBackground)) {
+    const bool bar = kind == Kind::filledBox && m == Meaning::bar;
+    if (haloDepth_ == 0 && ((kind == Kind::filledBox && !bar) || colour == kBackground)) {
         // An erase or a fill over a yielding label takes it off the screen.
         const UnitBox cover = around(x1, y1, x2, y2, 0);
         store_.eraseIf([&](const Label& y) {
@@ -105,47 +111,24 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
     }
     const int width = width_;
     const LineRole role = lineRole();
-    auto op = [=, this](float dx, float dy, int as) {
-        const int c = as < 0 ? colour : as;
-        switch (shape) {
-            case Shape::segment:
-                canvas_.segment(m, x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, width, role);
-                break;
-            case Shape::box:
-                canvas_.box(m, x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, width, role);
-                break;
-            case Shape::filledBox:
-                canvas_.filledBox(m, x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, fill, width, role);
-                break;
-        }
-        if (auto* trace = traceOp(m))
-            *trace << "line " << traceNumber(x1 + dx) << ' ' << traceNumber(y1 + dy) << ' '
-                   << traceNumber(x2 + dx) << ' ' << traceNumber(y2 + dy) << ' ' << c << ' '
-                   << static_cast<int>(shape) << ' ' << fill << ' ' << width << '\n';
-        drew();
-    };
+    const LineShape shape{m, x1, y1, x2, y2, colour, fill, width, kind, role};
     const float half = std::max(1, width) / 2.0f;
     // A graph drawn straight (a line x = c) that gives way: labels keep off it
     // as off a graph of dots.
-    if (haloDepth_ == 0 && shape == Shape::segment && colour != kBackground && role == LineRole::givesWay &&
+    if (haloDepth_ == 0 && kind == Kind::segment && colour != kBackground && role == LineRole::givesWay &&
         m == Meaning::graph) {
         const auto away = readingAway();
         graphs_.addStraight({x1, y1}, {x2, y2}, static_cast<float>(width));
-        graphDrawn([&] { op(0, 0, -1); }, away);
-    } else if (haloDepth_ == 0 && (shape == Shape::segment || bar) && colour != kBackground &&
+        graphDrawn([&] { drawShape(shape); }, away);
+    } else if (haloDepth_ == 0 && (kind == Kind::segment || bar) && colour != kBackground &&
                role == LineRole::meaning && !store_.empty())
-        makeWayForLine(x1, y1, x2, y2, half, [&] { op(0, 0, -1); });
+        makeWayForLine(x1, y1, x2, y2, half, [&] { drawShape(shape); });
     else
-        perform(around(x1, y1, x2, y2, half), op);
-    if (haloDepth_ == 0 && shape == Shape::segment && colour != kBackground) {
+        perform(around(x1, y1, x2, y2, half), shape);
+    if (haloDepth_ == 0 && kind == Kind::segment && colour != kBackground) {
         if (m == Meaning::tick) things_.ticks.push_back({{x1, y1}, {x2, y2}});
         if (m == Meaning::arrow) things_.arrows.push_back({{x1, y1}, {x2, y2}});
     }
-    // A sign stroke of a label (a minus drawn as a line) stands alone on its ground.
-    if (haloDepth_ > 0 && shape == Shape::segment && m == Meaning::sign)
-        held_.back().minuses = [=](float dx, float dy, std::vector<UnitBox>& out) {
-            if (colour != kBackground) LabelLayer::signStroke(x1 + dx, y1 + dy, x2 + dx, y2 + dy, width, out);
-        };
 }
 
 void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
@@ -155,24 +138,19 @@ void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float 
     const LineRole role = lineRole();
     const float reach = std::fabs(r) + std::max(1, width) / 2.0f;
     const bool point = haloDepth_ == 0 && colour != kBackground && m == Meaning::point;
-    auto op = [=, this](float dx, float dy, int as) {
-        const int c = as < 0 ? colour : as;
-        canvas_.circle(m, x + dx, y + dy, r, c, start, end, filled, fillColour, width, role);
-        traceCircle(m, x + dx, y + dy, r, c, start, end, filled, fillColour, width);
-        drew();
-    };
+    const ArcShape shape{m, x, y, r, colour, start, end, filled, fillColour, width, role};
     const UnitBox box = around(x, y, x, y, reach);
     if (point) things_.dots.push_back({x, y});
     if (point && std::any_of(store_.begin(), store_.end(), [](const auto& l) {
             return l->yields() || l->anchor.kind == Anchor::Kind::origin;
         }))
-        makeWayFor(box, [&] { op(0, 0, -1); });
+        makeWayFor(box, [&] { drawShape(shape); });
     else if (haloDepth_ == 0 && colour != kBackground && m == Meaning::penDot && role == LineRole::meaning &&
              !store_.empty())
         // A pen dot of a dotted line of meaning (a dimension arc).
-        makeWayForLine(x, y, x, y, reach, [&] { op(0, 0, -1); });
+        makeWayForLine(x, y, x, y, reach, [&] { drawShape(shape); });
     else
-        perform(box, op);
+        perform(box, shape);
 }
 
 namespace {
@@ -246,7 +224,7 @@ void CanvasRuntime::graphDrawn(const std::function<void()>& draw, const std::vec
             if (std::find(away.begin(), away.end(), &anchor) == away.end() &&
                 choice_.readsAway(anchor, ink, at))
                 return true;
-            if (anchor.kind == Anchor::Kind::lineEnd) {
+            if (anchor.namesLine()) {
                 if (!choice_.byOwnGraph(anchor, ink, at)) return true;
                 if (same(drawn.path.back(), anchor.at)) return false;
             }
@@ -268,15 +246,7 @@ void CanvasRuntime::symbol(std::string_view text, float x, float y, int h, int v
     if (hidden()) return;
     const TextStyle font = font_;
     const UnitBox box = haloDepth_ > 0 ? canvas_.textInk(text, x, y, h, v, font) : UnitBox{};
-    auto op = [=, this, text = std::string(text)](float dx, float dy, int as) {
-        const int c = as < 0 ? paletteIndex(colour) : as;
-        canvas_.symbol(text, x + dx, y + dy, h, v, c, font);
-        if (auto* trace = traceOp())
-            *trace << "text " << traceNumber(x + dx) << ' ' << traceNumber(y + dy) << ' ' << h << ' ' << v
-                   << ' ' << c << ' ' << font.face << ' ' << font.size << ' ' << (font.bold ? 1 : 0) << ' '
-                   << (font.italic ? 1 : 0) << ' ' << text << '\n';
-        drew();
-    };
+    TextShape shape{std::string(text), x, y, h, v, paletteIndex(colour), font};
     if (haloDepth_ == 0 && colour != Colour::white && !store_.empty()) {
         // Its cells, widely: a text far from every label costs no measuring.
         const float cell = static_cast<float>(font.size) * static_cast<float>(std::max(h, v));
@@ -288,63 +258,63 @@ void CanvasRuntime::symbol(std::string_view text, float x, float y, int h, int v
                    near.y0 < ink.y1 + at.dy;
         };
         if (std::any_of(store_.begin(), store_.end(), [&](const auto& l) { return meets(l->ink, l->at); })) {
-            makeWayForText(canvas_.textInk(text, x, y, h, v, font), [&] { op(0, 0, -1); });
+            makeWayForText(canvas_.textInk(text, x, y, h, v, font), [&] { drawShape(shape); });
             return;
         }
     }
-    perform(box, op, std::string(text));
-    if (haloDepth_ == 0) return;
+    perform(box, std::move(shape));
     // A text's cells start at x: its leading minus is where "-" alone stands.
-    if (text.starts_with('-')) held_.back().minus = canvas_.textInk("-", x, y, h, v, font);
-    held_.back().minuses = [=, this, text = std::string(text)](float dx, float dy,
-                                                               std::vector<UnitBox>& out) {
-        if (colour != Colour::white) LabelLayer::textMinuses(canvas_, text, x + dx, y + dy, h, v, font, out);
-    };
+    if (haloDepth_ > 0 && text.starts_with('-')) held_.back().minus = canvas_.textInk("-", x, y, h, v, font);
 }
-
-namespace {
-
-std::vector<Point> moved(std::span<const Point> points, float dx, float dy) {
-    std::vector<Point> out;
-    for (const Point& p : points) out.push_back({p.x + dx, p.y + dy});
-    return out;
-}
-
-}  // namespace
 
 void CanvasRuntime::connect(Meaning m, Colour colour, std::span<const Point> points) {
     if (hidden()) return;
-    const int width = width_;
-    const LineRole role = lineRole();
-    perform(boxOf(points, width),
-            [=, this, points = std::vector<Point>(points.begin(), points.end())](float dx, float dy, int as) {
-                const std::vector<Point> at = moved(points, dx, dy);
-                const int c = as < 0 ? paletteIndex(colour) : as;
-                canvas_.connect(m, c, at, width, role);
-                if (auto* trace = traceOp(m)) {
-                    *trace << "poly " << c << ' ' << width << ' ' << at.size();
-                    for (const Point& p : at) *trace << ' ' << traceNumber(p.x) << ' ' << traceNumber(p.y);
-                    *trace << '\n';
-                }
-                drew();
-            });
+    perform(boxOf(points, width_), PolyShape{m, paletteIndex(colour), -1, width_, lineRole(),
+                                             std::vector<Point>(points.begin(), points.end())});
 }
 
 void CanvasRuntime::connectFilled(Meaning m, Colour outline, Colour fill, std::span<const Point> points) {
     if (hidden()) return;
-    const int width = width_;
-    perform(boxOf(points, width),
-            [=, this, points = std::vector<Point>(points.begin(), points.end())](float dx, float dy, int as) {
-                const std::vector<Point> at = moved(points, dx, dy);
-                const int o = as < 0 ? paletteIndex(outline) : as, f = as < 0 ? paletteIndex(fill) : as;
-                canvas_.connectFilled(m, o, f, at, width);
-                if (auto* trace = traceOp(m)) {
-                    *trace << "fpoly " << o << ' ' << f << ' ' << width << ' ' << at.size();
-                    for (const Point& p : at) *trace << ' ' << traceNumber(p.x) << ' ' << traceNumber(p.y);
-                    *trace << '\n';
-                }
-                drew();
-            });
+    perform(boxOf(points, width_),
+            PolyShape{m, paletteIndex(outline), paletteIndex(fill), width_, LineRole::meaning,
+                      std::vector<Point>(points.begin(), points.end())});
+}
+
+void CanvasRuntime::traceShape(const CanvasShape& shape) {
+    if (const auto* t = std::get_if<TextShape>(&shape)) {
+        if (auto* trace = traceOp())
+            *trace << "text " << traceNumber(t->x) << ' ' << traceNumber(t->y) << ' ' << t->h << ' ' << t->v
+                   << ' ' << t->colour << ' ' << t->font.face << ' ' << t->font.size << ' '
+                   << (t->font.bold ? 1 : 0) << ' ' << (t->font.italic ? 1 : 0) << ' ' << t->text << '\n';
+    } else if (const auto* a = std::get_if<ArcShape>(&shape)) {
+        traceCircle(a->meaning, a->x, a->y, a->r, a->colour, a->start, a->end, a->filled, a->fill, a->width);
+    } else if (const auto* l = std::get_if<LineShape>(&shape)) {
+        if (auto* trace = traceOp(l->meaning))
+            *trace << "line " << traceNumber(l->x1) << ' ' << traceNumber(l->y1) << ' ' << traceNumber(l->x2)
+                   << ' ' << traceNumber(l->y2) << ' ' << l->colour << ' ' << static_cast<int>(l->kind) << ' '
+                   << l->fill << ' ' << l->width << '\n';
+    } else if (const auto* p = std::get_if<PolyShape>(&shape)) {
+        if (auto* trace = traceOp(p->meaning)) {
+            if (p->fill >= 0)
+                *trace << "fpoly " << p->colour << ' ' << p->fill << ' ';
+            else
+                *trace << "poly " << p->colour << ' ';
+            *trace << p->width << ' ' << p->points.size();
+            for (const Point& q : p->points) *trace << ' ' << traceNumber(q.x) << ' ' << traceNumber(q.y);
+            *trace << '\n';
+        }
+    }
+}
+
+void CanvasRuntime::minusesOf(const LabelOp& op, float dx, float dy, std::vector<UnitBox>& out) {
+    if (const auto* t = std::get_if<TextShape>(&op.shape)) {
+        if (t->colour != kBackground)
+            LabelLayer::textMinuses(canvas_, t->text, t->x + dx, t->y + dy, t->h, t->v, t->font, out);
+    } else if (const auto* l = std::get_if<LineShape>(&op.shape)) {
+        // A sign stroke of a label (a minus drawn as a line) stands alone on its ground.
+        if (l->kind == LineShape::Kind::segment && l->meaning == Meaning::sign && l->colour != kBackground)
+            LabelLayer::signStroke(l->x1 + dx, l->y1 + dy, l->x2 + dx, l->y2 + dy, l->width, out);
+    }
 }
 
 void CanvasRuntime::cls() {
@@ -358,7 +328,7 @@ void CanvasRuntime::cls() {
     drew();
 }
 
-std::ostream* CanvasRuntime::traceOp() { return measuring_ ? nullptr : trace_; }
+std::ostream* CanvasRuntime::traceOp() { return trace_; }
 
 void CanvasRuntime::heardCanvas() {
     const CanvasNews& news = canvas_.news();
@@ -388,6 +358,18 @@ std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<LabelOp>& ops) {
     return parts;
 }
 
+void CanvasRuntime::moveAsked(std::vector<LabelOp>& ops, UnitBox& ink, Offset by) {
+    auto moved = [&](const UnitBox& b) {
+        return b.empty() ? b : UnitBox{b.x0 + by.dx, b.y0 + by.dy, b.x1 + by.dx, b.y1 + by.dy};
+    };
+    for (LabelOp& op : ops) {
+        op.box = moved(op.box);
+        op.minus = moved(op.minus);
+        op.shape = movedShape(op.shape, by.dx, by.dy, -1);
+    }
+    ink = moved(ink);
+}
+
 void CanvasRuntime::endHalo() {
     if (haloDepth_ == 0 || --haloDepth_ > 0 || held_.empty()) return;
     if (anchor_.kind != Anchor::Kind::asked) things_.anchors.push_back(anchor_);
@@ -400,6 +382,12 @@ void CanvasRuntime::endHalo() {
                           : UnitBox{std::min(ink.x0, op.box.x0), std::min(ink.y0, op.box.y0),
                                     std::max(ink.x1, op.box.x1), std::max(ink.y1, op.box.y1)};
     }
+    // A label that makes its own first place (a marked value) is taken as
+    // asked for there: its later places and its highlights count from it.
+    if (placing_ == Placing::movable) {
+        const Offset own = ownPlace(anchor_, ink);
+        if (own.dx != 0 || own.dy != 0) moveAsked(ops, ink, own);
+    }
     Offset at{};
     // A topic that never clears the screen would otherwise keep every label
     // an erase took away.
@@ -407,7 +395,7 @@ void CanvasRuntime::endHalo() {
         store_.eraseIf([&](const Label& p) { return !p.yields() && !labels_.labelStands(p.id); });
     if (placing_ == Placing::movable && !ink.empty()) {
         auto sameOp = [](const LabelOp& a, const LabelOp& b) {
-            return a.text == b.text && std::fabs(a.box.x0 - b.box.x0) < 0.5f &&
+            return a.text() == b.text() && std::fabs(a.box.x0 - b.box.x0) < 0.5f &&
                    std::fabs(a.box.y0 - b.box.y0) < 0.5f && std::fabs(a.box.x1 - b.box.x1) < 0.5f &&
                    std::fabs(a.box.y1 - b.box.y1) < 0.5f;
         };
@@ -465,36 +453,35 @@ void CanvasRuntime::placeAgain(Label& l, bool mayStay) {
 
 int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* kept) {
     if (!canvas_.news().empty()) heardCanvas();
-    // Its ink, measured where it stands: its ground and its mark.
-    measuring_ = true;
-    canvas_.beginInk();
-    for (const LabelOp& op : ops) op.draw(at.dx, at.dy, -1);
-    const Canvas::Ink ink = canvas_.endInk();
-    measuring_ = false;
-    if (!ink.pixels.empty()) {
+    std::vector<CanvasShape> shapes;
+    std::vector<UnitBox> minuses;
+    for (const LabelOp& op : ops) {
+        shapes.push_back(movedShape(op.shape, at.dx, at.dy, -1));
+        minusesOf(op, at.dx, at.dy, minuses);
+    }
+    LabelLayer::Pixels beneath;
+    if (const int id = labels_.lay(shapes, minuses, kept ? &beneath : nullptr); id != 0) {
         // What the labels that no longer stand took is not to be given back:
         // a label erased with its screen (a random problem redrawn in place)
         // is never lifted.
         for (const auto& l : store_)
-            if (labels_.leftNoTrace(l->id)) l->taken.clear(), l->beneath.clear();
-        std::vector<UnitBox> minuses;
-        for (const LabelOp& op : ops)
-            if (op.minuses) op.minuses(at.dx, at.dy, minuses);
-        const int id = labels_.lay(ink, minuses, kept ? &kept->beneath : nullptr);
+            if ((!l->taken.empty() || !l->beneath.empty()) && labels_.leftNoTrace(l->id))
+                l->taken.clear(), l->beneath.clear();
         // What its grounds took goes to it.
-        if (kept) kept->id = id;
+        if (kept) kept->id = id, kept->beneath = std::move(beneath);
         heardCanvas();
     }
     if (trace_) *trace_ << "halo on\n";
-    canvas_.beginLabel();
-    for (const LabelOp& op : ops) op.draw(at.dx, at.dy, -1);
-    canvas_.endLabel();
+    for (const CanvasShape& shape : shapes) {
+        traceShape(shape);
+        drew();
+    }
     if (trace_) *trace_ << "halo off\n";
     return labels_.lastLabel();
 }
 
 void CanvasRuntime::liftLabel(Label& l) {
-    for (const LabelOp& op : l.ops) op.draw(l.at.dx, l.at.dy, kBackground);
+    for (const LabelOp& op : l.ops) drawShape(movedShape(op.shape, l.at.dx, l.at.dy, kBackground));
     labels_.liftLabel(l.id, l.taken, l.beneath);
     l.taken.clear();
     l.beneath.clear();

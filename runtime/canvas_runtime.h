@@ -32,13 +32,13 @@ public:
     int drawWidth() const override { return width_; }
 
     void segment(Meaning m, float x1, float y1, float x2, float y2, Colour colour) override {
-        line(m, x1, y1, x2, y2, paletteIndex(colour), Shape::segment, -1);
+        line(m, x1, y1, x2, y2, paletteIndex(colour), LineShape::Kind::segment, -1);
     }
     void box(Meaning m, float x1, float y1, float x2, float y2, Colour colour) override {
-        line(m, x1, y1, x2, y2, paletteIndex(colour), Shape::box, -1);
+        line(m, x1, y1, x2, y2, paletteIndex(colour), LineShape::Kind::box, -1);
     }
     void filledBox(Meaning m, float x1, float y1, float x2, float y2, Colour outline, Colour fill) override {
-        line(m, x1, y1, x2, y2, paletteIndex(outline), Shape::filledBox, paletteIndex(fill));
+        line(m, x1, y1, x2, y2, paletteIndex(outline), LineShape::Kind::filledBox, paletteIndex(fill));
     }
     using Runtime::filledBox;
     void circle(Meaning m, float x, float y, float r, Colour colour, float start, float end) override {
@@ -85,9 +85,8 @@ protected:
 private:
     // The shapes in the canvas's terms (palette numbers, a flag for a filled
     // arc), as the trace records them: a "line" record gives the shape's
-    // number and the fill's palette number, -1 for none.
-    enum class Shape { segment = 0, box = 1, filledBox = 2 };
-    void line(Meaning m, float x1, float y1, float x2, float y2, int colour, Shape shape, int fill);
+    // kind and the fill's palette number, -1 for none.
+    void line(Meaning m, float x1, float y1, float x2, float y2, int colour, LineShape::Kind kind, int fill);
     void arc(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
              int fillColour);
     // A "circle" line of the trace, as arc() draws it.
@@ -97,15 +96,17 @@ private:
     // shape's meaning is written before it, a line of its own.
     std::ostream* traceOp(Meaning m);
     std::ostream* traceOp();
-    // Runs op at once, or holds it back with its box while a label is open.
-    // By reference: a graph's thousands of dots each run one, and a copy of
-    // it costs more than the dot.
-    template <class Op>
-    void perform(const UnitBox& box, Op&& op, std::string text = {});
+    // Draws the shape at once, or holds it back with its box while a label is open.
+    void perform(const UnitBox& box, CanvasShape shape);
+    // Draws the shape, writes it to the trace and hears what it meant.
+    void drawShape(const CanvasShape& shape);
+    void traceShape(const CanvasShape& shape);
+    // The minuses a label's operation draws, moved by (dx, dy), as their
+    // ink: its ground keeps clear around them.
+    void minusesOf(const LabelOp& op, float dx, float dy, std::vector<UnitBox>& out);
     // After every operation: the label layer and the labels hear what the
     // canvas's drawing meant to them, and a window checks for a close.
     void drew() {
-        if (measuring_) return;
         if (!canvas_.news().empty()) heardCanvas();
         drawn();
     }
@@ -119,9 +120,6 @@ private:
     std::mt19937 rng_{0};
     std::ostream* trace_ = nullptr;
     int haloDepth_ = 0;
-    // While a label's operations are drawn to measure their ink: nothing
-    // traced, no window told.
-    bool measuring_ = false;
     Placing placing_ = Placing::fixed;
     Anchor anchor_;  // what the open label names
     // The open label's operations, drawn (and traced) where it is placed
@@ -143,10 +141,13 @@ private:
     // points and arrows as they are drawn, and the anchors of the labels
     // laid; forgotten by cls.
     ScreenThings things_;
-    // Where a label stands, chosen among its places over the three.
-    LabelChoice choice_{labels_, graphs_, &things_};
+    // Where a label stands, chosen among its places over the graphs, the
+    // labels laid and what else is on the screen.
+    LabelChoice choice_{labels_, graphs_, &store_, &things_};
     // The boxes of a label's operations, with the minuses texts begin with.
     static std::vector<UnitBox> partsOf(const std::vector<LabelOp>& ops);
+    // Takes a label's operations, and their ink, as asked for moved by `by`.
+    static void moveAsked(std::vector<LabelOp>& ops, UnitBox& ink, Offset by);
     // A graph just added to graphs_, drawn by draw: the labels it would run
     // under step to places that hide none of it.
     // away: the labels that read as naming another thing before it came

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rt {
 
@@ -73,6 +74,115 @@ float squaredGap(const UnitBox& b, Point p) {
 
 }  // namespace
 
+int Crossings::column(float x) {
+    return static_cast<int>(std::clamp(std::floor(x / kSquare), 0.0f, kColumns - 1.0f));
+}
+
+int Crossings::row(float y) {
+    return static_cast<int>(std::clamp(std::floor(y / kSquare), 0.0f, kRows - 1.0f));
+}
+
+void Crossings::add(Point p) {
+    // Nowhere: no box holds it.
+    if (std::isnan(p.x) || std::isnan(p.y)) return;
+    const int at = row(p.y) * kColumns + column(p.x);
+    Square& s = squares_[static_cast<std::size_t>(at)];
+    if (s.points.empty()) {
+        used_.push_back(at);
+        s.box = {p.x, p.y, p.x, p.y};
+    }
+    s.points.push_back(p);
+    all_.push_back(p);
+    s.box = {std::min(s.box.x0, p.x), std::min(s.box.y0, p.y), std::max(s.box.x1, p.x),
+             std::max(s.box.y1, p.y)};
+}
+
+void Crossings::clear() {
+    for (const int at : used_) squares_[static_cast<std::size_t>(at)].points.clear();
+    used_.clear();
+    all_.clear();
+}
+
+bool Crossings::anyIn(const UnitBox& b) const {
+    if (used_.empty() || std::isnan(b.x0) || std::isnan(b.y0) || std::isnan(b.x1) || std::isnan(b.y1) ||
+        b.x0 > b.x1 || b.y0 > b.y1)
+        return false;
+    for (int r = row(b.y0); r <= row(b.y1); ++r)
+        for (int c = column(b.x0); c <= column(b.x1); ++c) {
+            const Square& s = squares_[static_cast<std::size_t>(r * kColumns + c)];
+            if (s.points.empty() || s.box.x1 < b.x0 || s.box.x0 > b.x1 || s.box.y1 < b.y0 || s.box.y0 > b.y1)
+                continue;
+            if (b.x0 <= s.box.x0 && s.box.x1 <= b.x1 && b.y0 <= s.box.y0 && s.box.y1 <= b.y1) return true;
+            if (std::any_of(s.points.begin(), s.points.end(), [&](Point p) { return inside(b, p); }))
+                return true;
+        }
+    return false;
+}
+
+int GraphSquares::column(float x) {
+    return static_cast<int>(std::clamp(std::floor(x / kSquare), 0.0f, kColumns - 1.0f));
+}
+
+int GraphSquares::row(float y) {
+    return static_cast<int>(std::clamp(std::floor(y / kSquare), 0.0f, kRows - 1.0f));
+}
+
+void GraphSquares::add(std::uint32_t graph, const GraphLine& line) {
+    // A single dot is no piece: it hides nothing.
+    const float reach = line.half + kRounding;
+    for (std::size_t i = 0; i + 1 < line.pieces.size(); ++i)
+        addPiece(graph, line.pieces[i], line.pieces[i + 1], reach);
+}
+
+void GraphSquares::addPiece(std::uint32_t graph, Point a, Point b, float reach) {
+    if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y)) return;
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int r = row(std::min(a.y, b.y) - reach); r <= row(std::max(a.y, b.y) + reach); ++r) {
+        // The row's band, the edge rows reaching past the screen, and the
+        // stretch of the piece within reach of it.
+        const float y0 = (r == 0 ? -inf : r * kSquare) - reach,
+                    y1 = (r == kRows - 1 ? inf : (r + 1) * kSquare) + reach;
+        float t0 = 0, t1 = 1;
+        if (a.y == b.y) {
+            if (a.y < y0 || a.y > y1) continue;
+        } else {
+            const float u0 = (y0 - a.y) / (b.y - a.y), u1 = (y1 - a.y) / (b.y - a.y);
+            t0 = std::max(t0, std::min(u0, u1)), t1 = std::min(t1, std::max(u0, u1));
+            if (t0 > t1) continue;
+        }
+        const float xa = a.x + (b.x - a.x) * t0, xb = a.x + (b.x - a.x) * t1;
+        for (int c = column(std::min(xa, xb) - reach); c <= column(std::max(xa, xb) + reach); ++c) {
+            const int at = r * kColumns + c;
+            std::vector<std::uint32_t>& square = squares_[static_cast<std::size_t>(at)];
+            if (square.empty()) used_.push_back(at);
+            if (square.empty() || square.back() != graph) square.push_back(graph);
+        }
+    }
+}
+
+void GraphSquares::clear() {
+    for (const int at : used_) squares_[static_cast<std::size_t>(at)].clear();
+    used_.clear();
+}
+
+const std::vector<std::uint32_t>& GraphSquares::near(const UnitBox& box) const {
+    found_.clear();
+    if (++question_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        question_ = 1;
+    }
+    for (int r = row(box.y0); r <= row(box.y1); ++r)
+        for (int c = column(box.x0); c <= column(box.x1); ++c)
+            for (const std::uint32_t g : squares_[static_cast<std::size_t>(r * kColumns + c)]) {
+                if (g >= seen_.size()) seen_.resize(g + 1);
+                if (seen_[g] == question_) continue;
+                seen_[g] = question_;
+                found_.push_back(g);
+            }
+    std::sort(found_.begin(), found_.end());
+    return found_;
+}
+
 std::vector<Point> straightPieces(std::span<const Point> path, float tolerance) {
     std::vector<Point> out;
     if (path.empty()) return out;
@@ -116,6 +226,7 @@ void GraphLines::add(std::span<const Point> path, float width) {
     g.half = std::max(1.0f, width) / 2;
     g.box = boxOf(path, g.half);
     crossWithOthers(g);
+    squares_.add(static_cast<std::uint32_t>(lines_.size()), g);
     lines_.push_back(std::move(g));
 }
 
@@ -134,6 +245,7 @@ void GraphLines::addStraight(Point a, Point b, float width) {
     g.half = std::max(1.0f, width) / 2;
     g.box = boxOf(g.path, g.half);
     crossWithOthers(g);
+    squares_.add(static_cast<std::uint32_t>(lines_.size()), g);
     lines_.push_back(std::move(g));
 }
 
@@ -144,39 +256,48 @@ void GraphLines::crossWithOthers(const GraphLine& line) {
             for (std::size_t j = 0; j + 1 < other.pieces.size(); ++j)
                 if (Point at;
                     cross(line.pieces[i], line.pieces[i + 1], other.pieces[j], other.pieces[j + 1], at))
-                    crossings_.push_back(at);
+                    crossings_.add(at);
     }
 }
 
 void GraphLines::crossAgain() {
     crossings_.clear();
+    squares_.clear();
     std::vector<GraphLine> lines = std::move(lines_);
     lines_.clear();
     for (GraphLine& g : lines) {
         crossWithOthers(g);
+        squares_.add(static_cast<std::uint32_t>(lines_.size()), g);
         lines_.push_back(std::move(g));
     }
 }
 
 float GraphLines::hiddenUnder(const UnitBox& ground, const Point* ownEnd) const {
-    for (const Point& c : crossings_)
-        if (inside(ground, c)) return -1;
+    if (crossings_.anyIn(ground)) return -1;
     float hidden = 0;
-    for (const GraphLine& g : lines_) {
+    auto add = [&](const GraphLine& g) {
         const UnitBox zone{ground.x0 - g.half, ground.y0 - g.half, ground.x1 + g.half, ground.y1 + g.half};
-        if (!meets(zone, g.box)) continue;
+        if (!meets(zone, g.box)) return;
         const Point end = g.path.back();
         if (ownEnd && end.x == ownEnd->x && end.y == ownEnd->y &&
             squaredGap(ground, end) <= kOwnEndReach * kOwnEndReach)
-            continue;
+            return;
         hidden += lengthWithin(g.pieces, zone);
-    }
+    };
+    // The graphs that pass farther off add nothing: those near, in order,
+    // make the same sum.
+    if (ground.x0 <= ground.x1 && ground.y0 <= ground.y1)
+        for (const std::uint32_t i : squares_.near(ground)) add(lines_[i]);
+    else
+        for (const GraphLine& g : lines_) add(g);
     return hidden;
 }
 
 float GraphLines::hiddenUnder(const UnitBox& ground, const GraphLine& line) const {
-    for (const Point& c : crossings_)
-        if (inside(ground, c) && inside(line.box, c)) return -1;
+    // In both: in the box they share.
+    if (crossings_.anyIn({std::max(ground.x0, line.box.x0), std::max(ground.y0, line.box.y0),
+                          std::min(ground.x1, line.box.x1), std::min(ground.y1, line.box.y1)}))
+        return -1;
     const UnitBox zone{ground.x0 - line.half, ground.y0 - line.half, ground.x1 + line.half,
                        ground.y1 + line.half};
     return meets(zone, line.box) ? lengthWithin(line.pieces, zone) : 0;

@@ -5,6 +5,7 @@
 // a place over two graphs' crossing is never taken.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,59 @@ constexpr float kHidesNone = 1;
 // it is read as the line's name.
 constexpr float kOwnEndReach = 24;
 
+// Where graphs cross, by the square of the screen each lies in, with the
+// box of a square's crossings: a ground asks only the squares it covers,
+// and a square whose crossings lie all in or all out of it at once (lines
+// through one point cross there by the hundred).
+class Crossings {
+public:
+    void add(Point p);
+    void clear();
+    // Whether a crossing lies in the box, its edges included.
+    bool anyIn(const UnitBox& box) const;
+    // Every crossing, in the order added.
+    const std::vector<Point>& all() const { return all_; }
+
+private:
+    static constexpr float kSquare = 32;
+    static constexpr int kColumns = 48, kRows = 32;  // past the screen, the edge squares
+    struct Square {
+        std::vector<Point> points;
+        UnitBox box;
+    };
+    static int column(float x);
+    static int row(float y);
+    std::vector<Square> squares_ = std::vector<Square>(kColumns * kRows);
+    std::vector<int> used_;  // the squares that hold any, to clear
+    std::vector<Point> all_;
+};
+
+// The graphs by the squares of the screen their pieces pass within a pen's
+// half of: a ground asks only those through the squares it covers.
+class GraphSquares {
+public:
+    // The graph numbered graph (its place among the screen's).
+    void add(std::uint32_t graph, const GraphLine& line);
+    void clear();
+    // The graphs whose pieces may pass within their pen's half of the box,
+    // in the order added; the rest pass farther off.
+    const std::vector<std::uint32_t>& near(const UnitBox& box) const;
+
+private:
+    static constexpr float kSquare = 32;
+    static constexpr int kColumns = 48, kRows = 32;  // past the screen, the edge squares
+    static constexpr float kRounding = 2;            // beyond the pen's half
+    static int column(float x);
+    static int row(float y);
+    void addPiece(std::uint32_t graph, Point a, Point b, float reach);
+    std::vector<std::vector<std::uint32_t>> squares_ =
+        std::vector<std::vector<std::uint32_t>>(kColumns * kRows);
+    std::vector<int> used_;  // the squares that hold any, to clear
+    // What near() found, and the question each graph was last found in.
+    mutable std::vector<std::uint32_t> found_, seen_;
+    mutable std::uint32_t question_ = 0;
+};
+
 // The graphs a screen holds, with the places where two of them cross.
 class GraphLines {
 public:
@@ -52,13 +106,14 @@ public:
     void clear() {
         lines_.clear();
         crossings_.clear();
+        squares_.clear();
     }
     bool empty() const { return lines_.empty(); }
     std::size_t size() const { return lines_.size(); }
     const std::vector<GraphLine>& all() const { return lines_; }
     const GraphLine& back() const { return lines_.back(); }
     // Where two of the graphs cross.
-    const std::vector<Point>& crossings() const { return crossings_; }
+    const std::vector<Point>& crossings() const { return crossings_.all(); }
 
     // What a label's ground hides of the graphs: the length of line under
     // it, its own line's (the one ending at ownEnd, if any) near that end
@@ -71,7 +126,8 @@ private:
     void crossAgain();
     void crossWithOthers(const GraphLine& line);
     std::vector<GraphLine> lines_;
-    std::vector<Point> crossings_;
+    Crossings crossings_;
+    GraphSquares squares_;
 };
 
 }  // namespace rt

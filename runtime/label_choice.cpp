@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -66,8 +68,28 @@ bool LabelChoice::nearCrossing(const Anchor& anchor, const UnitBox& ground) cons
     return false;
 }
 
+bool LabelChoice::readsAsOne(const Anchor& anchor, const UnitBox& ink, Offset at) const {
+    if (anchor.kind != Anchor::Kind::tick) return false;
+    const UnitBox t{ink.x0 + at.dx, ink.y0 + at.dy, ink.x1 + at.dx, ink.y1 + at.dy};
+    // Across its axis it may come in line with the axis letter, which it
+    // reads with as a coefficient unless it keeps twice the numbers' gap.
+    constexpr float k = reading::kApart;
+    if (!ownSideOfTick(anchor, ink, at) && labels_.byLetter({t.x0 - k, t.y0, t.x1 + k, t.y1})) return true;
+    if (!store_ || !outsideFrame(anchor, ink, at)) return false;
+    const PlaneOf& p = *anchor.plane;
+    return std::any_of(store_->begin(), store_->end(), [&](const auto& l) {
+        const Anchor& other = l->anchor;
+        if (other.kind != Anchor::Kind::tick || other.across == anchor.across || !other.plane ||
+            !same(other.plane->origin, p.origin))
+            return false;
+        const UnitBox u{l->ink.x0 + l->at.dx, l->ink.y0 + l->at.dy, l->ink.x1 + l->at.dx,
+                        l->ink.y1 + l->at.dy};
+        return (u.x0 < t.x1 && t.x0 < u.x1) || (u.y0 < t.y1 && t.y0 < u.y1);
+    });
+}
+
 bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
-    if (anchor.kind != Anchor::Kind::lineEnd || graphs_.size() < 2) return true;
+    if (!anchor.namesLine() || graphs_.size() < 2) return true;
     const std::vector<GraphLine>& graphs = graphs_.all();
     const auto own = std::find_if(graphs.rbegin(), graphs.rend(),
                                   [&](const GraphLine& g) { return same(g.path.back(), anchor.at); });
@@ -76,13 +98,19 @@ bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at
     // Nearer by a little more than a pen's width, as the eye tells it.
     constexpr float kNearer = 4;
     const float d = reach(b, own->path) + kNearer;
-    return std::none_of(graphs.begin(), graphs.end(),
-                        [&](const GraphLine& g) { return &g != &*own && within(b, g.path, d); });
+    // A graph whose box stands farther off has no dot within d (a unit
+    // more for the rounding): its dots are not asked.
+    const UnitBox nearer{b.x0 - d - 1, b.y0 - d - 1, b.x1 + d + 1, b.y1 + d + 1};
+    return std::none_of(graphs.begin(), graphs.end(), [&](const GraphLine& g) {
+        return &g != &*own &&
+               !(g.box.x0 > nearer.x1 || g.box.x1 < nearer.x0 || g.box.y0 > nearer.y1 ||
+                 g.box.y1 < nearer.y0) &&
+               within(b, g.path, d);
+    });
 }
 
 float LabelChoice::hides(const Anchor& anchor, const UnitBox& ink, Offset at) const {
-    return graphs_.hiddenUnder(labelGround(ink, at),
-                               anchor.kind == Anchor::Kind::lineEnd ? &anchor.at : nullptr);
+    return graphs_.hiddenUnder(labelGround(ink, at), anchor.namesLine() ? &anchor.at : nullptr);
 }
 
 float& termOf(PlaceCost& c, Term t) {
@@ -105,6 +133,8 @@ float& termOf(PlaceCost& c, Term t) {
             return c.hidesGraph;
         case Term::outsidePlane:
             return c.outsidePlane;
+        case Term::readsAsOne:
+            return c.readsAsOne;
         case Term::byCrossing:
             return c.byCrossing;
         case Term::namesAnother:
@@ -130,10 +160,13 @@ bool has(Terms set, Term t) { return (set & term(t)) != 0; }
 // The terms a look may rule a place out by, asked cheapest first: a place
 // is passed over at the first it fails, the labels' room asked late, and
 // untidy, which a look may ask where it takes tidy places only, last.
-constexpr Term kRuledOutBy[] = {Term::farFromFirst, Term::acrossSide,   Term::outOfRow,    Term::overCrossing,
-                                Term::hidesGraph,   Term::outsidePlane, Term::byCrossing,  Term::namesAnother,
-                                Term::acrossGraph,  Term::readsAsOther, Term::besidePoint, Term::taken,
-                                Term::untidy};
+constexpr Term kRuledOutBy[] = {
+    Term::farFromFirst, Term::acrossSide,  Term::outOfRow,   Term::overCrossing, Term::hidesGraph,
+    Term::outsidePlane, Term::byCrossing,  Term::readsAsOne, Term::namesAnother, Term::acrossGraph,
+    Term::readsAsOther, Term::besidePoint, Term::taken,      Term::untidy};
+// A place taken, or a scale number out of its frame among the other axis's
+// numbers, which reads as one of them: no better than taken.
+constexpr Terms kNoRoom = term(Term::taken) | term(Term::readsAsOne);
 // The terms weighed, in PlaceCost's order, and the order they are worked
 // out in, cheapest first.
 constexpr Term kWeighed[] = {Term::cutsMore, Term::untidy, Term::hidden};
@@ -193,8 +226,19 @@ private:
     std::span<const UnitBox> parts_;
     bool ownDotAside_;
     std::vector<Offset> places_;
-    // What the labels' room says of each place asked.
-    std::vector<std::pair<Offset, bool>> free_;
+    // What the labels' room says of each place asked, by the place: a
+    // crowded label asks thousands.
+    struct OffsetHash {
+        // Adding 0 makes -0 +0, which compares the same.
+        std::size_t operator()(Offset o) const {
+            return std::hash<std::uint64_t>{}(std::uint64_t{std::bit_cast<std::uint32_t>(o.dx + 0.0f)} << 32 |
+                                              std::bit_cast<std::uint32_t>(o.dy + 0.0f));
+        }
+    };
+    struct SameOffset {
+        bool operator()(Offset a, Offset b) const { return same(a, b); }
+    };
+    std::unordered_map<Offset, bool, OffsetHash, SameOffset> free_;
     // The colour of the line whose end the anchor is, asked once.
     std::optional<std::uint32_t> ownColour_;
     // The first free place a look weighs cutsMore against, and its cut.
@@ -208,10 +252,10 @@ private:
 };
 
 bool LabelChoice::Weigher::free(Offset o) {
-    const auto it = std::find_if(free_.begin(), free_.end(), [&](const auto& k) { return same(k.first, o); });
+    const auto it = free_.find(o);
     if (it != free_.end()) return it->second;
     const bool f = choice_.labels_.freeAt(ink_, parts_, o, ownDotAside_);
-    free_.push_back({o, f});
+    free_.emplace(o, f);
     return f;
 }
 
@@ -250,6 +294,8 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
             return hidden() >= kHidesNone;
         case Term::outsidePlane:
             return !insidePlane(anchor_, ink_, o);
+        case Term::readsAsOne:
+            return choice_.readsAsOne(anchor_, ink_, o);
         case Term::byCrossing:
             return choice_.nearCrossing(anchor_, labelGround(ink_, o));
         case Term::namesAnother:
@@ -289,7 +335,7 @@ bool LabelChoice::Weigher::untidy(Offset o) {
     // the label's ground takes it: the label names it there. Its line is
     // known by its colour.
     std::optional<std::uint32_t> ownEnd;
-    if (anchor_.kind == Anchor::Kind::lineEnd && byLineEnd(anchor_, ink_, o)) ownEnd = ownColour();
+    if (anchor_.namesLine() && byLineEnd(anchor_, ink_, o)) ownEnd = ownColour();
     const LabelLayer& labels = choice_.labels_;
     return !ownSideOfTick(anchor_, ink_, o) || onItsLine(anchor_, ink_, o) ||
            labels.leavesStub(ink_, o, ownEnd) || (ownDotAside_ && labels.meetsOwnDot(ink_, o));
@@ -377,14 +423,15 @@ Offset LabelChoice::firstPreferred(Weigher& w, Terms rulesOut) const {
         const auto first = cheapest(w, {.rulesOut = rulesOut | term(Term::acrossSide)});
         return first ? first->at : Offset{};
     }
-    const Offset first = firstNear(w, rulesOut).value_or(Offset{});
+    const Offset own = ownPlace(w.anchor());
+    const Offset first = firstNear(w, rulesOut).value_or(own);
     // A line's label names its own graph: where that place stands nearer
     // another, the first of the places nearer its own, if any is.
     const Look byOwn{.rulesOut = rulesOut | term(Term::namesAnother)};
     if (leaves(w, term(Term::namesAnother), first)) return first;
     if (const auto o = firstNear(w, byOwn.rulesOut)) return *o;
     // None: the lesson's own place, if the look leaves it but for its side.
-    return leaves(w, byOwn.rulesOut, Offset{}) ? Offset{} : first;
+    return leaves(w, byOwn.rulesOut, own) ? own : first;
 }
 
 Offset LabelChoice::insideIfFree(Weigher& w, Terms rulesOut, Offset o) const {
@@ -417,7 +464,7 @@ bool LabelChoice::leaves(Weigher& w, Terms rulesOut, Offset o) const {
 }
 
 Terms LabelChoice::fitOnly(Weigher& w) const {
-    const Terms taken = term(Term::taken);
+    const Terms taken = kNoRoom;
     const Terms fit = term(Term::readsAsOther), clear = fit | term(Term::acrossGraph);
     auto some = [&](Terms t) {
         return std::any_of(w.places().begin(), w.places().end(),
@@ -433,13 +480,13 @@ Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<co
                           bool ownDotAside, std::optional<Offset> stay) const {
     Weigher w(*this, anchor, ink, parts, ownDotAside);
     const Terms taken = fitOnly(w);
-    if ((taken & ~term(Term::besidePoint)) == term(Term::taken)) {
+    if ((taken & ~term(Term::besidePoint)) == kNoRoom) {
         // No place reads as the label's own: the lesson's, where it is free
         // and hides no graph, is as good as any and the one it meant.
         const Terms own = taken | term(Term::besidePoint) | term(Term::acrossSide) |
                           term(Term::overCrossing) | term(Term::hidesGraph);
         if (things_ && leaves(w, own, Offset{})) return Offset{};
-    } else if (stay && !leaves(w, taken & ~term(Term::taken), *stay)) {
+    } else if (stay && !leaves(w, taken & ~kNoRoom, *stay)) {
         stay.reset();
     }
     if (graphs_.empty()) return insideIfFree(w, taken, firstPreferred(w, taken));

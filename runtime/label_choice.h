@@ -16,6 +16,7 @@
 #include "runtime/graph_lines.h"
 #include "runtime/label_layer.h"
 #include "runtime/label_reads.h"
+#include "runtime/label_store.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -39,6 +40,10 @@ struct PlaceCost {
     float overCrossing = 0;  // its ground over two graphs' crossing, which the pupil reads them by
     float hidesGraph = 0;    // its ground hides some graph: hidden is 1 or more
     float outsidePlane = 0;  // a point's label across its plane's frame
+    // A scale number where it reads as one with another text: just outside
+    // its plane's frame in a row or column of the other axis's numbers (one
+    // scale), or across its axis in line with an axis letter ("5x").
+    float readsAsOne = 0;
     float byCrossing = 0;    // its ground by a crossing of graphs, or of a graph and an axis
     float namesAnother = 0;  // a line's label nearer another graph than its own
     // Farther from the look's first free place than reads as naming the
@@ -67,6 +72,7 @@ enum class Term : std::uint8_t {
     overCrossing,
     hidesGraph,
     outsidePlane,
+    readsAsOne,
     byCrossing,
     namesAnother,
     farFromFirst,
@@ -74,7 +80,7 @@ enum class Term : std::uint8_t {
     untidy,
     hidden,
 };
-constexpr int kTerms = 15;
+constexpr int kTerms = 16;
 // A set of terms.
 using Terms = unsigned;
 constexpr Terms term(Term t) { return 1u << static_cast<unsigned>(t); }
@@ -84,10 +90,12 @@ float termOf(const PlaceCost& c, Term t);
 
 class LabelChoice {
 public:
-    // Reads them as they stand at each question; the runtime owns them.
-    // Without things, every place reads as naming its own anchor.
-    LabelChoice(const LabelLayer& labels, const GraphLines& graphs, const ScreenThings* things = nullptr)
-        : labels_(labels), graphs_(graphs), things_(things) {}
+    // Reads them as they stand at each question; the runtime owns them. The
+    // store, where given, says where the other labels (the scale numbers)
+    // stand; without things, every place reads as naming its own anchor.
+    LabelChoice(const LabelLayer& labels, const GraphLines& graphs, const LabelStore* store = nullptr,
+                const ScreenThings* things = nullptr)
+        : labels_(labels), graphs_(graphs), store_(store), things_(things) {}
     // The first free place among those around the anchor (label_places.h),
     // parts the boxes of the label's operations, that hides no graph; where
     // none does, the one that hides the least.
@@ -109,6 +117,10 @@ public:
     // graphs by.
     bool nearCrossing(const Anchor& anchor, const UnitBox& ground) const;
 
+    // Whether a scale number, moved by at, reads as one with another text
+    // (PlaceCost::readsAsOne).
+    bool readsAsOne(const Anchor& anchor, const UnitBox& ink, Offset at) const;
+
     // One look at the places: the terms that rule a place out, the terms it
     // weighs, and, where it weighs farFromFirst or cutsMore, the first free
     // place they count against.
@@ -125,6 +137,7 @@ public:
 private:
     const LabelLayer& labels_;
     const GraphLines& graphs_;
+    const LabelStore* store_;
     const ScreenThings* things_;
     class Weigher;
     // The terms every look of a label's choice rules out by: what is

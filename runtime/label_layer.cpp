@@ -11,6 +11,10 @@
 namespace rt {
 namespace {
 
+// The widest a dot's half may be for its reach from a label's minus to be
+// bounded by the squares its box covers (LabelLayer::Near).
+constexpr float kNearDot = 16;
+
 // The label's ground, its ink moved by place: its ink widened by the margin.
 UnitBox groundOf(const UnitBox& ink, Offset place) {
     constexpr float m = Canvas::kGroundMargin;
@@ -37,14 +41,13 @@ void LabelLayer::hear(std::span<const CanvasNews::Event> events) {
 }
 
 void LabelLayer::cleared() {
-    marks_.clear();
+    forgetIf([](const Mark&) { return true; });
     ownDot_ = -1;
 }
 
 void LabelLayer::covered(double x0, double y0, double x1, double y1) {
     auto covers = [&](double cx, double cy) { return cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1; };
-    std::erase_if(
-        marks_, [&](const Mark& m) { return covers((m.box.x0 + m.box.x1) / 2, (m.box.y0 + m.box.y1) / 2); });
+    forgetIf([&](const Mark& m) { return covers((m.box.x0 + m.box.x1) / 2, (m.box.y0 + m.box.y1) / 2); });
     ownDot_ = -1;
 }
 
@@ -52,7 +55,7 @@ void LabelLayer::marked(const UnitBox& box, bool text, bool dot) {
     ownDot_ = -1;
     if (dot) {
         const float cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
-        std::erase_if(marks_, [&](const Mark& m) {
+        forgetIf([&](const Mark& m) {
             return m.kept && cx >= m.box.x0 && cx <= m.box.x1 && cy >= m.box.y0 && cy <= m.box.y1;
         });
     }
@@ -60,17 +63,10 @@ void LabelLayer::marked(const UnitBox& box, bool text, bool dot) {
     if (dot) ownDot_ = static_cast<int>(marks_.size()) - 1;
 }
 
-int LabelLayer::lay(const Canvas::Ink& ink, std::span<const UnitBox> minuses, Pixels* beneath) {
-    // A label is a text to the labels placed after it: they read apart from it.
-    const int label = ++labels_;
-    marks_.push_back({ink.box, true, false, label});
-    ownDot_ = -1;
-    if (beneath) *beneath = beneathInk(ink.box);
+int LabelLayer::lay(std::span<const CanvasShape> shapes, std::span<const UnitBox> minuses, Pixels* beneath) {
+    const int label = labels_ + 1;
     const int k = canvas_.scale();
-    const long reach = static_cast<long>(Canvas::kGroundMargin) * k;
-    canvas_.clearLines({static_cast<int>(ink.pixels.x0 - reach), static_cast<int>(ink.pixels.y0 - reach),
-                        static_cast<int>(ink.pixels.x1 + reach), static_cast<int>(ink.pixels.y1 + reach)},
-                       label, true);
+    Canvas::GroundAsk ask{label, static_cast<long>(Canvas::kGroundMargin) * k, {}, beneath != nullptr};
     // A minus stands alone: the lines that give way go from around it, and
     // from in line with it further to its left, each a unit more for the
     // smoothing, which widens both the minus and a line's cut end.
@@ -81,9 +77,17 @@ int LabelLayer::lay(const Canvas::Ink& ink, std::span<const UnitBox> minuses, Pi
                          static_cast<int>(std::ceil(bx1 * k)), static_cast<int>(std::ceil(by1 * k))};
     };
     for (const UnitBox& m : minuses) {
-        canvas_.clearLines(pixelsOf(m.x0 - c, m.y0 - c, m.x1, m.y1 + c), label);
-        canvas_.clearLines(pixelsOf(m.x0 - left, m.y0 - h, m.x0, m.y1 + h), label);
+        ask.around.push_back(pixelsOf(m.x0 - c, m.y0 - c, m.x1, m.y1 + c));
+        ask.around.push_back(pixelsOf(m.x0 - left, m.y0 - h, m.x0, m.y1 + h));
     }
+    Canvas::Laid laid = canvas_.drawLabel(shapes, ask);
+    if (laid.ink.pixels.empty()) return 0;
+    // A label is a text to the labels placed after it: they read apart from it.
+    labels_ = label;
+    marks_.push_back({laid.ink.box, true, false, label});
+    ++standing_[label];
+    ownDot_ = -1;
+    if (beneath) *beneath = std::move(laid.beneath);
     return label;
 }
 
@@ -105,52 +109,9 @@ void LabelLayer::signStroke(float x1, float y1, float x2, float /*y2*/, int widt
     out.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
 }
 
-LabelLayer::Pixels LabelLayer::beneathInk(const UnitBox& ink) const {
-    Pixels out;
-    const LineLayer& lines = canvas_.lineLayer();
-    lines.flush();
-    lines.flushUnder();
-    const std::uint8_t* data = canvas_.pixels();
-    const long st = canvas_.stride(), pw = canvas_.pixelWidth(), ph = canvas_.pixelHeight();
-    const float k = static_cast<float>(canvas_.scale());
-    const long x0 = std::max(0L, static_cast<long>(std::floor(ink.x0 * k))),
-               y0 = std::max(0L, static_cast<long>(std::floor(ink.y0 * k))),
-               x1 = std::min(pw, static_cast<long>(std::ceil(ink.x1 * k))),
-               y1 = std::min(ph, static_cast<long>(std::ceil(ink.y1 * k)));
-    const std::uint32_t page = pixelOf(paletteColour(Colour::white)) & 0xFFFFFFu;
-    for (long row = y0; row < y1; ++row) {
-        const auto* picture = reinterpret_cast<const std::uint32_t*>(data + row * st);
-        // Only where something was drawn: between a plane's grid lines lies the page.
-        canvas_.forDrawn(row, x0, x1, [&](long from, long to) {
-            for (long col = from; col < to;) {
-                // Most of a label's box is the page: eight at a time, without a branch.
-                const long end = std::min(col + 8, to);
-                if (end - col == 8) {
-                    std::uint32_t differ = 0;
-                    for (long i = 0; i < 8; ++i) differ |= picture[col + i] ^ page;
-                    if ((differ & 0xFFFFFFu) == 0) {
-                        col = end;
-                        continue;
-                    }
-                }
-                for (; col < end; ++col) {
-                    std::uint32_t c = picture[col] & 0xFFFFFFu;
-                    if (c == page) continue;
-                    // A line the ground clears shows what lay under it.
-                    if (const LineState kind = lines.at(col, row); givesWay(kind))
-                        c = pixelOf(paletteColour(LineLayer::beneathOf(kind, lines.underRow(row)[col]))) &
-                            0xFFFFFFu;
-                    if (c != page) out.push_back({static_cast<std::size_t>(row * pw + col), c | 0xFF000000u});
-                }
-            }
-        });
-    }
-    return out;
-}
-
 void LabelLayer::liftLabel(int label, const Pixels& taken, const Pixels& beneath) {
     canvas_.dropGrounds(label);
-    std::erase_if(marks_, [&](const Mark& m) { return m.label == label; });
+    forgetIf([&](const Mark& m) { return m.label == label; });
     ownDot_ = -1;
     if (!taken.empty()) canvas_.giveBack(taken);
     // After the lines: under the label's strokes a line comes back first.
@@ -160,13 +121,10 @@ void LabelLayer::liftLabel(int label, const Pixels& taken, const Pixels& beneath
 bool LabelLayer::leftNoTrace(int label) const {
     const std::vector<Ground>& grounds = canvas_.lineLayer().grounds();
     return std::none_of(grounds.begin(), grounds.end(), [&](const Ground& g) { return g.label == label; }) &&
-           std::none_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == label; });
+           !standing_.contains(label);
 }
 
-bool LabelLayer::labelStands(int label) const {
-    return label > 0 &&
-           std::any_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.label == label; });
-}
+bool LabelLayer::labelStands(int label) const { return label > 0 && standing_.contains(label); }
 
 bool LabelLayer::minusNearDot(std::span<const UnitBox> parts, const UnitBox& dot, Offset at) {
     // A sign stroke among the parts (not a plus's bar) keeps clear of the
@@ -191,44 +149,124 @@ bool LabelLayer::minusNearDot(std::span<const UnitBox> parts, const UnitBox& dot
     return false;
 }
 
+void LabelLayer::indexMarks() const {
+    Near& n = near_;
+    if (n.stale) {
+        for (const int at : n.used) n.squares[static_cast<std::size_t>(at)].clear();
+        n.used.clear();
+        n.everywhere.clear();
+        n.indexed = 0;
+        n.stale = false;
+    }
+    auto column = [](float x) {
+        return static_cast<int>(std::clamp(std::floor(x / Near::kSquare), 0.0f, Near::kColumns - 1.0f));
+    };
+    auto row = [](float y) {
+        return static_cast<int>(std::clamp(std::floor(y / Near::kSquare), 0.0f, Near::kRows - 1.0f));
+    };
+    for (; n.indexed < marks_.size(); ++n.indexed) {
+        const Mark& m = marks_[n.indexed];
+        const auto i = static_cast<std::uint32_t>(n.indexed);
+        const UnitBox& w = m.whole;
+        // Within this, a minus keeps from a dot's centre by the dot's half
+        // width and a little: the squares its box covers, widened, hold it.
+        constexpr float kNarrow = 2 * kNearDot;
+        const bool bounded = w.x0 <= w.x1 && w.y0 <= w.y1 && m.box.x0 <= m.box.x1 && m.box.y0 <= m.box.y1 &&
+                             (m.text || m.line || m.box.x1 - m.box.x0 <= kNarrow);
+        if (!bounded) {
+            n.everywhere.push_back(i);
+            continue;
+        }
+        for (int r = row(w.y0); r <= row(w.y1); ++r)
+            for (int c = column(w.x0); c <= column(w.x1); ++c) {
+                std::vector<std::uint32_t>& square =
+                    n.squares[static_cast<std::size_t>(r * Near::kColumns + c)];
+                if (square.empty()) n.used.push_back(r * Near::kColumns + c);
+                square.push_back(i);
+            }
+    }
+    n.seen.resize(marks_.size());
+}
+
+template <class Blocks>
+bool LabelLayer::anyNear(const UnitBox& box, Blocks blocks) const {
+    indexMarks();
+    Near& n = near_;
+    if (++n.question == 0) {
+        std::fill(n.seen.begin(), n.seen.end(), 0);
+        n.question = 1;
+    }
+    auto once = [&](std::uint32_t i) {
+        if (n.seen[i] == n.question) return false;
+        n.seen[i] = n.question;
+        return blocks(static_cast<std::size_t>(i));
+    };
+    if (std::any_of(n.everywhere.begin(), n.everywhere.end(), once)) return true;
+    if (!(box.x0 <= box.x1 && box.y0 <= box.y1)) {
+        // No box to go by: every mark.
+        for (std::size_t i = 0; i < marks_.size(); ++i)
+            if (once(static_cast<std::uint32_t>(i))) return true;
+        return false;
+    }
+    auto column = [](float x) {
+        return static_cast<int>(std::clamp(std::floor(x / Near::kSquare), 0.0f, Near::kColumns - 1.0f));
+    };
+    auto row = [](float y) {
+        return static_cast<int>(std::clamp(std::floor(y / Near::kSquare), 0.0f, Near::kRows - 1.0f));
+    };
+    for (int r = row(box.y0); r <= row(box.y1); ++r)
+        for (int c = column(box.x0); c <= column(box.x1); ++c) {
+            const std::vector<std::uint32_t>& square =
+                n.squares[static_cast<std::size_t>(r * Near::kColumns + c)];
+            if (std::any_of(square.begin(), square.end(), once)) return true;
+        }
+    return false;
+}
+
 bool LabelLayer::freeAt(const UnitBox& ink, std::span<const UnitBox> parts, Offset place,
                         bool ownDotAside) const {
-    auto free = [&](float dx, float dy) {
-        const UnitBox at{ink.x0 + dx, ink.y0 + dy, ink.x1 + dx, ink.y1 + dy};
-        // Its ground: what it meets there, a pupil reads as one with it.
-        const UnitBox b = groundOf(ink, {dx, dy});
-        if (b.x0 < 0 || b.y0 < 0 || b.x1 > Canvas::kViewWidth ||
-            (b.y1 > reading::kStatusTop - reading::kStacked && b.y0 < reading::kStatusBottom))
+    const float dx = place.dx, dy = place.dy;
+    const UnitBox at{ink.x0 + dx, ink.y0 + dy, ink.x1 + dx, ink.y1 + dy};
+    // Its ground: what it meets there, a pupil reads as one with it.
+    const UnitBox b = groundOf(ink, place);
+    if (b.x0 < 0 || b.y0 < 0 || b.x1 > Canvas::kViewWidth ||
+        (b.y1 > reading::kStatusTop - reading::kStacked && b.y0 < reading::kStatusBottom))
+        return false;
+    // A line of meaning is never cleared, drawn or to come: the label
+    // stands off it, as far as a minus keeps from any ink.
+    constexpr float kOff = reading::kMinusClear;
+    const UnitBox off{at.x0 - kOff, at.y0 - kOff, at.x1 + kOff, at.y1 + kOff};
+    const UnitBox whole = wholeUnits(at);
+    auto blocks = [&](std::size_t i) {
+        const UnitBox& o = marks_[i].box;
+        if (marks_[i].line) return off.x0 < o.x1 && o.x0 < off.x1 && off.y0 < o.y1 && o.y0 < off.y1;
+        // The label may touch its own dot, but no point or arrow head
+        // stands by its minus.
+        if (!marks_[i].text && minusNearDot(parts, o, {dx, dy})) return true;
+        if (ownDotAside && static_cast<int>(i) == ownDot_) return false;
+        auto same = [&](const UnitBox& p) {
+            return std::fabs(p.x0 - o.x0) < 1 && std::fabs(p.x1 - o.x1) < 1 && std::fabs(p.y0 - o.y0) < 1 &&
+                   std::fabs(p.y1 - o.y1) < 1;
+        };
+        if (marks_[i].text && marks_[i].label == 0 && std::any_of(parts.begin(), parts.end(), same))
             return false;
-        // A line of meaning is never cleared, drawn or to come: the label
-        // stands off it, as far as a minus keeps from any ink.
-        constexpr float kOff = reading::kMinusClear;
-        const UnitBox off{at.x0 - kOff, at.y0 - kOff, at.x1 + kOff, at.y1 + kOff};
-        const UnitBox whole = wholeUnits(at);
-        for (std::size_t i = 0; i < marks_.size(); ++i) {
-            const UnitBox& o = marks_[i].box;
-            if (marks_[i].line) {
-                if (off.x0 < o.x1 && o.x0 < off.x1 && off.y0 < o.y1 && o.y0 < off.y1) return false;
-                continue;
-            }
-            // The label may touch its own dot, but no point or arrow head
-            // stands by its minus.
-            if (!marks_[i].text && minusNearDot(parts, o, {dx, dy})) return false;
-            if (ownDotAside && static_cast<int>(i) == ownDot_) continue;
-            auto same = [&](const UnitBox& p) {
-                return std::fabs(p.x0 - o.x0) < 1 && std::fabs(p.x1 - o.x1) < 1 &&
-                       std::fabs(p.y0 - o.y0) < 1 && std::fabs(p.y1 - o.y1) < 1;
-            };
-            if (marks_[i].text && marks_[i].label == 0 && std::any_of(parts.begin(), parts.end(), same))
-                continue;
-            if (marks_[i].text && !readApartWhole(whole, marks_[i].whole)) return false;
-            if (marks_[i].letter && !clearOfLetterWhole(whole, marks_[i].whole)) return false;
-            // Nor does anything stand on its ground, a text corner to corner either.
-            if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) return false;
-        }
-        return !canvas_.meaningWithin(off);
+        if (marks_[i].text && !readApartWhole(whole, marks_[i].whole)) return true;
+        if (marks_[i].letter && !clearOfLetterWhole(whole, marks_[i].whole)) return true;
+        // Nor does anything stand on its ground, a text corner to corner either.
+        return b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1;
     };
-    return free(place.dx, place.dy);
+    // Only marks this near can stop it: the farthest a text reads with
+    // it, and a dot's reach from its minuses, beyond all it covers.
+    UnitBox reach{std::min({b.x0, off.x0, whole.x0}), std::min({b.y0, off.y0, whole.y0}),
+                  std::max({b.x1, off.x1, whole.x1}), std::max({b.y1, off.y1, whole.y1})};
+    for (const UnitBox& p : parts)
+        reach = {std::min(reach.x0, p.x0 + dx), std::min(reach.y0, p.y0 + dy), std::max(reach.x1, p.x1 + dx),
+                 std::max(reach.y1, p.y1 + dy)};
+    constexpr float kNear =
+        std::max(reading::kApart, reading::kStacked) + reading::kMinusClear + kNearDot + 2;
+    if (anyNear({reach.x0 - kNear, reach.y0 - kNear, reach.x1 + kNear, reach.y1 + kNear}, blocks))
+        return false;
+    return !canvas_.meaningWithin(off);
 }
 
 LabelLayer::Cut LabelLayer::cutBy(const UnitBox& ink, Offset place) const {

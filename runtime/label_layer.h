@@ -6,12 +6,14 @@
 // drawing meant to the labels, as the runtime hands on the canvas's news.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -89,15 +91,15 @@ public:
     // What the canvas's drawing meant, in the order it drew.
     void hear(std::span<const CanvasNews::Event> events);
 
-    // Lays a label whose ink (measured by the canvas where it stands) is
-    // ink: its mark, a text to the labels placed after it, then its ground,
-    // which clears the lines that give way within its ink widened by
+    // Lays a label, its shapes where it stands, and has the canvas draw it:
+    // its ground clears the lines that give way within its ink widened by
     // Canvas::kGroundMargin and around each of its minuses (as their ink),
-    // which stand alone. With beneath, what lay under its ink other than
-    // the page, its lines cleared, before the ground (beneathInk). Answers
-    // its number (from 1), which its grounds go by.
+    // which stand alone; its ink is a mark, a text to the labels placed
+    // after it. With beneath, what lay under its ink other than the page,
+    // its lines cleared. Answers its number (from 1), which its grounds go
+    // by; 0 when its ink sets no pixel, which lays nothing.
     using Pixels = std::vector<std::pair<std::size_t, std::uint32_t>>;
-    int lay(const Canvas::Ink& ink, std::span<const UnitBox> minuses, Pixels* beneath = nullptr);
+    int lay(std::span<const CanvasShape> shapes, std::span<const UnitBox> minuses, Pixels* beneath = nullptr);
     // The minuses a label's text draws, as their ink, added to out.
     static void textMinuses(Canvas& canvas, std::string_view text, float x, float y, int h, int v,
                             const TextStyle& font, std::vector<UnitBox>& out);
@@ -118,9 +120,6 @@ private:
     void marked(const UnitBox& box, bool text, bool dot);
     void covered(double x0, double y0, double x1, double y1);
     void cleared();
-    // The pixels of the ink's box that would show other than the page once
-    // the lines that give way there are cleared.
-    Pixels beneathInk(const UnitBox& ink) const;
 
     Canvas& canvas_;
     // What a label must keep clear of: the boxes of texts, points, arrow
@@ -145,6 +144,45 @@ private:
     int labels_ = 0;  // labels laid since the room was made
     std::vector<Mark> marks_;
     int ownDot_ = -1;  // the mark of a point drawn by the last operation
+    // The marks each label has on the screen, by its number: whether it
+    // stands is asked of every label whenever anything is drawn near one.
+    std::unordered_map<int, int> standing_;
+    // Takes the marks pred names off the screen.
+    template <class Pred>
+    void forgetIf(Pred pred) {
+        bool any = false;
+        for (const Mark& m : marks_) {
+            if (!pred(m)) continue;
+            any = true;
+            if (m.label != 0 && --standing_[m.label] == 0) standing_.erase(m.label);
+        }
+        if (!any) return;
+        std::erase_if(marks_, pred);
+        near_.stale = true;
+    }
+
+    // The marks by the squares of the screen their boxes (as whole units)
+    // cover, so that a place asks only those near it. A mark whose reach
+    // its box does not bound (a wide box kept clear, which a label's minus
+    // keeps from its centre by half its width) is asked at every place.
+    // Appended marks join as asked; made again once any go.
+    struct Near {
+        static constexpr float kSquare = 32;
+        static constexpr int kColumns = 48, kRows = 32;  // past the screen, the edge squares
+        std::vector<std::vector<std::uint32_t>> squares =
+            std::vector<std::vector<std::uint32_t>>(kColumns * kRows);
+        std::vector<std::uint32_t> everywhere;
+        std::vector<int> used;            // the squares holding any
+        std::size_t indexed = 0;          // marks_[0, indexed) are in
+        bool stale = false;               // marks went: made again before the next question
+        std::vector<std::uint32_t> seen;  // the question each mark was last asked in
+        std::uint32_t question = 0;
+    };
+    mutable Near near_;
+    void indexMarks() const;
+    // Whether blocks(i) holds for a mark i that may stand within the box.
+    template <class Blocks>
+    bool anyNear(const UnitBox& box, Blocks blocks) const;
 };
 
 }  // namespace rt

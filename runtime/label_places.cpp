@@ -85,18 +85,18 @@ void fartherOff(Places& places) {
 }
 
 // Farther out along the row a y value was asked for, beside its guide
-// line, from its own place (the ink as asked) and from `other`, the move to
-// its place across the y axis in that row: a pen's step at a time, up to a
-// little less than a grid step of the planes it is written on. Along its
-// row it still reads as its guide line's; an x value slid as far along its
-// axis would read as the next mark's. None comes within a number's gap of
-// where the origin's "0" may step to (its corners left of the y axis, a
-// little farther out), which may move after it.
+// line, from its own place and from `other`, the move to its place across
+// the y axis in that row: a pen's step at a time, up to a little less than a
+// grid step of the planes it is written on. Along its row it still reads as
+// its guide line's; an x value slid as far along its axis would read as the
+// next mark's. None comes within a number's gap of where the origin's "0"
+// may step to (its corners left of the y axis, a little farther out), which
+// may move after it.
 void fartherInRow(Places& places, const Anchor& a, float other) {
     constexpr float kStep = 4, kFarthest = 28, kZeroOut = 16;
     const UnitBox& ink = places.ink;
     const Point o = a.planeOrigin();
-    const float zero = a.scaleSize + kZeroOut + reading::kApart;
+    const float zero = (a.plane ? a.plane->scaleSize : 0) + kZeroOut + reading::kApart;
     auto byZero = [&](float dx) {
         return ink.x1 + dx > o.x - 2 * zero && ink.x0 + dx < o.x && ink.y1 > o.y - zero &&
                ink.y0 < o.y + zero;
@@ -107,71 +107,74 @@ void fartherInRow(Places& places, const Anchor& a, float other) {
             if (!byZero(dx)) places.offset(dx, 0);
 }
 
-// A value marked on an axis, asked for beside its mark: a little along its
-// own side; under the x axis, clear of the origin's "0" (right of it the
-// value's own side is clear already); then farther along, a row down, the
-// other side, and the rows below. Beside the y axis: over its guide line,
-// under it, then on the axis's other side, and rows farther down; last, in
-// the row asked for, a step farther out on either side, nearest first: where
-// a graph runs through every nearer place in that row, the value stands off
-// it there.
-void besideMark(Places& places, const Anchor& a) {
-    // A value's gap to its mark, or to the y axis past the axis's pen; a
-    // line of values as the lessons set them, and a row of them below the
-    // axis; a step along it.
-    constexpr float kGap = 4, kAxisGap = 9, kLine = 54, kRow = 25, kStep = 4;
-    const float w = a.width;
+// Where a marked value's ink stands, as its top-left corners, its own place
+// first: see besideMark. Its ink's own width and height, as measured.
+std::vector<Point> markPlaces(const Anchor& a, const UnitBox& ink) {
+    // The ink's gap to its mark, and to the y axis; a value over its guide
+    // line stands this far above it, under it this far below; a row of
+    // values lower down; a step along.
+    constexpr float kGap = 7, kAxisGap = 12, kOver = 13, kUnder = 16, kRow = 25, kStep = 4;
+    // Under the x axis, its digits' top.
+    constexpr float kBelowAxis = 9;
+    const float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
     const Point o = a.planeOrigin();
-    std::vector<Point> at;  // the lesson's place first
-    float otherSide = 0;    // a y value's place across the axis in the lesson's row
     if (!a.across) {
         const float left = o.x - kAxisGap - w, right = o.x + kAxisGap;
         // Over its guide line first when asked before it, else under.
-        const float over = a.at.y - kLine, under = a.at.y + 12;
+        const float over = a.at.y - kOver - h, under = a.at.y + kUnder;
         const float out = a.before ? over : under, in = a.before ? under : over;
-        otherSide = right;
-        at = {{left, out},
-              {right, out},
-              {left, in},
-              {right, in},
-              {left, under + kRow},
-              {right, under + kRow},
-              {left, under + 2 * kRow},
-              {right, under + 2 * kRow}};
-    } else {
-        const float m = a.at.x;
-        const bool onYAxis = m == o.x;
-        const float left = onYAxis ? o.x - kAxisGap - w : m - kGap - w;
-        const float right = onYAxis ? o.x + kAxisGap : m + kGap;
-        const float own = a.before ? left : right, other = a.before ? right : left;
-        const float toOwn = a.before ? -1.0f : 1.0f;
-        // Left of the origin's "0", a number's gap and more beyond it.
-        const float offZero = m < o.x ? std::min(left, o.x - a.scaleSize - 4 - 11 - w) : left;
-        const float under = o.y + 5, lower = under + kRow, lowest = under + 2 * kRow;
-        at = {{own, under},
-              {own + toOwn * kStep, under},  // off a guide line down from its mark
-              {offZero, under},
-              {offZero - 3 * kStep, under},
-              {offZero - 6 * kStep, under},
-              {own + toOwn * 14, under},
-              {own, lower},
-              {other, under},
-              {other - toOwn * 14, under},
-              {other, lower},
-              {m - w / 2, lower},
-              {own, lowest},
-              {other, lowest},
-              {m - w / 2, lowest}};
+        return {{left, out},
+                {right, out},
+                {left, in},
+                {right, in},
+                {left, under + kRow},
+                {right, under + kRow},
+                {left, under + 2 * kRow},
+                {right, under + 2 * kRow}};
     }
+    const float m = a.at.x;
+    const bool onYAxis = m == o.x;
+    const float left = onYAxis ? o.x - kAxisGap - w : m - kGap - w;
+    const float right = onYAxis ? o.x + kAxisGap : m + kGap;
+    const float own = a.before ? left : right, other = a.before ? right : left;
+    const float toOwn = a.before ? -1.0f : 1.0f;
+    // Left of the origin's "0", a number's gap and more beyond it.
+    const float zero = a.plane ? a.plane->scaleSize : 0;
+    const float offZero = m < o.x ? std::min(left, o.x - zero - 4 - 11 - kGap - w) : left;
+    const float under = o.y + kBelowAxis, lower = under + kRow, lowest = under + 2 * kRow;
+    return {{own, under},
+            {own + toOwn * kStep, under},  // off a guide line down from its mark
+            {offZero, under},
+            {offZero - 3 * kStep, under},
+            {offZero - 6 * kStep, under},
+            {own + toOwn * 14, under},
+            {own, lower},
+            {other, under},
+            {other - toOwn * 14, under},
+            {other, lower},
+            {m - w / 2, lower},
+            {own, lowest},
+            {other, lowest},
+            {m - w / 2, lowest},
+            // Last, across the axis beside its mark, its own side first:
+            // where a graph crosses the axis by every place under it, a
+            // value there would read as the crossing's.
+            {own, o.y - kBelowAxis - h},
+            {other, o.y - kBelowAxis - h}};
+}
+
+// A value marked on an axis, standing at its own place beside its mark (the
+// ink moved there before it is placed): a little along its own side; under
+// the x axis, clear of the origin's "0" (right of it the value's own side is
+// clear already); then farther along, a row down, the other side, and the
+// rows below. Beside the y axis: over its guide line, under it, then on the
+// axis's other side, and rows farther down; last, in the row asked for, a
+// step farther out on either side, nearest first: where a graph runs through
+// every nearer place in that row, the value stands off it there.
+void besideMark(Places& places, const Anchor& a) {
+    const std::vector<Point> at = markPlaces(a, places.ink);
     for (auto p = at.begin() + 1; p != at.end(); ++p) places.offset(p->x - at[0].x, p->y - at[0].y);
-    if (!a.across) fartherInRow(places, a, otherSide - at[0].x);
-    if (!a.across) return;
-    // Last, across the axis beside its mark, its own side first: where a
-    // graph crosses the axis by every place under it, a value there would
-    // read as the crossing's.
-    const float m = a.at.x, above = o.y - kAxisGap - places.ink.y1;
-    for (const bool own : {a.before, !a.before})
-        places.offset((own ? m - kGap - w : m + kGap) - at[0].x, above);
+    if (!a.across) fartherInRow(places, a, at[1].x - at[0].x);
 }
 
 // Whether a value's ink, moved by at, stands left of its numbered plane's
@@ -235,7 +238,7 @@ float tickSlide(const Anchor& a) {
 // Where a scale number stands just outside the plane's frame in its own
 // row, as a move of its ink: an x scale number under the frame, in its
 // column; a y scale number left of it, in its row.
-std::optional<Offset> outsideFrame(const Anchor& a, const UnitBox& ink) {
+std::optional<Offset> frameOffset(const Anchor& a, const UnitBox& ink) {
     constexpr float kOutside = 6;
     if (!a.plane) return std::nullopt;
     if (a.across) return Offset{0, a.plane->frameTo.y + kOutside - ink.y0};
@@ -243,8 +246,10 @@ std::optional<Offset> outsideFrame(const Anchor& a, const UnitBox& ink) {
 }
 
 // Under (or beside) its tick, a little along the axis or off it, nearest
-// first; where those are taken, just outside the frame in its own row; then
-// the same across the axis, a y scale number's minus kept off the axis.
+// first; where those are taken, the same across the axis, a y scale
+// number's minus kept off the axis; last, just outside the frame in its own
+// row, where it reads with the other axis's numbers by the frame's corner
+// unless none stands there (label_choice.h's readsAsOne).
 void byTick(Places& places, const Anchor& a) {
     const UnitBox& ink = places.ink;
     const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
@@ -275,8 +280,8 @@ void byTick(Places& places, const Anchor& a) {
     };
     for (const Step& st : steps)
         if (st.off != 0 || st.along != 0) put(st.along, away * st.off);
-    if (const auto o = outsideFrame(a, ink)) places.offset(o->dx, o->dy);
     for (const Step& st : steps) put(st.along, mirror - away * st.off);
+    if (const auto o = frameOffset(a, ink)) places.offset(o->dx, o->dy);
 }
 
 // Below-left of the origin; where that is taken (a graph or an arrow
@@ -332,7 +337,76 @@ void intoPlane(Places& places, const Anchor& a) {
     places.list.insert(places.list.end(), slid.begin(), slid.end());
 }
 
+// Where a line's label stands across its plane, as the move of its pen from
+// the line's end where it leaves the plane (traced left to right): by that
+// end, left of it and over or under the line, where it names the line; else
+// just right of the end, where a line that leaves by the frame's top or
+// bottom does not run, the label reaching out past the frame's right edge;
+// else in a band under the frame's top or over its bottom, left or right of
+// the y axis, clear of the axes, their letters and scale numbers and of the
+// status band. Of those the line does not run through, nor the box kept
+// clear of, the first by the end, else the one nearest the line.
+Offset acrossPlane(const Anchor& a) {
+    const PlaneOf& plane = *a.plane;
+    const Point o = plane.origin;
+    const float step = a.step, m = a.line.slope, n = a.line.intercept;
+    const float top = (o.y - plane.frameFrom.y) / step, bottom = (o.y - plane.frameTo.y) / step;
+    const float right = (plane.frameTo.x - o.x) / step;
+    float endX = right;
+    if (m * right + n > top) endX = (top - n) / m;
+    if (m * right + n < bottom) endX = (bottom - n) / m;
+    const Point end{o.x + step * endX, o.y - step * (m * endX + n)};
+
+    // The text's ink stands 4 below its pen and ends 50 below it; 10 across
+    // from the y axis's letter and scale numbers, 4 under the top scale
+    // number, 4 over the bottom one.
+    const float width = a.width;
+    const float nearTop = plane.frameFrom.y + 14, nearBottom = plane.frameTo.y - 70;
+    constexpr float margin = 6;
+    // Past the end, as far left as the page's edge needs.
+    const float byEnd = end.x - 8 - width, pastEnd = std::min(end.x + 8, Canvas::kViewWidth - margin - width);
+    auto clearOfAxis = [&](float left) { return left > o.x + 39 || left + width < o.x - 11; };
+    const Point places[] = {
+        {byEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
+        {byEnd, std::clamp(end.y, nearTop, nearBottom)},
+        {pastEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
+        {pastEnd, std::clamp(end.y, nearTop, nearBottom)},
+        {o.x + 39, nearTop},
+        {o.x - 11 - width, nearTop},
+        {o.x + 39, nearBottom},
+        {o.x - 11 - width, nearBottom},
+    };
+    auto screenY = [&](float sx) { return o.y - step * (m * (sx - o.x) / step + n); };
+    std::optional<Point> best;
+    float bestGap = 0;
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const Point& p = places[i];
+        const bool nearEnd = i < 4;
+        if (nearEnd && (!clearOfAxis(p.x) || p.x + width > Canvas::kViewWidth - margin)) continue;
+        const UnitBox ink{p.x, p.y + 4, p.x + width, p.y + 50};
+        if (const auto& c = a.clearOf; c && ink.x0 - margin < c->x1 && c->x0 < ink.x1 + margin &&
+                                       ink.y0 - margin < c->y1 && c->y0 < ink.y1 + margin)
+            continue;
+        // The line over the label's width, where it is drawn.
+        const float x0 = std::max(ink.x0 - margin, plane.frameFrom.x),
+                    x1 = std::min(ink.x1 + margin, plane.frameTo.x);
+        const float y0 = std::min(screenY(x0), screenY(x1)), y1 = std::max(screenY(x0), screenY(x1));
+        const float gap = std::max(ink.y0 - y1, y0 - ink.y1);
+        if (gap < margin) continue;
+        if (nearEnd) return {p.x - end.x, p.y - end.y};
+        if (!best || gap < bestGap) best = p, bestGap = gap;
+    }
+    // None: well left of the end, as lessons first put an equation.
+    if (!best) return {-297, 0};
+    return {best->x - end.x, best->y - end.y};
+}
+
 }  // namespace
+
+Offset ownPlace(const Anchor& a) {
+    if (a.kind == Anchor::Kind::lineAcross && a.plane && a.step > 0) return acrossPlane(a);
+    return {};
+}
 
 std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
     Places places{ink};
@@ -344,8 +418,10 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
                 round(places, a.at, gap);
             break;
         case Anchor::Kind::lineEnd:
-            // The lesson puts a line's label beside its end already: nudged,
-            // then farther off, nearest first.
+        case Anchor::Kind::lineAcross:
+            // The lesson puts a line's label beside its end already (or the
+            // runtime, across the line's plane): nudged, then farther off,
+            // nearest first.
             nudged(places);
             break;
         case Anchor::Kind::arrow:
@@ -371,13 +447,21 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
     if (a.kind != Anchor::Kind::origin && a.kind != Anchor::Kind::tick && a.kind != Anchor::Kind::mark)
         fartherOff(places);
     if (a.kind == Anchor::Kind::point) intoPlane(places, a);
+    if (const Offset own = ownPlace(a); own.dx != 0 || own.dy != 0)
+        for (Offset& o : places.list) o = {own.dx + o.dx, own.dy + o.dy};
     return places.list;
+}
+
+Offset ownPlace(const Anchor& a, const UnitBox& ink) {
+    if (a.kind != Anchor::Kind::mark || ink.empty()) return {};
+    const Point own = markPlaces(a, ink).front();
+    return {own.x - ink.x0, own.y - ink.y0};
 }
 
 bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
     // A line's label names the whole line, which may cross an axis: it has
     // no side to keep.
-    if (!a.plane || a.kind == Anchor::Kind::lineEnd) return true;
+    if (!a.plane || a.namesLine()) return true;
     const UnitBox t{asked.x0 + at.dx, asked.y0 + at.dy, asked.x1 + at.dx, asked.y1 + at.dy};
     const Point o = a.plane->origin, from = a.fromOr();
     if (a.kind == Anchor::Kind::origin) return t.x1 <= o.x - 2 || t.x0 >= o.x + 2;
@@ -435,8 +519,14 @@ bool onItsLine(const Anchor& a, const UnitBox& asked, Offset at) {
 bool byLineEnd(const Anchor& a, const UnitBox& asked, Offset at) {
     // Its ground, and a piece of line beyond, which a pupil reads with it.
     const float m = Canvas::kGroundMargin + reading::kPiece;
-    return a.kind == Anchor::Kind::lineEnd && a.at.x > asked.x0 + at.dx - m &&
-           a.at.x < asked.x1 + at.dx + m && a.at.y > asked.y0 + at.dy - m && a.at.y < asked.y1 + at.dy + m;
+    return a.namesLine() && a.at.x > asked.x0 + at.dx - m && a.at.x < asked.x1 + at.dx + m &&
+           a.at.y > asked.y0 + at.dy - m && a.at.y < asked.y1 + at.dy + m;
+}
+
+bool outsideFrame(const Anchor& a, const UnitBox& asked, Offset at) {
+    if (a.kind != Anchor::Kind::tick) return false;
+    const auto o = frameOffset(a, asked);
+    return o && o->dx == at.dx && o->dy == at.dy;
 }
 
 bool ownSideOfTick(const Anchor& a, const UnitBox& asked, Offset at) {

@@ -22,10 +22,21 @@ inline UnitBox labelGround(const UnitBox& ink, Offset at) {
     return {ink.x0 + at.dx - m, ink.y0 + at.dy - m, ink.x1 + at.dx + m, ink.y1 + at.dy + m};
 }
 
+// The lesson's own place, as an offset from where the label's ink was
+// asked for: none, but for a line across its plane, whose places the
+// runtime makes from the line.
+Offset ownPlace(const Anchor& anchor);
+
 // The places, as offsets from where the label's ink was asked for, best
-// first; the first is no offset, but for an arrow's value asked for in the
-// y scale's column, where a number reads as a scale number.
+// first; the first is the lesson's own place, but for an arrow's value asked
+// for in the y scale's column, where a number reads as a scale number.
 std::vector<Offset> placesAround(const Anchor& anchor, const UnitBox& ink);
+
+// Where a label whose anchor makes its own place stands first, as a move of
+// its ink as drawn: a marked value beside its mark, on the side asked, from
+// the ink the runtime measures (the lesson guesses no width). No move for
+// any other label: it stands first where the lesson asked.
+Offset ownPlace(const Anchor& anchor, const UnitBox& ink);
 
 // Whether the label's ink asked for at `asked`, moved by `at`, stays on its
 // anchor's side of its plane's axes (and the origin's "0" left of the y axis).
@@ -45,6 +56,10 @@ bool byLineEnd(const Anchor& anchor, const UnitBox& asked, Offset at);
 // free.
 bool ownSideOfTick(const Anchor& anchor, const UnitBox& asked, Offset at);
 
+// Whether a scale number, moved by at, stands at its place just outside its
+// plane's frame (label_places.cpp's last for a tick).
+bool outsideFrame(const Anchor& anchor, const UnitBox& asked, Offset at);
+
 // Whether a line's label, moved by at, stands on its line (the whole line
 // from `from` to `at`, where the anchor gives it) rather than beside it, its
 // ground hiding a piece of what it names.
@@ -52,8 +67,7 @@ bool onItsLine(const Anchor& anchor, const UnitBox& asked, Offset at);
 
 // The first of the places around the anchor that keeps its side and that
 // free(offset) takes; before it, the first within reach of it that
-// prefer(offset, first free) also takes; none: no offset, the lesson's own
-// place.
+// prefer(offset, first free) also takes; none: the lesson's own place.
 template <class Free, class Prefer>
 Offset firstFreePlace(const Anchor& anchor, const UnitBox& ink, Free free, float reach, Prefer prefer) {
     std::optional<Offset> first;
@@ -63,7 +77,7 @@ Offset firstFreePlace(const Anchor& anchor, const UnitBox& ink, Free free, float
         if (!first) first = o;
         if (prefer(o, *first)) return o;
     }
-    return first.value_or(Offset{});
+    return first.value_or(ownPlace(anchor));
 }
 
 template <class Free>

@@ -7,14 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "runtime/boxes.h"
+#include "runtime/canvas.h"
 #include "runtime/line_layer.h"
 #include "runtime/runtime.h"
 
@@ -23,14 +24,14 @@ namespace rt {
 // One operation of a label, held back while the label is open and drawn
 // where it is placed once it closes.
 struct LabelOp {
-    UnitBox box;  // its ink where the lesson asked for it
-    // Draws it moved by (dx, dy), in the colour as instead of its own (-1: its own).
-    std::function<void(float dx, float dy, int as)> draw;
-    std::string text;  // what a text operation writes, to know the label again
-    UnitBox minus;     // the ink of the minus a text begins with: points keep off it
-    // The minuses it draws moved by (dx, dy), as their ink: its ground
-    // keeps clear around them. Empty for an operation that draws none.
-    std::function<void(float dx, float dy, std::vector<UnitBox>& out)> minuses;
+    UnitBox box;        // its ink where the lesson asked for it
+    CanvasShape shape;  // where the lesson asked for it
+    UnitBox minus;      // the ink of the minus a text begins with: points keep off it
+    // What a text operation writes, to know the label again; empty for any other.
+    std::string_view text() const {
+        const auto* t = std::get_if<TextShape>(&shape);
+        return t ? std::string_view(t->text) : std::string_view();
+    }
 };
 
 // A label that may stand elsewhere later. The runtime sets all but taken,

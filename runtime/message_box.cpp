@@ -423,8 +423,8 @@ private:
 
 // Shows why in a window of its own, drawn in face, with the program's
 // (owner's) class and process id on it, until it is answered. Video must be
-// started. False, with nothing shown, where the box cannot be drawn (face
-// draws not even the English, no window to draw on).
+// started. False where the box cannot be drawn (face draws not even the
+// English, no window to draw on) or its events cannot be read.
 bool showOwnMessageBox(const char* title, const Message& why, const StandaloneFace& face, pid_t owner,
                        std::span<const std::uint8_t> iconPng) {
     const std::vector<std::string> paragraphs = boxParagraphs(face, why);
@@ -436,6 +436,8 @@ bool showOwnMessageBox(const char* title, const Message& why, const StandaloneFa
     bool pressed = false;
     KeyAnswers keys;
     SDL_Event e;
+    // SDL_WaitEvent fails where it cannot read the display (short of
+    // memory): the box may never have shown, and SDL's takes its place.
     while (SDL_WaitEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -466,7 +468,7 @@ bool showOwnMessageBox(const char* title, const Message& why, const StandaloneFa
                 break;
         }
     }
-    return true;
+    return false;
 }
 
 // A moment's failure to reach a busy X server is tried again, as the
@@ -480,9 +482,16 @@ bool startVideo() {
     return false;
 }
 
+// How the try at the program's own box ended, as the status of the process
+// that made it (shown: or ended on purpose, nothing more to show).
+enum class OwnBoxEnd { shown = 0, cannotDraw = 1, withoutVideo = 2 };
+
 // The box's process when its display goes: the program has said why
-// already, and ends as it would have; the box ends without a word.
-int displayLost(Display*) { _exit(0); }
+// already, and ends as it would have; the box ends without a word. Xlib
+// ends so too where it cannot allocate a reply, so that a try at the
+// program's own box that ends here is one short of memory: SDL's box
+// follows, and fails at once where the display is really gone.
+int displayLost(Display*) { _exit(static_cast<int>(OwnBoxEnd::withoutVideo)); }
 
 // An X error in the box's process, such as the BadWindow SDL's wake-up
 // message meets when the box's window is gone: nothing the box could mend,
@@ -498,6 +507,58 @@ pid_t boxProcess = 0;
 void endsWithBoxProcess() {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != boxProcess) _exit(0);  // the box's process ended before the link was made
+}
+
+// The program's own box, where it can be drawn: shown, or why not. Short of
+// memory, or without video, SDL's box must go without video too.
+OwnBoxEnd tryOwnBox(const char* title, const Message& why, pid_t owner,
+                    std::span<const std::uint8_t> iconPng) {
+    try {
+        // The face first: short of memory, it is what the box cannot do
+        // without, and SDL's box needs no face.
+        const StandaloneFace face(kGothicFace);
+        if (!startVideo()) return OwnBoxEnd::withoutVideo;
+        return showOwnMessageBox(title, why, face, owner, iconPng) ? OwnBoxEnd::shown : OwnBoxEnd::cannotDraw;
+    } catch (const std::bad_alloc&) {
+        return OwnBoxEnd::withoutVideo;
+    } catch (const FatalError& e) {
+        // No face, or short of memory for the box's own picture.
+        return e.memory ? OwnBoxEnd::withoutVideo : OwnBoxEnd::cannotDraw;
+    } catch (const std::exception&) {
+        return OwnBoxEnd::cannotDraw;
+    }
+}
+
+// Signals that end a box on purpose (a user, a session's end), where the
+// others are a crash.
+bool endedOnPurpose(int sig) {
+    return sig == SIGKILL || sig == SIGTERM || sig == SIGINT || sig == SIGHUP || sig == SIGQUIT;
+}
+
+// tryOwnBox in a child of the box's process: what a try that ran short of
+// memory leaves behind (fontconfig's caches, the face, the video driver's
+// libraries, a fragmented heap) goes with the child, and SDL's box has all
+// of the box's process's memory. A child that crashed (Xlib asserts when it
+// cannot allocate a reply) ran short too; one ended on purpose was the box,
+// ended. Without a child, the try is made in the box's process itself.
+OwnBoxEnd tryOwnBoxApart(const char* title, const Message& why, pid_t owner,
+                         std::span<const std::uint8_t> iconPng) {
+    const pid_t child = fork();
+    if (child == 0) _exit(static_cast<int>(tryOwnBox(title, why, owner, iconPng)));
+    if (child < 0) return tryOwnBox(title, why, owner, iconPng);
+    int status = 0;
+    while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status))
+        return endedOnPurpose(WTERMSIG(status)) ? OwnBoxEnd::shown : OwnBoxEnd::withoutVideo;
+    switch (WEXITSTATUS(status)) {
+        case static_cast<int>(OwnBoxEnd::shown):
+            return OwnBoxEnd::shown;
+        case static_cast<int>(OwnBoxEnd::cannotDraw):
+            return OwnBoxEnd::cannotDraw;
+        default:
+            return OwnBoxEnd::withoutVideo;
+    }
 }
 
 // The box, in the box's process: the program's own where it can be drawn,
@@ -520,32 +581,17 @@ void runBox(const char* title, const Message& why, pid_t owner, std::span<const 
     // The window's pixels in plain memory, as the lessons' window has them:
     // no GL driver is loaded, nor a context made, to show a few lines.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // SDL's box, where the program's cannot be shown, goes through the video
-    // driver started, X11's where DISPLAY is set: without one SDL tries
-    // Wayland's box first, by way of zenity, and where that fails to start
-    // its X11 box at times fails too. Only without video (short of memory
-    // for it, or for the box's own face) it goes without.
-    bool shown = false, withoutVideo = false;
-    try {
-        // The face first: short of memory, it is what the box cannot do
-        // without, and SDL's box needs no face.
-        const StandaloneFace face(kGothicFace);
-        withoutVideo = !startVideo();
-        shown = !withoutVideo && showOwnMessageBox(title, why, face, owner, iconPng);
-    } catch (const std::bad_alloc&) {
-        withoutVideo = true;
-    } catch (const FatalError& e) {
-        // No face, or short of memory for the box's own picture.
-        withoutVideo = e.memory;
-    } catch (const std::exception&) {
-    }
-    if (!shown) {
-        if (!withoutVideo && !SDL_WasInit(SDL_INIT_VIDEO)) withoutVideo = !startVideo();
-        // Video's own memory would leave SDL's box none.
-        if (withoutVideo) SDL_Quit();
-        logLine("desktop box\n");
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
-    }
+    const OwnBoxEnd own = tryOwnBoxApart(title, why, owner, iconPng);
+    if (own == OwnBoxEnd::shown) return;
+    // SDL's box goes through the video driver started, X11's where DISPLAY
+    // is set: without one SDL tries Wayland's box first, by way of zenity,
+    // and where that fails (as it does short of memory) its X11 box at
+    // times fails too. This process has all of its memory again, so video
+    // is tried even after a try short of memory; only where it cannot start
+    // (no display, too little memory) the box goes without.
+    if (!startVideo()) SDL_Quit();
+    logLine("desktop box\n");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.english.c_str(), nullptr);
     SDL_Quit();
 }
 

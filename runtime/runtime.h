@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/boxes.h"
 #include "runtime/messages.h"
 #include "runtime/palette.h"
 
@@ -69,6 +70,14 @@ struct PlaneOf {
     // Its frame's corners, top-left and bottom-right: a scale number whose
     // sides of its axis are both taken stands just outside it.
     Point frameFrom{}, frameTo{};
+    // The size of its scale numbers: how far the origin's "0" reaches.
+    float scaleSize = 0;
+};
+
+// A straight line on a plane, y = slope * x + intercept, counted in grid
+// steps from the plane's origin (y up).
+struct LineInSteps {
+    float slope = 0, intercept = 0;
 };
 
 // What a label names, so that it is placed among the places around that
@@ -83,10 +92,12 @@ struct Anchor {
         arrow,    // an arrow from `from` to `at`: beside its middle, on the side asked
         tick,     // a tick at `at` on an axis, across (`across`) or upright
         origin,   // a plane's origin at `at`: below-left of it, else above-left
-        mark,  // a value marked at `at` on an axis (`across`: the x axis, under it; else the y axis, left of
-               // it)
-        side,  // a figure's side from `from` to `at`, a length: beside its middle on the side asked (the
-               // figure's outside), else on the other
+        mark,     // a value marked at `at` on an axis (`across`: the x axis, under it; else the y axis),
+                  // beside it on the side asked: the runtime stands its ink there
+        side,     // a figure's side from `from` to `at`, a length: beside its middle on the side asked (the
+                  // figure's outside), else on the other
+        lineAcross,  // a line `line` across its plane, traced to `at`: by its end where it names the line
+                     // there, else by the frame's top or bottom edge
     };
 
     static Anchor asked() { return {}; }
@@ -101,13 +112,23 @@ struct Anchor {
         return {.kind = Kind::tick, .at = at, .across = across, .step = step};
     }
     static Anchor origin(Point at) { return {.kind = Kind::origin, .at = at}; }
-    static Anchor mark(Point at, bool across, float width, bool before = true, float scaleSize = 0) {
-        return {.kind = Kind::mark,
-                .at = at,
-                .across = across,
+    // before: an x value left of its mark, a y value over its guide line
+    // (else right of it, under it), where the runtime tries it first.
+    static Anchor mark(Point at, bool across, bool before = true) {
+        return {.kind = Kind::mark, .at = at, .across = across, .before = before};
+    }
+    // A line's label asked for at the line's traced end, its places made
+    // from the line itself: the lesson gives no offsets. step: the plane's
+    // grid step; width: the label's advance; clearOf: a figure by the line
+    // (a slope triangle) the label keeps clear of, if any.
+    static Anchor lineAcross(Point end, LineInSteps line, float step, float width,
+                             std::optional<UnitBox> clearOf = std::nullopt) {
+        return {.kind = Kind::lineAcross,
+                .at = end,
                 .width = width,
-                .before = before,
-                .scaleSize = scaleSize};
+                .step = step,
+                .line = line,
+                .clearOf = clearOf};
     }
     // The same anchor on a plane.
     Anchor on(const PlaneOf& p) const {
@@ -120,21 +141,27 @@ struct Anchor {
     Point planeOrigin() const { return plane ? plane->origin : Point{}; }
     // Its `from`, (0, 0) where none is given.
     Point fromOr() const { return from.value_or(Point{}); }
+    // Whether it is a line's, so that its label names that line's graph.
+    bool namesLine() const { return kind == Kind::lineEnd || kind == Kind::lineAcross; }
 
     Kind kind = Kind::asked;
     Point at{};
     std::optional<Point> from;
     float radius = 0;
     bool across = true;
-    // Of a mark's value: its width as the lesson sets it, whether the lesson
-    // asked for it before its mark (left of it) or after, and the size of
-    // the plane's scale numbers, which says how far the origin's "0" reaches.
+    // Of a mark's value: whether the lesson asks for it before its mark
+    // (left of it, over its guide line) or after.
+    // Of a line across its plane: its label's advance.
     float width = 0;
     bool before = true;
-    float scaleSize = 0;
     // Of a tick: a grid step along its axis. A scale number slides less
-    // than half of it, so it stays nearer its own tick than any other.
+    // than half of it, so it stays nearer its own tick than any other. Of a
+    // line across its plane: the plane's grid step.
     float step = 0;
+    // Of a line across its plane: the line, and the box its label keeps
+    // clear of, if any.
+    LineInSteps line{};
+    std::optional<UnitBox> clearOf;
     // The plane it stands in, if any.
     std::optional<PlaneOf> plane;
 };

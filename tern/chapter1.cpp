@@ -3,12 +3,9 @@
 // equations rewritten to y=mx+n and graphed from the intercept and slope or
 // from the two axis intercepts, with random examples and textbook answers.
 #include <algorithm>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "runtime/canvas.h"
 #include "tern/tern_program.h"
 
 namespace lesson {
@@ -18,73 +15,6 @@ namespace {
 // The plane of the random examples: -10..10 both ways, beside the working.
 constexpr Plane kRandomProblemPlane{
     .left = 646, .top = 100, .xFrom = -10, .xTo = 10, .yFrom = -10, .yTo = 10, .step = 25, .grid = true};
-
-// A screen rectangle: what a label covers, or what it must keep clear of.
-struct Extent {
-    Num left, top, right, bottom;
-};
-
-// Where the equation of a random line y = m*x + n on that plane stands, as
-// the offset from the line's end that the graph's label takes: by that end,
-// left of it and over or under the line, where it names the line; else
-// just right of the end, where a line that leaves the plane by its top or
-// bottom edge does not run, the label reaching out past the plane's right
-// edge; else in a band under the plane's top edge or over its bottom edge,
-// left or right of the y axis, so that it keeps clear of the axes, their
-// letters and scale numbers and of the status band. Of those the line does
-// not run through (nor the figure kept clear of, a slope triangle), the
-// first by the end, else the one nearest the line.
-Point EquationLabelOffset(const PlaneFrame& plane, Num m, Num n, Num width, const Extent* keepClear) {
-    const Num top = plane.steps.yTo, bottom = plane.steps.yFrom, right = plane.steps.xTo;
-    // The line's end as the graph is traced, left to right: where it leaves the plane.
-    Num endX = right;
-    if (m * right + n > top) endX = (top - n) / m;
-    if (m * right + n < bottom) endX = (bottom - n) / m;
-    const Point end = plane.ToScreen(endX, m * endX + n);
-
-    // The text's ink stands 4 below its pen and ends 50 below it; 10 across
-    // from the y axis's letter and scale numbers, 4 under the top scale
-    // number, 4 over the bottom one.
-    const Num axis = plane.origin.x;
-    const Num nearTop = plane.top + 14, nearBottom = plane.bottom - 70;
-    const Num margin = 6;
-    // Past the end, as far left as the page's edge needs.
-    const Num byEnd = end.x - 8 - width,
-              pastEnd = std::min(end.x + 8, rt::Canvas::kViewWidth - margin - width);
-    auto clearOfAxis = [&](Num left) { return left > axis + 39 || left + width < axis - 11; };
-    const Point places[] = {
-        {byEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
-        {byEnd, std::clamp(end.y, nearTop, nearBottom)},
-        {pastEnd, std::clamp(end.y - 54, nearTop, nearBottom)},
-        {pastEnd, std::clamp(end.y, nearTop, nearBottom)},
-        {axis + 39, nearTop},
-        {axis - 11 - width, nearTop},
-        {axis + 39, nearBottom},
-        {axis - 11 - width, nearBottom},
-    };
-    auto screenY = [&](Num sx) { return plane.origin.y - plane.step * (m * (sx - axis) / plane.step + n); };
-    std::optional<Point> best;
-    Num bestGap = 0;
-    for (std::size_t i = 0; i < std::size(places); ++i) {
-        const Point& p = places[i];
-        const bool nearEnd = i < 4;
-        if (nearEnd && (!clearOfAxis(p.x) || p.x + width > rt::Canvas::kViewWidth - margin)) continue;
-        const Extent ink{p.x, p.y + 4, p.x + width, p.y + 50};
-        if (keepClear && ink.left - margin < keepClear->right && keepClear->left < ink.right + margin &&
-            ink.top - margin < keepClear->bottom && keepClear->top < ink.bottom + margin)
-            continue;
-        // The line over the label's width, where it is drawn.
-        const Num x0 = std::max(ink.left - margin, plane.left),
-                  x1 = std::min(ink.right + margin, plane.right);
-        const Num y0 = std::min(screenY(x0), screenY(x1)), y1 = std::max(screenY(x0), screenY(x1));
-        const Num gap = std::max(ink.top - y1, y0 - ink.bottom);
-        if (gap < margin) continue;
-        if (nearEnd) return {p.x - end.x, p.y - end.y};
-        if (!best || gap < bestGap) best = p, bestGap = gap;
-    }
-    if (!best) return {-297, 0};  // beside the end, where the lesson first put it
-    return {best->x - end.x, best->y - end.y};
-}
 
 }  // namespace
 
@@ -361,14 +291,11 @@ void Tern::SlopeReadingProblem(const SlopeReading& p) {
     Next(ink::text, "切片 ", 60);
     Next(ink::answer, form.intercept);
     const PlaneView plane = PlaneAt(kRandomProblemPlane);
-    const Num m = -p.a / p.b, n = p.c / p.b;
-    const Point offset = EquationLabelOffset(plane.frame, m, n, MathTextWidth(form.equation), nullptr);
-    plane.GraphOf({.a = m,
-                   .b = n,
+    plane.GraphOf({.a = -p.a / p.b,
+                   .b = p.c / p.b,
                    .colour = ink::emphasis,
                    .label = form.equation,
-                   .labelDx = offset.x,
-                   .labelDy = offset.y});
+                   .labelAcross = true});
 }
 
 // ---- Topic 4: random graph from the intercept and the slope ----------------------------------
@@ -411,16 +338,14 @@ void Tern::InterceptGraphProblem(const InterceptGraph& p) {
     PenWidth(4);  // what follows draws in the triangle's pen
     StepReveal();
     // Clear of the triangle, its dots and arrow heads.
-    const Extent triangle{std::min(intercept.x, apex.x) - 14, std::min(intercept.y, apex.y) - 14,
-                          std::max(intercept.x, apex.x) + 14, std::max(intercept.y, apex.y) + 14};
-    const Num m = -p.a / p.b;
-    const Point offset = EquationLabelOffset(plane.frame, m, p.n, MathTextWidth(form.equation), &triangle);
-    plane.GraphOf({.a = m,
+    const ScreenBox triangle{{std::min(intercept.x, apex.x) - 14, std::min(intercept.y, apex.y) - 14},
+                             {std::max(intercept.x, apex.x) + 14, std::max(intercept.y, apex.y) + 14}};
+    plane.GraphOf({.a = -p.a / p.b,
                    .b = p.n,
                    .colour = ink::answer,
                    .label = form.equation,
-                   .labelDx = offset.x,
-                   .labelDy = offset.y});
+                   .labelAcross = true,
+                   .labelClearOf = triangle});
 }
 
 // ---- Topic 5: question 2 answers ----------------------------------------------------------------

@@ -6,8 +6,8 @@
 # answers it, at once on SIGTERM or SIGINT, or on its OK. Each time the box
 # is gone with the program. Whatever ends a process of it (the program, the
 # box's own process, the desktop box's process SDL starts), killed or
-# crashed, no window and no process of the box remains, and the program
-# ends. With no font at all the desktop's box shows at every start, titled
+# crashed, or kills the process showing the program's own box, no window
+# and no process of the box remains, and the program ends. With no font at all the desktop's box shows at every start, titled
 # as the program's, and no Wayland line comes without XDG_RUNTIME_DIR.
 #
 # usage: window_box_test.sh BIN_DIR
@@ -108,17 +108,17 @@ all_gone() {
 }
 
 # kill_each WHO SIGNAL: with the box shown, kills the program, the box's
-# process or the desktop box's process (SDL's, a child of the box's process)
-# with SIGNAL.
+# process, the desktop box's process (SDL's, a child of the box's process)
+# or the one that shows the program's own box (also its child) with SIGNAL.
 kill_each() {
     start_box "$1 $2"
     case $1 in
     program) victim=$KPID ;;
     box) victim=$BOXPID ;;
-    sdl-box)
-        # SDL's box process is the child of the box's process that stays.
+    sdl-box | own-box)
+        # The box shows from the child of the box's process that stays.
         victim=$(pgrep -n -P "$BOXPID")
-        [ -n "$victim" ] || fail "SDL's box has no process of its own"
+        [ -n "$victim" ] || fail "the box has no process of its own ($1)"
         ;;
     esac
     kill -s "${2#SIG}" "$victim"
@@ -138,6 +138,13 @@ for FONTS in none gothic; do
             kill_each $who $sig
         done
     done
+    # Ended on purpose; a crash there is taken for want of memory, and the
+    # desktop's box follows.
+    if [ $FONTS = gothic ]; then
+        for sig in SIGKILL SIGTERM; do
+            kill_each own-box $sig
+        done
+    fi
     kill_each program SIGQUIT
 done
 

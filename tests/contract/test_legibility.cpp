@@ -937,15 +937,15 @@ void PrintTo(const Misread& m, std::ostream* out) {
 
 const Misread kMisread[] = {
     // Kestrel 7-2: values by the graph's crossing with their axis, or beside the origin's "0".
-    {"kestrel", 7, 2, 12, 24, "label \"2\"", "crossing with the x axis", 3789513878679988376ull},
-    {"kestrel", 7, 2, 34, 10, "label \"4\"", "crossing with the y axis", 11681681734860434900ull},
-    {"kestrel", 7, 2, 11, 14, "label \"-1\"", "crossing with the x axis", 17788175773749237213ull},
-    {"kestrel", 7, 2, 17, 4, "label \"1\"", "crossing with the x axis", 7259231857953215888ull},
+    {"kestrel", 7, 2, 12, 24, "label \"2\"", "crossing with the x axis", 10059166896904408567ull},
+    {"kestrel", 7, 2, 34, 10, "label \"4\"", "crossing with the y axis", 5410450476248620096ull},
+    {"kestrel", 7, 2, 11, 14, "label \"-1\"", "crossing with the x axis", 14947063965178901615ull},
+    {"kestrel", 7, 2, 17, 4, "label \"1\"", "crossing with the x axis", 439646206372724805ull},
     {"kestrel", 7, 2, 18, 4, "label \"-1\"", "beside the scale number \"0\"", 4336844217271924701ull},
-    {"kestrel", 7, 2, 2, 8, "scale number \"0\"", "beside a dot", 1478329856403005846ull},
+    {"kestrel", 7, 2, 2, 8, "scale number \"0\"", "beside a dot", 17486016058178630268ull},
     // The origin's "0" across a graph from the origin, or level with an intercept's dot.
     {"grebe", 2, 1, 5, 12, "scale number \"0\"", "crossing with the y axis", 9525655867182856931ull},
-    {"tern", 1, 3, 37, 8, "scale number \"0\"", "crossing with the x axis", 15053058982481378994ull},
+    {"tern", 1, 3, 37, 8, "scale number \"0\"", "crossing with the x axis", 13504988191709577099ull},
     {"grebe", 2, 2, 5, 20, "label \"-1\"", "stacked on the scale number \"0\"", 12908614540280669576ull},
     {"grebe", 2, 2, 13, 20, "label \"-1\"", "stacked on the scale number \"0\"", 10425730002421975805ull},
     // Scale numbers out of the frame under another scale.
@@ -958,7 +958,7 @@ const Misread kMisread[] = {
     // Across a line of meaning from what it names; a crowded scale number under a crossing.
     {"kestrel", 4, 6, 1, 3, "label \"b\"", "across a graph from its arrow", 197522121957882601ull},
     {"kestrel", 5, 1, 1, 10, "label \"1\"", "stacked on the scale number \"5\"", 4349951605920600547ull},
-    {"tern", 3, 3, 28, 28, "scale number \"-5\"", "beside two graphs' crossing", 4273429945796570018ull},
+    {"tern", 3, 3, 28, 28, "scale number \"-5\"", "beside two graphs' crossing", 9007029638853497550ull},
     // A label that splits its text.
     {"kestrel", 6, 1, 1, 3, "label \"3)\"", "off the row of the text", 10835113791457761388ull},
 };

@@ -409,6 +409,29 @@ TEST_F(GraphTest, NothingInsideDrawsNoLabel) {
     EXPECT_TRUE(h.records().glyphs().empty());
 }
 
+// A straight line that asks for it has its label placed across its plane
+// by the runtime, with no offsets from the lesson. y = x/2 + 1 leaves by the
+// right edge, where its line would run by the label: the label stands in
+// the band under the frame's top, right of the y axis (origin (896, 350)),
+// nearest the line that runs well below it. Traced over -10..10, the line's
+// last dot stands a hair past the frame, which is no matter.
+TEST(DrawGraph, ALineAcrossItsPlaneIsLabelledInABandClearOfIt) {
+    Headless h;
+    h.start();
+    Engine& e = h.e();
+    const PlaneFrame f = e.DrawAxes(plane(646, 100, -10, 10, -10, 10, 25, false));
+    h.clear();
+    const std::optional<Point> end = e.DrawGraph(
+        f, {.a = 0.5f, .b = 1, .colour = ink::answer, .label = "m", .labelAcross = true}, {-10, 10});
+    ASSERT_TRUE(end);
+    EXPECT_GT(end->x, 1146);
+    const auto label = h.records().glyphs({.text = "m"});
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_NEAR(label[0].x, 896 + 39, 2);
+    EXPECT_GT(label[0].y, 100);
+    EXPECT_LT(label[0].y, 140);
+}
+
 TEST(DrawGraph, BoilingWaterLine) {
     Headless h;
     h.start();

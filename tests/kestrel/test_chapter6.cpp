@@ -129,7 +129,7 @@ TEST(ThreeFormsCoefficients, EveryElementAtItsPlace) {
                           {"(1) y=2x+3", "38 90 0"},
                           {"(2)", "38 270 0"},
                           {"(3)", "799 40 0"},
-                          {"(0,", "799 154 0"},
+                          {"(0,3)", "799 154 0"},
                       });
     // Table: rows at 270 and 320, cells 60 wide from 116.
     expectPlaces(run, {
@@ -195,7 +195,9 @@ TEST(ThreeFormsCoefficients, EveryElementAtItsPlace) {
     EXPECT_EQ(threes[1].x, 371);
     EXPECT_EQ(threes[1].y, 322);
     EXPECT_EQ(threes[1].colour, ink::answer);
-    EXPECT_EQ(threes[2].x, run.drawn("3)")[0].x);
+    // The point's label is one text: its highlight asked for at its "3".
+    ASSERT_EQ(run.drawn("(0,3)").size(), 1u);
+    EXPECT_EQ(threes[2].x, 799 + 81);
     EXPECT_EQ(threes[2].y, 154);
     EXPECT_EQ(threes[2].colour, ink::answer);
 }

@@ -485,7 +485,7 @@ rt::UnitBox joined(const rt::UnitBox& a, const rt::UnitBox& b) {
 }
 
 // The value labels of a solved problem (colour 3 on the plane), each the
-// run of its glyphs 27 apart with the minus just before them.
+// run of its glyphs 27 apart with the minus just before them, as their ink.
 std::vector<ValueBox> valueBoxes(const Trace& trace) {
     std::vector<ValueBox> out;
     // The values as the screen shows them last: a value that stepped aside
@@ -527,6 +527,8 @@ std::vector<ValueBox> valueBoxes(const Trace& trace) {
                 v.text = "-" + v.text;
                 v.ink = joined(v.ink, {m.x1 - 2.5f, m.y1 - 2.5f, m.x2 + 2.5f, m.y2 + 2.5f});
             }
+    // A value reads by its ink, as the runtime measures it to place it.
+    for (ValueBox& v : out) v.x0 = v.ink.x0, v.y0 = v.ink.y0, v.x1 = v.ink.x1, v.y1 = v.ink.y1;
     return out;
 }
 
@@ -597,9 +599,11 @@ void expectValuesReadApart(const Kestrel::DomainRangeProblem& pr, const std::str
     // A point on an axis has no guide line to it: no stub of one under the dot.
     for (const Segment& s : trace.segments({.colour = ink::heading}))
         EXPECT_FALSE(s.x1 == s.x2 && s.y1 == s.y2) << where << " a guide line of no length at " << s.x1;
+    // Within 40 of its mark as its glyphs' cells reach, which stand up to
+    // 6 past the ink of a "1" ("-1" left of the origin's "0").
     for (int k = 0; k < 2; ++k) {
         const ValueBox& x = values[static_cast<std::size_t>(k)];
-        EXPECT_LT(std::min(std::fabs(x.x0 - marks[k]), std::fabs(x.x1 - marks[k])), 40)
+        EXPECT_LT(std::min(std::fabs(x.x0 - marks[k]), std::fabs(x.x1 - marks[k])), 40 + 6)
             << where << " x " << x.text << " at " << x.x0 << "," << x.y0 << " mark " << marks[k];
         EXPECT_LT(x.y0 - kOriginY, 100)
             << where << " x " << x.text << " at " << x.x0 << "," << x.y0 << " mark " << marks[k];

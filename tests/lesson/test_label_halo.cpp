@@ -197,15 +197,14 @@ TEST(LabelHalo, TheGroundClearsOnlyTheLinesInTheLabelsBox) {
     }
     for (rt::Canvas* c : {&plain, &haloed, &alone, &settled}) {
         const bool halo = c == &haloed || c == &settled;
-        auto draw = [&] {
-            c->symbol("2x", 60, 90, 3, 3, 3, digits);
-            c->segment(rt::Meaning::sign, 110, 120, 140, 120, 3, 5);
-            c->symbol("y", 160, 90, 3, 3, 3, digits);
-        };
+        const std::vector<rt::CanvasShape> label{
+            rt::TextShape{"2x", 60, 90, 3, 3, 3, digits},
+            testing_support::segment(rt::Meaning::sign, 110, 120, 140, 120, 3, 5),
+            rt::TextShape{"y", 160, 90, 3, 3, 3, digits}};
         if (halo)
-            testing_support::drawLabel(*c, draw, testing_support::signStroke(110, 120, 140, 120, 5));
+            testing_support::drawLabel(*c, label, testing_support::signStroke(110, 120, 140, 120, 5));
         else
-            draw();
+            for (const rt::CanvasShape& shape : label) c->draw(shape);
     }
     // The label's box, in canvas pixels, widened by the margin (its last
     // column and row within it).
@@ -275,7 +274,7 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
         c->filledBox(rt::Meaning::panel, 60, 60, 200, 180, 0, 13, 1);  // a shaded box under the label
         c->symbol("8", textX, 100, 3, 3, 2, digits);
         if (c == &crossed) c->segment(rt::Meaning::grid, 40, 120, 300, 120, 1, 3, rt::LineRole::givesWay);
-        testing_support::drawLabel(*c, [&] { c->symbol("x=9", 100, 100, 3, 3, 3, digits); });
+        testing_support::drawLabel(*c, {rt::TextShape{"x=9", 100, 100, 3, 3, 3, digits}});
     }
     // Within the ground, across both the box and the text beside it.
     EXPECT_EQ(pixelsDifferingInGround(crossed, plain, ink), 0);
@@ -283,7 +282,7 @@ TEST(LabelHalo, TheGroundShowsWhatLayUnderTheLine) {
     // A line of meaning across the same place is never cleared.
     rt::Canvas axis(2);
     axis.segment(rt::Meaning::guide, 40, 120, 300, 120, 1, 3);
-    testing_support::drawLabel(axis, [&] { axis.symbol("x=9", 100, 100, 3, 3, 3, digits); });
+    testing_support::drawLabel(axis, {rt::TextShape{"x=9", 100, 100, 3, 3, 3, digits}});
     const int k = axis.scale();
     EXPECT_GT(pixelsOf(axis, 1, ink.x0 - 2, 118, ink.x1 + 2, 122), 0);
     EXPECT_EQ(axis.lineAt(static_cast<int>(ink.x1 + 2) * k, 120 * k), rt::LineState::meaning);
@@ -343,7 +342,7 @@ TEST(LabelHalo, TheGroundShowsThePageAsItWouldBeWithoutTheLines) {
         t.withLines(crossed);
         t.without(plain);
         for (rt::Canvas* c : {&crossed, &plain}) {
-            testing_support::drawLabel(*c, [&] { c->symbol("x=9", 100, 100, 3, 3, 3, digits); });
+            testing_support::drawLabel(*c, {rt::TextShape{"x=9", 100, 100, 3, 3, 3, digits}});
         }
         const rt::UnitBox ink = plain.textInk("x=9", 100, 100, 3, 3, digits);
         EXPECT_EQ(pixelsDifferingInGround(crossed, plain, ink), 0) << t.what;
@@ -355,11 +354,10 @@ TEST(LabelHalo, TheGroundShowsThePageAsItWouldBeWithoutTheLines) {
 TEST(LabelHalo, AGroundKeepsAnEarlierLabelsMinus) {
     rt::Canvas c(2);
     const rt::TextStyle digits{"ゴシック", 16, true, false};
-    testing_support::drawLabel(
-        c, [&] { c.segment(rt::Meaning::sign, 100, 120, 130, 120, 3, 5); },
-        testing_support::signStroke(100, 120, 130, 120, 5));
+    testing_support::drawLabel(c, {testing_support::segment(rt::Meaning::sign, 100, 120, 130, 120, 3, 5)},
+                               testing_support::signStroke(100, 120, 130, 120, 5));
     const int before = pixelsOf(c, 3, 90, 110, 140, 130);
-    testing_support::drawLabel(c, [&] { c.symbol("1", 132, 100, 3, 3, 5, digits); });
+    testing_support::drawLabel(c, {rt::TextShape{"1", 132, 100, 3, 3, 5, digits}});
     EXPECT_EQ(pixelsOf(c, 3, 90, 110, 140, 130), before);
     EXPECT_GT(before, 0);
 }
@@ -384,7 +382,7 @@ TEST(LabelHalo, AGraphPassingTheGroundsCornerKeepsNoGap) {
         const float mx = (cx - nx * off * k) / k, my = (cy - ny * off * k) / k;
         c.segment(rt::Meaning::grid, mx - 60 * ux, my - 60 * uy, mx + 60 * ux, my + 60 * uy, 1, 8,
                   rt::LineRole::givesWay);
-        testing_support::drawLabel(c, [&] { c.symbol("1", 200, 200, 3, 3, 3, digits); });
+        testing_support::drawLabel(c, {rt::TextShape{"1", 200, 200, 3, 3, 3, digits}});
         int gaps = 0;
         for (float t = -50; t <= 50; t += 0.25f) {
             const int px = static_cast<int>(std::floor((mx + t * ux) * k)),
@@ -399,7 +397,7 @@ TEST(LabelHalo, AGraphPassingTheGroundsCornerKeepsNoGap) {
 TEST(LabelHalo, AnEraseTakesTheGroundAway) {
     rt::Canvas c(2);
     const rt::TextStyle digits{"ゴシック", 16, true, false};
-    testing_support::drawLabel(c, [&] { c.symbol("7", 100, 100, 3, 3, 3, digits); });
+    testing_support::drawLabel(c, {rt::TextShape{"7", 100, 100, 3, 3, 3, digits}});
     c.segment(rt::Meaning::grid, 90, 124, 150, 124, 1, 3, rt::LineRole::givesWay);
     EXPECT_EQ(pixelsOf(c, 1, 100, 122, 120, 126), 0) << "the label's ground";
     // A line of meaning crosses the ground as it is.
@@ -433,7 +431,7 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
             c->segment(rt::Meaning::guide, 200, 0, 200, 240, 4, 3);                         // an axis
             c->filledBox(rt::Meaning::panel, 290, 190, 350, 240, 6, 11, 1);                 // a filled box
             if (labelFirst) {
-                testing_support::drawLabel(*c, [&] { c->symbol("12", 150, 96, 3, 3, 3, digits); });
+                testing_support::drawLabel(*c, {rt::TextShape{"12", 150, 96, 3, 3, 3, digits}});
             }
             for (const auto& graph : {std::pair{&line, 8}, std::pair{&bowl, 2}}) {
                 if (c == &alone)
@@ -448,7 +446,8 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
                 std::vector<rt::UnitBox> minuses;
                 rt::LabelLayer::textMinuses(*c, text, x, y, 3, 3, digits, minuses);
                 testing_support::drawLabel(
-                    *c, [&] { c->symbol(text, x, y, 3, 3, 5, digits); }, minuses);
+                    *c, {rt::TextShape{text, static_cast<float>(x), static_cast<float>(y), 3, 3, 5, digits}},
+                    minuses);
             }
         }
         int differ = 0;
@@ -567,6 +566,46 @@ TEST(ReferenceLabel, MakesWayForAPointOverIt) {
         }
         EXPECT_LE(dx, 0) << c.what;
         EXPECT_LT(dy, -20) << c.what << ": above the x axis";
+    }
+}
+
+// A label that is part of a text stands with it: the rest of a text asked
+// for where it ends ("(0," then "3)"), and a highlight of its glyphs. Asked
+// alone there, over a graph by a point, the same label steps off it.
+TEST(LabelHalo, APartOfATextStandsWithIt) {
+    struct Case {
+        const char* name;
+        bool continues;  // written after "(0," at the cursor's end
+        bool stays;
+    };
+    for (const Case& k : {Case{"alone", false, false}, Case{"the rest of a text", true, true}}) {
+        SCOPED_TRACE(k.name);
+        rt::Point asked{};
+        TernRun run = pictured([&](Tern& t) {
+            const auto plane =
+                t.PlaneAt({.left = 500, .top = 100, .xFrom = -5, .xTo = 5, .yFrom = -5, .yTo = 5});
+            plane.GraphOf({.a = 1, .b = 0, .colour = ink::emphasis});
+            const rt::Point p = plane.PointAt(2, 2, {.radius = 8, .colour = ink::text});
+            // Its ")" by the point, over the graph leaving it down-left.
+            asked = {p.x - 4 - t.MathTextWidth("3)"), p.y - 20};
+            if (k.continues) {
+                t.Put(asked.x - t.MathTextWidth("(0,"), asked.y, ink::text, "(0,");
+                asked = {t.cursor.end, t.cursor.row};
+            }
+            t.Label(asked.x, asked.y, ink::text, "3)");
+            t.Label(asked.x, asked.y, ink::answer, "3");
+        });
+        ASSERT_TRUE(run.ended());
+        const Trace trace(run.lines());
+        EXPECT_EQ(!trace.glyphs({.text = "3", .colour = ink::text, .near = At(asked.x, asked.y)}).empty(),
+                  k.stays);
+        // The highlight stands on its glyph, wherever that stands.
+        const auto three = trace.glyphs({.text = "3", .colour = ink::text});
+        const auto lit = trace.glyphs({.text = "3", .colour = ink::answer});
+        ASSERT_FALSE(three.empty());
+        ASSERT_FALSE(lit.empty());
+        EXPECT_EQ(lit.back().x, three.back().x);
+        EXPECT_EQ(lit.back().y, three.back().y);
     }
 }
 

@@ -115,4 +115,52 @@ TEST(GraphLines, WhatAGroundHidesAndWhereTwoGraphsCross) {
     EXPECT_GE(graphs.hiddenUnder({190, 190, 210, 210}, nullptr), 0);
 }
 
+// Many graphs through one point, and others across and off the screen: what
+// a ground hides, and whether it covers a crossing, is what asking every
+// graph and every crossing gives, to the last bit of the sum, wherever the
+// ground stands (by the point, between graphs, past the screen's edge).
+TEST(GraphLines, AGroundAsksOnlyTheGraphsNearItYetHidesAsAmongAll) {
+    GraphLines graphs;
+    std::vector<std::vector<Point>> pieces;
+    auto line = [&](Point a, Point b, float width) {
+        graphs.addStraight(a, b, width);
+        pieces.push_back({a, b});
+    };
+    for (int i = 0; i < 60; ++i) {
+        const float a = -3 + 0.1f * static_cast<float>(i);
+        line({400, 300 - 200 * a}, {800, 300 + 200 * a}, 3);
+    }
+    line({-200, 700}, {1600, 650}, 5);
+    line({1200, -100}, {1500, 900}, 1);
+    graphs.add(dotsOf(100, 700, [](float x) { return (x - 400) * (x - 400) / 400 + 100; }), 3);
+    pieces.push_back(graphs.all().back().pieces);
+    auto brute = [&](const UnitBox& ground) {
+        float hidden = 0;
+        for (std::size_t i = 0; i < graphs.size(); ++i) {
+            const rt::GraphLine& g = graphs.all()[i];
+            const UnitBox zone{ground.x0 - g.half, ground.y0 - g.half, ground.x1 + g.half,
+                               ground.y1 + g.half};
+            if (zone.x0 < g.box.x1 && g.box.x0 < zone.x1 && zone.y0 < g.box.y1 && g.box.y0 < zone.y1)
+                hidden += rt::lengthWithin(pieces[i], zone);
+        }
+        return hidden;
+    };
+    int crossings = 0, hiding = 0;
+    for (float y = -150; y < 950; y += 7.5f)
+        for (float x = -250; x < 1650; x += 9.25f) {
+            const UnitBox ground{x, y, x + 31, y + 17};
+            const float h = graphs.hiddenUnder(ground, nullptr);
+            if (h < 0) {
+                ++crossings;
+                continue;
+            }
+            hiding += h > 0;
+            ASSERT_EQ(h, brute(ground)) << "at " << x << ", " << y;
+        }
+    // The point every line passes, and a few grounds hiding graphs.
+    EXPECT_LT(graphs.hiddenUnder({595, 295, 605, 305}, nullptr), 0);
+    EXPECT_GT(crossings, 0);
+    EXPECT_GT(hiding, 100);
+}
+
 }  // namespace

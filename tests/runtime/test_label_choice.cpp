@@ -14,6 +14,7 @@
 #include "runtime/graph_lines.h"
 #include "runtime/label_choice.h"
 #include "runtime/label_layer.h"
+#include "runtime/label_store.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ using rt::UnitBox;
 
 constexpr Term kAll[] = {Term::taken,        Term::acrossSide, Term::besidePoint,  Term::readsAsOther,
                          Term::acrossGraph,  Term::outOfRow,   Term::overCrossing, Term::hidesGraph,
-                         Term::outsidePlane, Term::byCrossing, Term::namesAnother, Term::farFromFirst,
-                         Term::cutsMore,     Term::untidy,     Term::hidden};
+                         Term::outsidePlane, Term::readsAsOne, Term::byCrossing,   Term::namesAnother,
+                         Term::farFromFirst, Term::cutsMore,   Term::untidy,       Term::hidden};
 
 // Of two costs alike before a term, the one less there is the cheaper,
 // though it is worse on every term after it.
@@ -55,6 +56,8 @@ const rt::TextStyle kDigits{"ゴシック", 16, true, false};
 struct Scene {
     rt::Canvas& canvas;
     rt::GraphLines& graphs;
+    rt::LabelStore& store;
+    rt::LabelLayer& labels;
 };
 
 // y = x and y = 400 - x, crossing at (200, 200).
@@ -66,6 +69,11 @@ void crossingGraphs(Scene s) {
 // A plane from (200, 100) to (600, 500), its origin at (400, 300).
 Anchor onPlane(Anchor a) {
     return a.on({.origin = {400, 300}, .frameFrom = {200, 100}, .frameTo = {600, 500}});
+}
+
+// A plane from (180, 100) to (600, 500), its origin at (220, 300).
+Anchor nearItsLeft(Anchor a) {
+    return a.on({.origin = {220, 300}, .frameFrom = {180, 100}, .frameTo = {600, 500}});
 }
 
 // Each term worked out at two places, one that meets it and one that does
@@ -123,7 +131,7 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {50, 0}},
         {Term::outOfRow,
          [](Scene) {},
-         onPlane(Anchor::mark({430, 300}, true, 30)),
+         onPlane(Anchor::mark({430, 300}, true)),
          {420, 305, 450, 330},
          {},
          {4, 4},
@@ -137,6 +145,31 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {},
          {},
          {0, -160}},
+        // The y scale's number at y = -100 left of the frame, in the column
+        // of the x scale's number at the frame's left edge, on a plane whose
+        // y axis is near that edge: out there it is still nearest its tick.
+        {Term::readsAsOne,
+         [](Scene s) {
+             s.store.add(
+                 {.ink = {166, 304, 194, 326}, .anchor = nearItsLeft(Anchor::tick({180, 300}, true))});
+         },
+         nearItsLeft(Anchor::tick({220, 400}, false)),
+         {192, 390, 216, 410},
+         {},
+         {},
+         {180 - 6 - 216, 0}},
+        // The x scale's number at x = 100 above its axis, 15 left of the
+        // letter "x": clear of it, yet in line with it, "5x".
+        {Term::readsAsOne,
+         [](Scene s) {
+             s.labels.letterLaid(testing_support::drawLabel(
+                 s.labels, s.canvas, {rt::TextShape{"x", 525, 264, 1, 1, 0, kDigits}}));
+         },
+         onPlane(Anchor::tick({500, 300}, true)),
+         {490, 304, 510, 326},
+         {},
+         {},
+         {0, -40}},
         // Left of a graph where it crosses the x axis.
         {Term::byCrossing,
          [](Scene s) {
@@ -183,10 +216,11 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         rt::Canvas canvas(2);
         rt::LabelLayer labels(canvas);
         rt::GraphLines graphs;
-        c.draw({canvas, graphs});
+        rt::LabelStore store;
+        c.draw({canvas, graphs, store, labels});
         testing_support::hear(canvas, labels);
         const rt::ScreenThings things;
-        const rt::LabelChoice choice(labels, graphs, &things);
+        const rt::LabelChoice choice(labels, graphs, &store, &things);
         rt::LabelChoice::Look look = c.look;
         // The look asks every term up to the one the case is about.
         for (const Term t : kAll) {

@@ -99,7 +99,7 @@ TEST(LabelLayer, NumbersTheLabelsLaidAndForgetsThoseCovered) {
     EXPECT_EQ(labels.lastLabel(), 0);
     EXPECT_FALSE(labels.labelStands(0));
     for (int n = 1; n <= 2; ++n) {
-        drawLabel(labels, canvas, [&] { canvas.symbol("7", 100.0f * n, 100, 3, 3, 0, kDigits); });
+        drawLabel(labels, canvas, {rt::TextShape{"7", 100.0f * n, 100, 3, 3, 0, kDigits}});
         hear(canvas, labels);
         EXPECT_EQ(labels.lastLabel(), n);
         EXPECT_TRUE(labels.labelStands(n));
@@ -130,8 +130,8 @@ TEST(LabelLayer, ALiftedLabelGivesItsLineBack) {
     ASSERT_EQ(beside(), rt::LineState::givesWay);
     EXPECT_GT(labels.cutBy(ink, {}).area, 0.0f);
     rt::LabelLayer::Pixels taken, beneath;
-    const int label = drawLabel(
-        labels, canvas, [&] { canvas.symbol("8", 205, 100, 3, 3, 0, kDigits); }, {}, &beneath);
+    const int label =
+        drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, {}, &beneath);
     hear(canvas, labels, label, &taken);
     EXPECT_EQ(beside(), rt::LineState::clearedGivesWay) << "cleared under its ground";
     EXPECT_EQ(labels.cutBy(ink, {}).area, 0.0f) << "nothing left there to cut";
@@ -169,8 +169,8 @@ TEST(LabelLayer, ALiftedLabelGivesBackWhatLayUnderItsInk) {
                            rt::LineRole::givesWay);
         const std::vector<std::uint32_t> before = canvas.view();
         rt::LabelLayer::Pixels taken, beneath;
-        const int label = drawLabel(
-            labels, canvas, [&] { canvas.symbol("8", 205, 100, 3, 3, 0, kDigits); }, {}, &beneath);
+        const int label =
+            drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, {}, &beneath);
         hear(canvas, labels, label, &taken);
         ASSERT_NE(canvas.view(), before) << k.what;
         canvas.symbol("8", 205, 100, 3, 3, kPage, kDigits);
@@ -204,8 +204,8 @@ TEST(LabelLayer, TheCanvasSaysWhereItsPictureMayDifferFromThePage) {
     canvas.filledBox(rt::Meaning::panel, 200, 100, 520, 330, kPage, kPage, 1);
     canvas.symbol("7", 600, 120, 3, 3, 0, kDigits);
     rt::LabelLayer::Pixels taken, beneath;
-    const int label = drawLabel(
-        labels, canvas, [&] { canvas.symbol("8", 240, 240, 3, 3, 0, kDigits); }, {}, &beneath);
+    const int label =
+        drawLabel(labels, canvas, {rt::TextShape{"8", 240, 240, 3, 3, 0, kDigits}}, {}, &beneath);
     hear(canvas, labels, label, &taken);
     canvas.symbol("8", 240, 240, 3, 3, kPage, kDigits);
     hear(canvas, labels);

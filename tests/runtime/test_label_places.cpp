@@ -124,15 +124,20 @@ TEST(LabelPlaces, ALabelKeepsItsAnchorsSideOfTheAxes) {
         // A value of a mark on the x axis right of the y axis: it may go
         // either side of the x axis, not across the y axis.
         {"a mark's value across the x axis",
-         onPlane(Anchor::mark({430, 300}, true, 0)),
+         onPlane(Anchor::mark({430, 300}, true)),
          aboveRight,
          {0, 70},
          true},
         {"a mark's value across the y axis",
-         onPlane(Anchor::mark({430, 300}, true, 0)),
+         onPlane(Anchor::mark({430, 300}, true)),
          aboveRight,
          {-60, 0},
          false},
+        {"a line across its plane names the whole line: no side",
+         onPlane(Anchor::lineAcross({430, 280}, {1, 1}, 20, 30)),
+         aboveRight,
+         {-60, 60},
+         true},
         {"off a plane: anywhere", Anchor::point({430, 280}, 0), aboveRight, {0, 80}, true},
     };
     for (const SideCase& c : cases) EXPECT_EQ(rt::keepsSide(c.anchor, c.ink, c.by), c.keeps) << c.what;
@@ -656,99 +661,168 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
     }
 }
 
-// A value marked on an axis has its places from its mark, its width and the
-// side the lesson asked for: along its own side, clear of the origin's "0",
-// a row down, the other side, last across its axis; beside the y axis, on
-// the side of its guide
-// line asked for, across the axis, then the guide line's other side, and
-// last, in the row asked for, a step farther out on both sides, up to 28
-// units.
+// A value marked on an axis has its places from its mark, its ink as
+// measured and the side the lesson asked for: along its own side, clear of
+// the origin's "0", a row down, the other side, last across its axis; beside the y axis, on the
+// side of its guide line asked for, across the axis, then the guide line's
+// other side, and last, in the row asked for, a step farther out on both
+// sides, up to 28 units. Its ink first stands beside its mark: 7 units off
+// it (12 off the y axis), its digits' top 9 under the x axis, 13 over a
+// guide line or 16 under it.
 TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
+    // Its plane's scale numbers' size, which says how far the origin's "0" reaches.
+    auto marked = [](Anchor a, float scaleSize) {
+        a.plane = rt::PlaneOf{.origin = {400, 300}, .scaleSize = scaleSize};
+        return a;
+    };
     const struct {
         const char* what;
         Anchor anchor;
         std::size_t count;
         std::vector<std::pair<std::size_t, Offset>> some;
-        UnitBox ink{420, 304, 450, 330};  // as asked
+        rt::Point own;                      // its ink's top-left corner where it stands first
+        UnitBox drawn{460, 300, 490, 326};  // its ink, 30 by 26, as drawn at its mark
     } cases[] = {
         {"x 460, left of its mark",
-         onPlane(Anchor::mark({460, 300}, true, 30, true, 26)),
+         marked(Anchor::mark({460, 300}, true, true), 26),
          16,
          {{1, {-4, 0}},
           {2, {0, 0}},
           {3, {-12, 0}},
           {5, {-14, 0}},
           {6, {0, 25}},
-          {7, {38, 0}},
-          {8, {52, 0}},
-          {10, {19, 25}},
-          {13, {19, 50}},
-          {14, {0, -39}},
-          {15, {38, -39}}}},
+          {7, {44, 0}},
+          {8, {58, 0}},
+          {10, {22, 25}},
+          {13, {22, 50}},
+          {14, {0, -44}},
+          {15, {44, -44}}},
+         {423, 309}},
         {"x 380, its other side clear of the origin's 0",
-         onPlane(Anchor::mark({380, 300}, true, 30, false, 26)),
+         marked(Anchor::mark({380, 300}, true, false), 26),
          16,
-         {{1, {4, 0}}, {2, {-55, 0}}, {4, {-79, 0}}, {5, {14, 0}}, {7, {-38, 0}}, {8, {-52, 0}}}},
+         {{1, {4, 0}},
+          {2, {-65, 0}},
+          {4, {-89, 0}},
+          {5, {14, 0}},
+          {7, {-44, 0}},
+          {8, {-58, 0}},
+          {14, {0, -44}},
+          {15, {-44, -44}}},
+         {387, 309},
+         {380, 300, 410, 326}},
         {"x 0, beside the y axis",
-         onPlane(Anchor::mark({400, 300}, true, 30, true, 26)),
+         marked(Anchor::mark({400, 300}, true, true), 26),
          16,
-         {{7, {48, 0}}, {12, {48, 50}}}},
+         {{7, {54, 0}}, {12, {54, 50}}, {14, {0, -44}}, {15, {54, -44}}},
+         {358, 309},
+         {400, 300, 430, 326}},
         {"y 200, over its guide line first",
-         onPlane(Anchor::mark({400, 200}, false, 30)),
+         marked(Anchor::mark({400, 200}, false), 0),
          22,
-         {{1, {48, 0}},
-          {2, {0, 66}},
-          {3, {48, 66}},
-          {4, {0, 91}},
-          {7, {48, 116}},
+         {{1, {54, 0}},
+          {2, {0, 55}},
+          {3, {54, 55}},
+          {4, {0, 80}},
+          {7, {54, 105}},
           {8, {-4, 0}},
-          {9, {52, 0}},
-          {21, {76, 0}}},
-         {361, 146, 391, 170}},
+          {9, {58, 0}},
+          {21, {82, 0}}},
+         {358, 161},
+         {400, 200, 430, 226}},
         {"y 200, under its guide line first",
-         onPlane(Anchor::mark({400, 200}, false, 30, false)),
+         marked(Anchor::mark({400, 200}, false, false), 0),
          22,
-         {{1, {48, 0}}, {2, {0, -66}}, {3, {48, -66}}, {4, {0, 25}}, {7, {48, 50}}, {20, {-28, 0}}},
-         {361, 212, 391, 236}},
+         {{1, {54, 0}}, {2, {0, -55}}, {3, {54, -55}}, {4, {0, 25}}, {7, {54, 50}}, {20, {-28, 0}}},
+         {358, 216},
+         {400, 200, 430, 226}},
         // Over a guide line just under the x axis: none farther out left
         // of the axis, within reach of where the origin's "0" may step to.
         {"y 330, over its guide line by the origin's 0",
-         onPlane(Anchor::mark({400, 330}, false, 30, true, 26)),
+         marked(Anchor::mark({400, 330}, false, true), 26),
          15,
-         {{8, {52, 0}}, {14, {76, 0}}},
-         {361, 276, 391, 300}},
+         {{8, {58, 0}}, {14, {82, 0}}},
+         {358, 291},
+         {400, 330, 430, 356}},
     };
     for (const auto& k : cases) {
-        const auto places = rt::placesAround(k.anchor, k.ink);
+        const Offset own = rt::ownPlace(k.anchor, k.drawn);
+        EXPECT_EQ(k.drawn.x0 + own.dx, k.own.x) << k.what;
+        EXPECT_EQ(k.drawn.y0 + own.dy, k.own.y) << k.what;
+        const UnitBox ink{k.drawn.x0 + own.dx, k.drawn.y0 + own.dy, k.drawn.x1 + own.dx, k.drawn.y1 + own.dy};
+        const auto places = rt::placesAround(k.anchor, ink);
         ASSERT_EQ(places.size(), k.count) << k.what;
         for (const auto& [i, o] : k.some) {
             EXPECT_EQ(places[i].dx, o.dx) << k.what << ", place " << i;
             EXPECT_EQ(places[i].dy, o.dy) << k.what << ", place " << i;
         }
     }
+    // Any other label stands first where it was asked for.
+    EXPECT_EQ(rt::ownPlace(onPlane(Anchor::point({460, 300}, 4)), {460, 300, 490, 326}).dx, 0);
 }
 
-// A marked value takes the first of its places that is free, in their
-// order, and stands off a line of meaning drawn only later.
-TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
-    Traced screen(16);
-    rt::HeadlessRuntime& r = screen.runtime;
-    std::ostringstream& trace = screen.trace;
-    // "7" (24 units across) asked for left of its mark at x 460; the guide
-    // line to come runs down through its own place and the next two: it
-    // goes to the first place off it that reads as its mark's, beside its
-    // mark on the other side (by the origin, clear of its "0", it would
-    // read as the origin's).
-    r.keepClearOfLine(446, 300, 450, 340);
-    {
-        rt::HaloScope label(r, rt::Placing::movable, onPlane(Anchor::mark({460, 300}, true, 24, true, 26)));
-        r.symbol("7", 432, 305, 3, 3, rt::Colour::teal);
+// A line across the plane framed (100, 100) to (340, 340), origin (220,
+// 220), 20 a step, traced to where it leaves the frame; its label 27 wide.
+Anchor lineAcross(rt::LineInSteps line, std::optional<UnitBox> clearOf = std::nullopt) {
+    float endX = 6;
+    if (line.slope * endX + line.intercept > 6) endX = (6 - line.intercept) / line.slope;
+    if (line.slope * endX + line.intercept < -6) endX = (-6 - line.intercept) / line.slope;
+    const rt::Point end{220 + 20 * endX, 220 - 20 * (line.slope * endX + line.intercept)};
+    return Anchor::lineAcross(end, line, 20, 27, clearOf)
+        .on({.origin = {220, 220}, .frameFrom = {100, 100}, .frameTo = {340, 340}});
+}
+
+// A line's label across its plane stands where the runtime finds it names
+// the line, the lesson giving no offsets: by the line's end where its line
+// runs clear of it, else in a band by the frame's top or bottom; never
+// across its line, over the figure kept clear of, beside the y axis (its
+// letter and scale numbers) in a band, or past the page. Its own place
+// comes first and is nudged, as a line's end's is.
+TEST(LabelPlaces, ALineAcrossItsPlaneIsLabelledWhereItNamesTheLine) {
+    const struct {
+        const char* what;
+        Anchor anchor;
+        bool byEnd;
+    } cases[] = {
+        {"steep, leaving by the top: right of its end", lineAcross({3, -10}), true},
+        {"falling to the bottom by the y axis: right of its end", lineAcross({-4, 3}), true},
+        {"shallow, leaving by the right edge: in a band", lineAcross({0.5f, 1}), false},
+        {"a slope triangle by its end: in a band", lineAcross({3, -10}, UnitBox{300, 90, 380, 180}), false},
+    };
+    for (const auto& c : cases) {
+        const Anchor& a = c.anchor;
+        const UnitBox asked{a.at.x, a.at.y + 4, a.at.x + 27, a.at.y + 50};  // the pen at the end
+        const Offset own = rt::ownPlace(a);
+        const UnitBox ink{asked.x0 + own.dx, asked.y0 + own.dy, asked.x1 + own.dx, asked.y1 + own.dy};
+        const float fromEnd = std::hypot(std::max({0.0f, ink.x0 - a.at.x, a.at.x - ink.x1}),
+                                         std::max({0.0f, ink.y0 - a.at.y, a.at.y - ink.y1}));
+        EXPECT_EQ(fromEnd <= 30, c.byEnd) << c.what << ": " << fromEnd << " from the end";
+        if (!c.byEnd) {
+            EXPECT_TRUE(ink.y0 == 118 || ink.y1 == 320) << c.what << ": not in a band, " << ink.y0;
+            EXPECT_TRUE(ink.x1 <= 209 || ink.x0 >= 259) << c.what << ": by the y axis, " << ink.x0;
+        }
+        // The line over the label's width, 6 either side, stays 6 clear.
+        auto lineY = [&](float x) { return 220 - 20 * (a.line.slope * (x - 220) / 20 + a.line.intercept); };
+        const float x0 = std::max(ink.x0 - 6, 100.0f), x1 = std::min(ink.x1 + 6, 340.0f);
+        const float y0 = std::min(lineY(x0), lineY(x1)), y1 = std::max(lineY(x0), lineY(x1));
+        EXPECT_TRUE(y1 <= ink.y0 - 6 || y0 >= ink.y1 + 6) << c.what << ": the line runs through it";
+        if (const auto& f = a.clearOf) {
+            EXPECT_TRUE(ink.x1 + 6 <= f->x0 || ink.x0 - 6 >= f->x1 || ink.y1 + 6 <= f->y0 ||
+                        ink.y0 - 6 >= f->y1)
+                << c.what << ": over the figure";
+        }
+        EXPECT_LE(ink.x1, rt::Canvas::kViewWidth) << c.what;
+
+        const auto places = rt::placesAround(a, asked);
+        ASSERT_GT(places.size(), 1u) << c.what;
+        EXPECT_EQ(places.front().dx, own.dx) << c.what;
+        EXPECT_EQ(places.front().dy, own.dy) << c.what;
+        EXPECT_LE(std::hypot(places[1].dx - own.dx, places[1].dy - own.dy), 16) << c.what << ": not nudged";
+        // Nothing free: its own place.
+        const Offset none = rt::firstFreePlace(a, asked, [](Offset) { return false; });
+        EXPECT_EQ(none.dx, own.dx) << c.what;
+        EXPECT_EQ(none.dy, own.dy) << c.what;
     }
-    const std::string t = trace.str();
-    float x = 0, y = 0;
-    ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text "), "text %f %f", &x, &y), 2) << t;
-    EXPECT_EQ(x, 464);
-    EXPECT_EQ(y, 305);
 }
 
 // The ink of the text the trace last drew at or after `from`, and where.
@@ -768,6 +842,32 @@ Drawn lastTextAfter(rt::HeadlessRuntime& r, const std::string& t, std::size_t fr
         d = {r.canvas().textInk(text, x, y, h, v, r.textStyle()), x, y};
     }
     return d;
+}
+
+// A marked value takes the first of its places that is free, in their
+// order, and stands off a line of meaning drawn only later: drawn at its
+// mark, wherever its ink is, it stands beside it.
+TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
+    for (const rt::Point drawnAt : {rt::Point{460, 300}, rt::Point{200, 100}}) {
+        Traced screen(16);
+        rt::HeadlessRuntime& r = screen.runtime;
+        // "7" left of its mark at x 460; the guide line to come runs down
+        // through its own place and the next two (a step along, and its own
+        // again as the place clear of the origin's "0", which is far). Three
+        // steps along it would stand nearer the origin (400, 300) than its
+        // mark, and read as the origin's: it goes beside its mark on the
+        // other side.
+        r.keepClearOfLine(446, 300, 450, 340);
+        rt::Anchor mark = onPlane(Anchor::mark({460, 300}, true, true));
+        mark.plane->scaleSize = 26;
+        {
+            rt::HaloScope label(r, rt::Placing::movable, mark);
+            r.symbol("7", drawnAt.x, drawnAt.y, 3, 3, rt::Colour::teal);
+        }
+        const Drawn d = lastTextAfter(r, screen.trace.str(), 0, "7", 3, 3);
+        EXPECT_EQ(d.ink.x0, 460 + 7) << drawnAt.x;
+        EXPECT_EQ(d.ink.y0, 300 + 9) << drawnAt.x;
+    }
 }
 
 // A side's length, asked for beyond its dimension arc, stands there off the
@@ -830,8 +930,8 @@ TEST(LabelPlaces, AMarkedValueStaysOnItsMarksSideOfItsGraphs) {
         std::vector<std::pair<rt::Point, rt::Point>> graphs;
     } cases[] = {
         {"y 200, over its guide line",
-         onPlane(Anchor::mark({400, 200}, false, 24)),
-         {367, 146},
+         onPlane(Anchor::mark({400, 200}, false)),
+         {400, 200},
          {{{386, 120}, {370, 190}}, {{414, 120}, {430, 190}}}},
     };
     for (const auto& k : cases) {
@@ -843,15 +943,18 @@ TEST(LabelPlaces, AMarkedValueStaysOnItsMarksSideOfItsGraphs) {
             rt::LineRoleScope role(r, rt::LineRole::givesWay);
             r.discs(rt::Meaning::graph, paths.back(), 1, rt::Colour::black);
         }
-        const UnitBox asked = r.canvas().textInk("7", k.asked.x, k.asked.y, 3, 3, r.textStyle());
+        // Where it stands first, beside its mark.
+        const UnitBox drawn = r.canvas().textInk("7", k.asked.x, k.asked.y, 3, 3, r.textStyle());
+        const Offset own = rt::ownPlace(k.anchor, drawn);
+        const UnitBox asked{drawn.x0 + own.dx, drawn.y0 + own.dy, drawn.x1 + own.dx, drawn.y1 + own.dy};
         ASSERT_LT(reachOf(rt::labelGround(asked, {}), paths[0]), 1) << k.what << ": not drawn as meant";
         {
             rt::HaloScope label(r, rt::Placing::movable, k.anchor);
             r.symbol("7", k.asked.x, k.asked.y, 3, 3, rt::Colour::teal);
         }
         const Drawn d = lastTextAfter(r, screen.trace.str(), 0, "7", 3, 3);
-        EXPECT_EQ(d.y, k.asked.y) << k.what << ": in the row asked for";
-        EXPECT_LE(std::fabs(d.x - k.asked.x), 28 + 48) << k.what;
+        EXPECT_EQ(d.ink.y0, asked.y0) << k.what << ": in the row asked for";
+        EXPECT_LE(std::fabs(d.ink.x0 - asked.x0), 28 + 54) << k.what;
         rt::GraphLines lines;
         for (const auto& path : paths) lines.add(path, 3);
         EXPECT_FALSE(rt::acrossGraph(k.anchor, d.ink, lines)) << k.what << " at " << d.x;
@@ -962,8 +1065,9 @@ TEST(LabelPlaces, ABarFromAPointLeavesItAPoint) {
 }
 
 // A scale number slides along its axis less than half a grid step; crowded
-// on its side, it goes just outside the plane's frame in its own row before
-// it goes across its axis.
+// on its side, it goes across its axis by its tick before just outside the
+// plane's frame in its own row: out there it reads with the other axis's
+// numbers by the frame's corner as one scale.
 TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
     struct Case {
         const char* what;
@@ -994,16 +1098,19 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
             return o.dx == c.outside.dx && o.dy == c.outside.dy;
         });
         ASSERT_NE(outside, places.end()) << c.what;
-        for (auto o = places.begin(); o != places.end(); ++o) {
+        EXPECT_EQ(outside, places.end() - 1) << c.what << ": by its tick on either side before the frame";
+        bool across = false;
+        for (auto o = places.begin(); o != outside; ++o) {
             const float along = c.tick.across ? o->dx : o->dy;
             EXPECT_LE(std::fabs(along), 12) << c.what << ": half a step of 40, less 8 to spare";
             const float middle = c.tick.across ? (c.ink.y0 + c.ink.y1) / 2 + o->dy - 300
                                                : (c.ink.x0 + c.ink.x1) / 2 + o->dx - 400;
-            // Its own side (under the x axis, left of the y axis) before the frame, across after.
+            // Its own side (under the x axis, left of the y axis) first, then across.
             const bool ownSide = c.tick.across ? middle > 0 : middle < 0;
-            EXPECT_TRUE(o >= outside || ownSide) << c.what << ": across before the frame";
-            EXPECT_TRUE(o <= outside || !ownSide) << c.what << ": its own side after the frame";
+            EXPECT_FALSE(across && ownSide) << c.what << ": its own side after across";
+            across = across || !ownSide;
         }
+        EXPECT_TRUE(across) << c.what;
     }
 }
 

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A label drawn straight onto a canvas, as the runtime draws one: its
-// operations drawn once to measure their ink, its ground laid by the labels'
-// side (around the minuses the caller names), then drawn; and what the
-// canvas's drawing meant handed to the labels' side.
+// shapes laid by the labels' side (its ground around the minuses the caller
+// names); and what the canvas's drawing meant handed to the labels' side.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -26,27 +24,27 @@ inline void hear(rt::Canvas& canvas, rt::LabelLayer& labels, int label = 0,
     canvas.clearNews();
 }
 
-// Draws the label draw draws on labels' canvas; answers its number (the
+// Draws the label of shapes on labels' canvas; answers its number (the
 // last label's when its ink sets no pixel).
-inline int drawLabel(rt::LabelLayer& labels, rt::Canvas& canvas, const std::function<void()>& draw,
+inline int drawLabel(rt::LabelLayer& labels, rt::Canvas& canvas, const std::vector<rt::CanvasShape>& shapes,
                      std::span<const rt::UnitBox> minuses = {}, rt::LabelLayer::Pixels* beneath = nullptr) {
     hear(canvas, labels);
-    canvas.beginInk();
-    draw();
-    const rt::Canvas::Ink ink = canvas.endInk();
-    if (!ink.pixels.empty()) labels.lay(ink, minuses, beneath);
-    canvas.beginLabel();
-    draw();
-    canvas.endLabel();
+    labels.lay(shapes, minuses, beneath);
     return labels.lastLabel();
 }
 
 // The same on a canvas no labels' room reads.
-inline void drawLabel(rt::Canvas& canvas, const std::function<void()>& draw,
+inline void drawLabel(rt::Canvas& canvas, const std::vector<rt::CanvasShape>& shapes,
                       std::span<const rt::UnitBox> minuses = {}) {
     rt::LabelLayer labels(canvas);
-    drawLabel(labels, canvas, draw, minuses);
+    drawLabel(labels, canvas, shapes, minuses);
     canvas.clearNews();
+}
+
+// A segment as Canvas::segment draws it.
+inline rt::CanvasShape segment(rt::Meaning m, float x1, float y1, float x2, float y2, int colour, int width) {
+    return rt::LineShape{
+        m, x1, y1, x2, y2, colour, -1, width, rt::LineShape::Kind::segment, rt::LineRole::meaning};
 }
 
 // A sign stroke's ink, as the labels' side finds it.

@@ -110,10 +110,9 @@ TEST(BasicProblemSystem, BothLinesAndTheAnswerWithoutAKey) {
     EXPECT_FALSE(
         trace
             .glyphs(
-                {.text = "2", .colour = ink::emphasis, .near = Near{1012 - 108, 340 - 70 - 28, 1.5f, 1.5f}})
+                {.text = "2", .colour = ink::emphasis, .near = Near{1012 - 108, 340 - 70 - 24, 1.5f, 1.5f}})
             .empty())
-        << "28 up, clear of the x scale's \"5\" by its tick above the axis (under the frame, far from its "
-           "tick, it read as no tick's)";
+        << "24 up, 10 off the x axis's letter at any height";
     // Nothing marks the crossing (892, 420): no dot bigger than a trace dot.
     for (const Dot& d : trace.dots()) EXPECT_EQ(d.r, 1) << d.x << ' ' << d.y;
 }
