@@ -97,6 +97,8 @@ public:
         runtime_.setDrawWidth(3);
         runtime_.discs(rt::Meaning::graph, dots, 1, Colour::black);
     }
+    // A point drawn as the lessons draw one, r across.
+    void dot(float x, float y, float r) { runtime_.disc(rt::Meaning::point, x, y, r, Colour::teal); }
     // A level graph's pen dots at row y, in the labels' colour.
     void graph(float y) {
         std::vector<rt::Point> dots;
@@ -656,6 +658,23 @@ TEST(PictureReading, ALabelReadsAsTheNearestItCouldName) {
             return b.rule == 12 && b.subject == "scale number \"0\"";
         });
         EXPECT_EQ(another, across) << said(found);
+    }
+}
+
+// The origin's "0" stands above-left of the origin only where below-left
+// is no place for it: there it would read as naming a point just under
+// that corner (an intercept's dot), though nothing stands in the corner.
+TEST(PictureReading, TheOriginsZeroGoesAboveWhereBelowReadsAsAnothers) {
+    for (const bool dotBelow : {false, true}) {
+        Sketch s;
+        axes(s);
+        s.scaleNumber("0", kAxisX - 14, kAxisY - 27);
+        if (dotBelow) s.dot(kAxisX - 14, kAxisY + 35, 4);
+        const auto found = s.read();
+        const bool above = std::any_of(found.begin(), found.end(), [](const PictureBreach& b) {
+            return b.rule == 5 && b.other == "above the x axis";
+        });
+        EXPECT_EQ(above, !dotBelow) << said(found);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "runtime/label_reads.h"
 #include "runtime/reading_rules.h"
 
 namespace lesson::testing {
@@ -799,8 +800,10 @@ public:
             if (s_.texts[i].arrow >= 0 && s_.texts[i].placed() && !seen[i].ink.empty())
                 byArrowNotAnother(s_.texts[i], seen[i].ink);
         if (const auto a = axes()) {
-            origin(seen, *a);
-            another(seen, *a);
+            scalesFromPoints(seen, *a);
+            const AxisThings things = axisThings(*a);
+            origin(seen, *a, things.byAxes);
+            another(seen, *a, things);
             for (std::size_t i = 0; i < s_.texts.size(); ++i)
                 if (!seen[i].ink.empty()) offTheLines(s_.texts[i], seen[i].ink, &*a);
         } else {
@@ -828,6 +831,16 @@ public:
     }
 
 private:
+    // A thing a label could be taken to name, and what it is.
+    struct Anchor {
+        rt::Point at;
+        std::string what;
+    };
+    using AxesAnchors = std::array<std::vector<Anchor>, 2>;
+    // Where set, R12's nearest asks the placement's clear margin: the next
+    // thing this many times as far as the label's own anchor.
+    float fitMargin_ = 0;
+
     // A text's ink as the picture shows it: its own pixels that are ink.
     struct Seen {
         PixelBox ink;
@@ -1057,7 +1070,7 @@ private:
     // or a dot stands there; right of the y axis only where both corners
     // left of it are so taken; never under a dot. R7: no label straddles an
     // axis.
-    void origin(const std::vector<Seen>& seen, const Axes& axes) {
+    void origin(const std::vector<Seen>& seen, const Axes& axes, const AxesAnchors& byAxes) {
         const float ax = axes.ax, ay = axes.ay, ux0 = axes.ux0, ux1 = axes.ux1, vy0 = axes.vy0,
                     vy1 = axes.vy1;
         const int yAxis = static_cast<int>(std::floor(ax)), xAxis = static_cast<int>(std::floor(ay));
@@ -1068,11 +1081,22 @@ private:
             if (t.kind == Text::Kind::scale && t.text == "0" &&
                 distance((b.x0 + b.x1) / 2.0f, (b.y0 + b.y1) / 2.0f, ax, ay) < 60) {
                 const int w = b.x1 - b.x0, h = b.y1 - b.y0;
-                if (b.x0 > yAxis && !(taken({yAxis - 2 - w, xAxis + 2, yAxis - 2, xAxis + 2 + h}, seen, i) &&
-                                      taken({yAxis - 2 - w, xAxis - 2 - h, yAxis - 2, xAxis - 2}, seen, i)))
+                // A corner is no place for it where something stands there,
+                // or where it would read as naming another thing as far off
+                // the axes as it stands (the placement's corners lie a few
+                // units farther out than these).
+                const int gx = b.x0 > yAxis ? b.x0 - yAxis : yAxis - b.x1;
+                const int gy = b.y0 >= xAxis ? b.y0 - xAxis : xAxis - b.y1;
+                auto unfit = [&](bool below, bool left) {
+                    const int x0 = left ? yAxis - 2 - w : b.x0, y0 = below ? xAxis + 2 : xAxis - 2 - h;
+                    const int ox0 = left ? yAxis - gx - w : b.x0, oy0 = below ? xAxis + gy : xAxis - gy - h;
+                    return taken({x0, y0, x0 + w, y0 + h}, seen, i) ||
+                           zeroMisreads(t, {ox0, oy0, ox0 + w, oy0 + h}, axes, byAxes);
+                };
+                if (b.x0 > yAxis && !(unfit(true, true) && unfit(false, true)))
                     report(5, "the origin's \"0\"", "right of the y axis", b.x0 - yAxis, b);
-                // Above only where below is taken.
-                if (b.y1 <= xAxis && !taken({b.x0, xAxis + 2, b.x1, xAxis + 2 + h}, seen, i))
+                // Above only where below is no place for it.
+                if (b.y1 <= xAxis && !unfit(true, false))
                     report(5, "the origin's \"0\"", "above the x axis", xAxis - b.y1, b);
                 // Under a dot: the dot's ink over the "0"'s own (a corner's
                 // touch, a pixel or two of the box filter, still reads).
@@ -1357,11 +1381,6 @@ private:
     // or two nearer is a tie the margin allows.
     static constexpr float kSameThing = 4, kTie = 2;
 
-    struct Anchor {
-        rt::Point at;
-        std::string what;
-    };
-
     static float boxDistance(const PixelBox& b, rt::Point p) {
         const float dx = std::max({0.0f, static_cast<float>(b.x0) - p.x, p.x - static_cast<float>(b.x1)});
         const float dy = std::max({0.0f, static_cast<float>(b.y0) - p.y, p.y - static_cast<float>(b.y1)});
@@ -1542,7 +1561,7 @@ private:
             const float d = boxDistance(b, o.at);
             if (d < next) next = d, best = &o;
         }
-        if (best && next + kTie < own)
+        if (best && (fitMargin_ > 0 ? next < fitMargin_ * own : next + kTie < own))
             report(12, name(t), "nearer " + best->what + " than its own " + ownWhat,
                    static_cast<int>(std::lround(own)), b);
     }
@@ -1706,13 +1725,40 @@ private:
         if (own < 1e8f) nearest(t, b, own, ownAt, "line's end", others);
     }
 
+    // R12 for the origin's "0" at b: nearer another thing by its axes than
+    // the origin, across a graph from it, or beside a point not its own.
+    void zeroReads(const Text& t, const PixelBox& b, const Axes& a, const AxesAnchors& byAxes) {
+        const rt::Point origin{a.ax, a.ay};
+        std::vector<Anchor> others;
+        for (const auto& axis : byAxes)
+            for (const Anchor& m : axis)
+                if (m.what.find("tick") == std::string::npos) others.push_back(m);
+        nearest(t, b, boxDistance(b, origin), origin, "origin", others);
+        const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
+        if (acrossAGraph({cx, cy}, origin))
+            report(12, name(t), "across a graph from the origin",
+                   static_cast<int>(std::lround(boxDistance(b, origin))), b);
+        besideAPoint(t, b, origin, -1);
+    }
+
+    // Whether b is no fit place for the origin's "0", as the placement
+    // weighs one: it would read as another thing's, or the next thing it
+    // could name is not clearly farther than the origin.
+    bool zeroMisreads(const Text& t, const PixelBox& b, const Axes& a, const AxesAnchors& byAxes) {
+        const std::size_t before = out_.size();
+        fitMargin_ = rt::kClearMargin;
+        zeroReads(t, b, a, byAxes);
+        fitMargin_ = 0;
+        const bool misreads = out_.size() > before;
+        out_.resize(before);
+        return misreads;
+    }
+
     // A number by an axis, the origin's "0" or a coordinate pair against
     // what else it could name.
-    void byValueNotAnother(std::size_t i, const PixelBox& b, const Axes& a,
-                           const std::array<std::vector<Anchor>, 2>& byAxes,
+    void byValueNotAnother(std::size_t i, const PixelBox& b, const Axes& a, const AxesAnchors& byAxes,
                            const std::map<std::size_t, Anchor>& paired) {
         const Text& t = s_.texts[i];
-        const rt::Point origin{a.ax, a.ay};
         float v = 0, px = 0, py = 0;
         if (pairValue(t.text, px, py)) {
             const auto x = onAxis(a, true, px), y = onAxis(a, false, py);
@@ -1732,16 +1778,7 @@ private:
         if (!numberValue(t.text, v) || k < 0 || outside) return;
         const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
         if (t.kind == Text::Kind::scale && v == 0 && distance(cx, cy, a.ax, a.ay) < kByAxis) {
-            std::vector<Anchor> others;
-            for (int j = 0; j < 2; ++j) {
-                for (const Anchor& m : byAxes[static_cast<std::size_t>(j)])
-                    if (m.what.find("tick") == std::string::npos) others.push_back(m);
-            }
-            nearest(t, b, boxDistance(b, origin), origin, "origin", others);
-            if (acrossAGraph({cx, cy}, origin))
-                report(12, name(t), "across a graph from the origin",
-                       static_cast<int>(std::lround(boxDistance(b, origin))), b);
-            besideAPoint(t, b, origin, -1);
+            zeroReads(t, b, a, byAxes);
             return;
         }
         // A scale number by its tick; a value by the mark it pairs with.
@@ -1879,18 +1916,29 @@ private:
         }
     }
 
-    void another(const std::vector<Seen>& seen, const Axes& a) {
-        scalesFromPoints(seen, a);
-        std::array<std::vector<Anchor>, 2> onAxes, byAxes;
+    // What a number by each axis (x first) could name: its numbered ticks,
+    // marks, the graphs' crossings with it and the origin; and the marks
+    // alone.
+    struct AxisThings {
+        AxesAnchors onAxes, byAxes;
+    };
+    AxisThings axisThings(const Axes& a) {
+        AxisThings t;
         for (int k = 0; k < 2; ++k) {
-            auto& m = onAxes[static_cast<std::size_t>(k)];
-            auto& all = byAxes[static_cast<std::size_t>(k)];
+            auto& m = t.onAxes[static_cast<std::size_t>(k)];
+            auto& all = t.byAxes[static_cast<std::size_t>(k)];
             marks(a, k == 0, m);
             numberedTicks(a, k == 0, all);
             all.insert(all.end(), m.begin(), m.end());
             crossings(a, k == 0, all);
             all.push_back({{a.ax, a.ay}, "the origin"});
         }
+        return t;
+    }
+
+    void another(const std::vector<Seen>& seen, const Axes& a, const AxisThings& things) {
+        const AxesAnchors& onAxes = things.onAxes;
+        const AxesAnchors& byAxes = things.byAxes;
         const auto paired = valuesByMarks(seen, a, onAxes);
         for (std::size_t i = 0; i < s_.texts.size(); ++i) {
             const Text& t = s_.texts[i];
