@@ -51,6 +51,17 @@ public:
     bool anyIn(const UnitBox& box) const;
     // Every crossing, in the order added.
     const std::vector<Point>& all() const { return all_; }
+    // Whether pred holds for some crossing in the box, its edges included;
+    // only those in the squares the box covers are asked.
+    template <class Pred>
+    bool anyIn(const UnitBox& b, Pred pred) const {
+        if (used_.empty() || !(b.x0 <= b.x1 && b.y0 <= b.y1)) return false;
+        for (int r = row(b.y0); r <= row(b.y1); ++r)
+            for (int c = column(b.x0); c <= column(b.x1); ++c)
+                for (const Point& p : squares_[static_cast<std::size_t>(r * kColumns + c)].points)
+                    if (p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1 && pred(p)) return true;
+        return false;
+    }
 
 private:
     static constexpr float kSquare = 32;
@@ -114,6 +125,11 @@ public:
     const GraphLine& back() const { return lines_.back(); }
     // Where two of the graphs cross.
     const std::vector<Point>& crossings() const { return crossings_.all(); }
+    // Whether pred holds for some crossing in the box, its edges included.
+    template <class Pred>
+    bool anyCrossingIn(const UnitBox& box, Pred pred) const {
+        return crossings_.anyIn(box, pred);
+    }
 
     // What a label's ground hides of the graphs: the length of line under
     // it, its own line's (the one ending at ownEnd, if any) near that end

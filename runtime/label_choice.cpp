@@ -241,6 +241,8 @@ private:
     std::unordered_map<Offset, bool, OffsetHash, SameOffset> free_;
     // The colour of the line whose end the anchor is, asked once.
     std::optional<std::uint32_t> ownColour_;
+    // What the label could be read as naming, gathered at its first place asked.
+    std::optional<Readings> readings_;
     // The first free place a look weighs cutsMore against, and its cut.
     std::optional<std::pair<Offset, LabelLayer::Cut>> firstCut_;
 
@@ -283,7 +285,9 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
             return choice_.things_ &&
                    rt::besidePoint(anchor_, moved(ink_, o), *choice_.things_, choice_.graphs_);
         case Term::readsAsOther:
-            return choice_.things_ && !readsAsOwn(anchor_, moved(ink_, o), *choice_.things_, choice_.graphs_);
+            if (!choice_.things_) return 0;
+            if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
+            return !readings_->asOwn(moved(ink_, o));
         case Term::acrossGraph:
             return rt::acrossGraph(anchor_, moved(ink_, o), choice_.graphs_);
         case Term::outOfRow:

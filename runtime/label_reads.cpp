@@ -137,30 +137,36 @@ bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& t
                  const GraphLines& graphs) {
     if (!anchor.plane || anchor.kind != Anchor::Kind::tick) return false;
     constexpr float kDotInk = 3, kApart = reading::kApart + 2 * Canvas::kGroundMargin + kDotInk;
+    // The crossings asked: a unit past those beside it, for the rounding.
+    constexpr float kNear = kApart + 1;
     auto beside = [&](Point p) {
+        if (std::max({ink.x0 - p.x, p.x - ink.x1, ink.y0 - p.y, p.y - ink.y1}) >= kApart) return false;
         if (std::hypot(p.x - anchor.at.x, p.y - anchor.at.y) <= kOn) return false;
-        if (anchor.kind == Anchor::Kind::tick &&
-            std::fabs(anchor.across ? p.x - anchor.at.x : p.y - anchor.at.y) <= kOn)
-            return false;
-        return std::max({ink.x0 - p.x, p.x - ink.x1, ink.y0 - p.y, p.y - ink.y1}) < kApart;
+        return anchor.kind != Anchor::Kind::tick ||
+               std::fabs(anchor.across ? p.x - anchor.at.x : p.y - anchor.at.y) > kOn;
     };
     return std::any_of(things.dots.begin(), things.dots.end(), beside) ||
-           std::any_of(graphs.crossings().begin(), graphs.crossings().end(), beside);
+           graphs.anyCrossingIn({ink.x0 - kNear, ink.y0 - kNear, ink.x1 + kNear, ink.y1 + kNear}, beside);
 }
 
-bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
-                const GraphLines& graphs) {
+Readings::Readings(const Anchor& anchor, const ScreenThings& things, const GraphLines& graphs)
+    : anchor_(anchor), things_(things), graphs_(graphs), own_(at(anchor.at)) {
     Nameables n(things, graphs);
-    Stroke own = at(anchor.at);
     switch (anchor.kind) {
         case Anchor::Kind::tick:
         case Anchor::Kind::mark:
-            if (!anchor.plane) return true;
-            if (besidePoint(anchor, ink, things, graphs)) return false;
+            if (!anchor.plane) {
+                namesNothing_ = true;
+                return;
+            }
+            byAxis_ = true;
             n.onAxis(*anchor.plane, anchor.across);
             break;
         case Anchor::Kind::origin:
-            if (!anchor.plane) return true;
+            if (!anchor.plane) {
+                namesNothing_ = true;
+                return;
+            }
             n.onAxis(*anchor.plane, true);
             n.onAxis(*anchor.plane, false);
             n.dots();
@@ -173,18 +179,41 @@ bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& th
             }
             break;
         case Anchor::Kind::arrow:
-            own = {anchor.fromOr(), anchor.at};
+            own_ = {anchor.fromOr(), anchor.at};
             n.arrows();
             break;
         default:
-            return true;
+            namesNothing_ = true;
+            return;
     }
-    const float mine = gap(ink, own);
-    return std::none_of(n.all().begin(), n.all().end(), [&](const Stroke& s) {
-        if (isOwn(own, s)) return false;
-        const float other = gap(ink, s);
-        return other <= mine || other < kClearMargin * mine;
-    });
+    for (const Stroke& s : n.all()) {
+        if (isOwn(own_, s)) continue;
+        others_.push_back(s);
+        boxes_.push_back({std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
+                          std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)});
+    }
+}
+
+bool Readings::asOwn(const UnitBox& ink) const {
+    if (namesNothing_) return true;
+    if (byAxis_ && besidePoint(anchor_, ink, things_, graphs_)) return false;
+    const float mine = gap(ink, own_), reach = kClearMargin * mine;
+    // Farther off on either axis than this, a thing is clearly farther than
+    // the label's own (a little over, for the rounding of gap's sums).
+    const float far = reach * 1.001f + 0.01f;
+    for (std::size_t i = 0; i < others_.size(); ++i) {
+        const UnitBox& b = boxes_[i];
+        if (mine > 0 && std::max({b.x0 - ink.x1, ink.x0 - b.x1, b.y0 - ink.y1, ink.y0 - b.y1}) >= far)
+            continue;
+        const float other = gap(ink, others_[i]);
+        if (other <= mine || other < reach) return false;
+    }
+    return true;
+}
+
+bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
+                const GraphLines& graphs) {
+    return Readings(anchor, things, graphs).asOwn(ink);
 }
 
 bool acrossGraph(const Anchor& anchor, const UnitBox& ink, const GraphLines& graphs) {

@@ -48,6 +48,26 @@ constexpr float kClearMargin = 1.5f;
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                 const GraphLines& graphs);
 
+// readsAsOwn for one label at many places: what it could name gathered once,
+// from the screen as it stands when made. Reads the anchor, things and
+// graphs it is given for as long as it lives; made by the label's choice.
+class Readings {
+public:
+    using Stroke = ScreenThings::Stroke;
+    Readings(const Anchor& anchor, const ScreenThings& things, const GraphLines& graphs);
+    bool asOwn(const UnitBox& ink) const;
+
+private:
+    const Anchor& anchor_;
+    const ScreenThings& things_;
+    const GraphLines& graphs_;
+    bool namesNothing_ = false;  // a kind that names nothing, or a number with no plane
+    bool byAxis_ = false;        // a number by an axis, which besidePoint may rule out
+    Stroke own_;
+    std::vector<Stroke> others_;  // what else it could name, its own left out
+    std::vector<UnitBox> boxes_;  // each other's extent, to pass the far ones cheaply
+};
+
 // Whether a scale number stands beside a dot or two graphs' crossing not
 // its own, and reads as that point's value (a "-5" under a crossing at -4
 // gives its height): their grounds kApart apart at least each way. A point
