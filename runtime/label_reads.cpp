@@ -43,8 +43,18 @@ bool cross(Point a, Point b, Point c, Point d, float& t) {
 
 bool inside(const UnitBox& b, Point p) { return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1; }
 
+// From a box to a point: the nearest corner's distance, where the point is
+// off both of the box's spans, as the stroke's way below works it out.
+float pointGap(const UnitBox& b, Point p) {
+    if (inside(b, p)) return 0;
+    const float dx = std::max({0.0f, b.x0 - p.x, p.x - b.x1}), dy = std::max({0.0f, b.y0 - p.y, p.y - b.y1});
+    const float d = std::sqrt(dx * dx + dy * dy);
+    return dx > 0 && dy > 0 ? std::min(d, std::hypot(dx, dy)) : d;
+}
+
 // From a box to a stroke (a point where its ends are one).
 float gap(const UnitBox& b, const Stroke& s) {
+    if (s.first.x == s.second.x && s.first.y == s.second.y) return pointGap(b, s.first);
     if (inside(b, s.first) || inside(b, s.second)) return 0;
     const Point corners[] = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
     float t = 0;
@@ -188,10 +198,13 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
     }
     for (const Stroke& s : n.all()) {
         if (isOwn(own_, s)) continue;
-        others_.push_back(s);
-        boxes_.push_back({std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
-                          std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)});
+        const UnitBox box{std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
+                          std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)};
+        others_.push_back({box, s});
+        widest_ = std::max(widest_, box.x1 - box.x0);
     }
+    std::sort(others_.begin(), others_.end(),
+              [](const Other& a, const Other& b) { return a.box.x0 < b.box.x0; });
 }
 
 bool Readings::asOwn(const UnitBox& ink) const {
@@ -201,11 +214,18 @@ bool Readings::asOwn(const UnitBox& ink) const {
     // Farther off on either axis than this, a thing is clearly farther than
     // the label's own (a little over, for the rounding of gap's sums).
     const float far = reach * 1.001f + 0.01f;
-    for (std::size_t i = 0; i < others_.size(); ++i) {
-        const UnitBox& b = boxes_[i];
+    auto from = others_.begin(), to = others_.end();
+    if (mine > 0) {
+        // Only those whose extent starts within reach of the ink across.
+        auto startsBefore = [](const Other& o, float x) { return o.box.x0 < x; };
+        from = std::lower_bound(others_.begin(), others_.end(), ink.x0 - far - widest_, startsBefore);
+        to = std::lower_bound(from, others_.end(), ink.x1 + far, startsBefore);
+    }
+    for (auto o = from; o != to; ++o) {
+        const UnitBox& b = o->box;
         if (mine > 0 && std::max({b.x0 - ink.x1, ink.x0 - b.x1, b.y0 - ink.y1, ink.y0 - b.y1}) >= far)
             continue;
-        const float other = gap(ink, others_[i]);
+        const float other = gap(ink, o->stroke);
         if (other <= mine || other < reach) return false;
     }
     return true;

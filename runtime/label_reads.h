@@ -64,8 +64,14 @@ private:
     bool namesNothing_ = false;  // a kind that names nothing, or a number with no plane
     bool byAxis_ = false;        // a number by an axis, which besidePoint may rule out
     Stroke own_;
-    std::vector<Stroke> others_;  // what else it could name, its own left out
-    std::vector<UnitBox> boxes_;  // each other's extent, to pass the far ones cheaply
+    // What else it could name, its own left out, with each one's extent,
+    // by the extent's left edge: a place asks only those within its reach.
+    struct Other {
+        UnitBox box;
+        Stroke stroke;
+    };
+    std::vector<Other> others_;
+    float widest_ = 0;  // the widest extent among them
 };
 
 // Whether a scale number stands beside a dot or two graphs' crossing not
