@@ -117,9 +117,10 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
     // as off a graph of dots.
     if (haloDepth_ == 0 && kind == Kind::segment && colour != kBackground && role == LineRole::givesWay &&
         m == Meaning::graph) {
-        const auto away = readingAway();
-        graphs_.addStraight({x1, y1}, {x2, y2}, static_cast<float>(width));
-        graphDrawn([&] { drawShape(shape); }, away);
+        const Point ends[] = {{x1, y1}, {x2, y2}};
+        const auto before = readingBefore(ends);
+        graphs_.addStraight(ends[0], ends[1], static_cast<float>(width));
+        graphDrawn([&] { drawShape(shape); }, before);
     } else if (haloDepth_ == 0 && (kind == Kind::segment || bar) && colour != kBackground &&
                role == LineRole::meaning && !store_.empty())
         makeWayForLine(x1, y1, x2, y2, half, [&] { drawShape(shape); });
@@ -200,19 +201,45 @@ void CanvasRuntime::discs(Meaning m, std::span<const Point> centres, float r, Co
     for (const Point& p : centres)
         if (path.empty() || std::hypot(p.x - path.back().x, p.y - path.back().y) >= kEvery) path.push_back(p);
     if (!same(path.back(), centres.back())) path.push_back(centres.back());
-    const auto away = readingAway();
+    const auto before = readingBefore(graphPieces(path));
     graphs_.add(path, 2 * std::fabs(r) + 1);
-    graphDrawn(draw, away);
+    graphDrawn(draw, before);
 }
 
-std::vector<const Anchor*> CanvasRuntime::readingAway() const {
-    std::vector<const Anchor*> away;
-    for (const auto& l : store_)
-        if (choice_.readsAway(l->anchor, l->ink, l->at)) away.push_back(&l->anchor);
-    return away;
+CanvasRuntime::ReadingBefore CanvasRuntime::readingBefore(std::span<const Point> pieces) const {
+    // What a label reads as naming lies within half as far again as its
+    // anchor, or beside its ink (a point's value), or between the two.
+    constexpr float kBeside = reading::kApart + 2 * Canvas::kGroundMargin + 4, kSlack = 2;
+    ReadingBefore before;
+    for (const auto& l : store_) {
+        const UnitBox ink{l->ink.x0 + l->at.dx, l->ink.y0 + l->at.dy, l->ink.x1 + l->at.dx,
+                          l->ink.y1 + l->at.dy};
+        UnitBox reach = ink;
+        float far = 0;
+        for (const auto& p : {std::optional(l->anchor.at), l->anchor.from}) {
+            if (!p) continue;
+            reach = {std::min(reach.x0, p->x), std::min(reach.y0, p->y), std::max(reach.x1, p->x),
+                     std::max(reach.y1, p->y)};
+            const float dx = std::max({0.0f, ink.x0 - p->x, p->x - ink.x1});
+            const float dy = std::max({0.0f, ink.y0 - p->y, p->y - ink.y1});
+            far = std::max(far, std::hypot(dx, dy));
+        }
+        const float by = std::max(kClearMargin * far, kBeside) + kSlack;
+        reach = {reach.x0 - by, reach.y0 - by, reach.x1 + by, reach.y1 + by};
+        bool near = pieces.size() == 1 && pieces[0].x >= reach.x0 && pieces[0].x <= reach.x1 &&
+                    pieces[0].y >= reach.y0 && pieces[0].y <= reach.y1;
+        for (std::size_t i = 0; !near && i + 1 < pieces.size(); ++i)
+            near = clipSegment(pieces[i].x, pieces[i].y, pieces[i + 1].x, pieces[i + 1].y, reach,
+                               EdgeTouch::meets)
+                       .has_value();
+        if (!near) continue;
+        before.near.push_back(&l->anchor);
+        if (choice_.readsAway(l->anchor, l->ink, l->at)) before.away.push_back(&l->anchor);
+    }
+    return before;
 }
 
-void CanvasRuntime::graphDrawn(const std::function<void()>& draw, const std::vector<const Anchor*>& away) {
+void CanvasRuntime::graphDrawn(const std::function<void()>& draw, const ReadingBefore& before) {
     // A line's label drawn before this graph that now stands as near it as
     // its own steps to where it names its own again; any label it would
     // run under steps off it, its own line's label by that line's end aside.
@@ -220,10 +247,12 @@ void CanvasRuntime::graphDrawn(const std::function<void()>& draw, const std::vec
     stepAside(
         [&](const Anchor& anchor, const UnitBox& ink, Offset at) {
             // A label the graph leaves reading as naming another thing; one
-            // that read so before stays, as nothing better was found then.
-            if (std::find(away.begin(), away.end(), &anchor) == away.end() &&
-                choice_.readsAway(anchor, ink, at))
-                return true;
+            // that read so before stays, as nothing better was found then,
+            // and one out of its reach reads as before.
+            auto in = [&](const std::vector<const Anchor*>& v) {
+                return std::find(v.begin(), v.end(), &anchor) != v.end();
+            };
+            if (in(before.near) && !in(before.away) && choice_.readsAway(anchor, ink, at)) return true;
             if (anchor.namesLine()) {
                 if (!choice_.byOwnGraph(anchor, ink, at)) return true;
                 if (same(drawn.path.back(), anchor.at)) return false;

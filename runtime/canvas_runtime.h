@@ -150,12 +150,18 @@ private:
     static void moveAsked(std::vector<LabelOp>& ops, UnitBox& ink, Offset by);
     // A graph just added to graphs_, drawn by draw: the labels it would run
     // under step to places that hide none of it.
-    // away: the labels that read as naming another thing before it came
-    // (readingAway), which it does not move for that.
-    void graphDrawn(const std::function<void()>& draw, const std::vector<const Anchor*>& away);
-    // The standing labels that read as naming something else than their
-    // anchors, or across a graph from them, by their anchors.
-    std::vector<const Anchor*> readingAway() const;
+    // before: how the labels near it read before it came (readingBefore);
+    // one that read as naming another thing then it does not move for that.
+    struct ReadingBefore;
+    void graphDrawn(const std::function<void()>& draw, const ReadingBefore& before);
+    // The standing labels a graph to come, its pieces as GraphLines keeps
+    // them, passes within reach of (only their reading can change with it),
+    // and of those the ones that read as naming something else than their
+    // anchors, or across a graph from them; by their anchors.
+    struct ReadingBefore {
+        std::vector<const Anchor*> near, away;
+    };
+    ReadingBefore readingBefore(std::span<const Point> pieces) const;
     // Draws a label's operations at an offset, on its ground; returns the
     // label layer's number for it. A label kept in the store is given what
     // lies under its ink and, as they come, the pixels its grounds take.

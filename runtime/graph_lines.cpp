@@ -218,11 +218,13 @@ float lengthWithin(std::span<const Point> pieces, const UnitBox& box) {
     return length;
 }
 
+std::vector<Point> graphPieces(std::span<const Point> path) { return straightPieces(path, kStraight); }
+
 void GraphLines::add(std::span<const Point> path, float width) {
     if (path.empty()) return;
     GraphLine g;
     g.path.assign(path.begin(), path.end());
-    g.pieces = straightPieces(path, kStraight);
+    g.pieces = graphPieces(path);
     g.half = std::max(1.0f, width) / 2;
     g.box = boxOf(path, g.half);
     crossWithOthers(g);

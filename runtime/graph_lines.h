@@ -27,6 +27,8 @@ struct GraphLine {
 // The path of pen dots as straight pieces, no dot farther than tolerance
 // from them.
 std::vector<Point> straightPieces(std::span<const Point> path, float tolerance);
+// The pieces GraphLines keeps of a graph drawn along path.
+std::vector<Point> graphPieces(std::span<const Point> path);
 
 // The length of the pieces' line inside the box.
 float lengthWithin(std::span<const Point> pieces, const UnitBox& box);

@@ -89,11 +89,13 @@ public:
         crossingsWithAxis(plane, x);
         out_.push_back(at(o));
     }
-    void dots() {
+    // The dots, and where two graphs cross unless those are asked apart.
+    void dots(bool withCrossings = true) {
         for (const Point& d : things_.dots) out_.push_back(at(d));
         for (const Anchor& a : things_.anchors)
             if (a.kind == Anchor::Kind::point) out_.push_back(at(a.at));
-        for (const Point& c : graphs_.crossings()) out_.push_back(at(c));
+        if (withCrossings)
+            for (const Point& c : graphs_.crossings()) out_.push_back(at(c));
     }
     void arrows() {
         out_.insert(out_.end(), things_.arrows.begin(), things_.arrows.end());
@@ -179,10 +181,12 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
             }
             n.onAxis(*anchor.plane, true);
             n.onAxis(*anchor.plane, false);
-            n.dots();
+            n.dots(false);
+            crossings_ = true;
             break;
         case Anchor::Kind::point:
-            n.dots();
+            n.dots(false);
+            crossings_ = true;
             if (anchor.plane) {
                 n.crossingsWithAxis(*anchor.plane, true);
                 n.crossingsWithAxis(*anchor.plane, false);
@@ -221,14 +225,21 @@ bool Readings::asOwn(const UnitBox& ink) const {
         from = std::lower_bound(others_.begin(), others_.end(), ink.x0 - far - widest_, startsBefore);
         to = std::lower_bound(from, others_.end(), ink.x1 + far, startsBefore);
     }
+    auto nearer = [&](const Stroke& s) {
+        const float other = gap(ink, s);
+        return other <= mine || other < reach;
+    };
     for (auto o = from; o != to; ++o) {
         const UnitBox& b = o->box;
         if (mine > 0 && std::max({b.x0 - ink.x1, ink.x0 - b.x1, b.y0 - ink.y1, ink.y0 - b.y1}) >= far)
             continue;
-        const float other = gap(ink, o->stroke);
-        if (other <= mine || other < reach) return false;
+        if (nearer(o->stroke)) return false;
     }
-    return true;
+    if (!crossings_) return true;
+    // Two graphs' crossings, many where many graphs meet: those in reach.
+    const float by = mine > 0 ? far + 1 : std::numeric_limits<float>::max() / 4;
+    return !graphs_.anyCrossingIn({ink.x0 - by, ink.y0 - by, ink.x1 + by, ink.y1 + by},
+                                  [&](Point c) { return !isOwn(own_, at(c)) && nearer(at(c)); });
 }
 
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,

@@ -63,6 +63,7 @@ private:
     const GraphLines& graphs_;
     bool namesNothing_ = false;  // a kind that names nothing, or a number with no plane
     bool byAxis_ = false;        // a number by an axis, which besidePoint may rule out
+    bool crossings_ = false;     // two graphs' crossings too, asked by their squares
     Stroke own_;
     // What else it could name, its own left out, with each one's extent,
     // by the extent's left edge: a place asks only those within its reach.
