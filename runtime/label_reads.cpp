@@ -149,7 +149,7 @@ bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& t
 }
 
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
-                const GraphLines& graphs) {
+                const GraphLines& graphs, float margin) {
     Nameables n(things, graphs);
     Stroke own = at(anchor.at);
     switch (anchor.kind) {
@@ -158,6 +158,8 @@ bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& th
             if (!anchor.plane) return true;
             if (besidePoint(anchor, ink, things, graphs)) return false;
             n.onAxis(*anchor.plane, anchor.across);
+            // By the y axis, an x value reads as where a graph crosses it.
+            if (anchor.kind == Anchor::Kind::mark && anchor.across) n.crossingsWithAxis(*anchor.plane, false);
             break;
         case Anchor::Kind::origin:
             if (!anchor.plane) return true;
@@ -183,7 +185,7 @@ bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& th
     return std::none_of(n.all().begin(), n.all().end(), [&](const Stroke& s) {
         if (isOwn(own, s)) return false;
         const float other = gap(ink, s);
-        return other <= mine || other < kClearMargin * mine;
+        return other <= mine || other < margin * mine;
     });
 }
 

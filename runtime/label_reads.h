@@ -45,8 +45,9 @@ constexpr float kClearMargin = 1.5f;
 // anchor: nothing of what a label of its kind could name stands as near it
 // as kClearMargin times its own anchor's distance. A label of a kind that
 // names nothing on the screen (a side, a label asked for) always does.
+// margin: kClearMargin, or 1 to ask only that nothing stands nearer.
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
-                const GraphLines& graphs);
+                const GraphLines& graphs, float margin = kClearMargin);
 
 // Whether a scale number stands beside a dot or two graphs' crossing not
 // its own, and reads as that point's value (a "-5" under a crossing at -4
