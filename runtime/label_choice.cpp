@@ -123,6 +123,8 @@ float& termOf(PlaceCost& c, Term t) {
             return c.besidePoint;
         case Term::readsAsOther:
             return c.readsAsOther;
+        case Term::nearerOther:
+            return c.nearerOther;
         case Term::acrossGraph:
             return c.acrossGraph;
         case Term::outOfRow:
@@ -161,9 +163,9 @@ bool has(Terms set, Term t) { return (set & term(t)) != 0; }
 // is passed over at the first it fails, the labels' room asked late, and
 // untidy, which a look may ask where it takes tidy places only, last.
 constexpr Term kRuledOutBy[] = {
-    Term::farFromFirst, Term::acrossSide,  Term::outOfRow,   Term::overCrossing, Term::hidesGraph,
-    Term::outsidePlane, Term::byCrossing,  Term::readsAsOne, Term::namesAnother, Term::acrossGraph,
-    Term::readsAsOther, Term::besidePoint, Term::taken,      Term::untidy};
+    Term::farFromFirst, Term::acrossSide,  Term::outOfRow,    Term::overCrossing, Term::hidesGraph,
+    Term::outsidePlane, Term::byCrossing,  Term::readsAsOne,  Term::namesAnother, Term::acrossGraph,
+    Term::readsAsOther, Term::nearerOther, Term::besidePoint, Term::taken,        Term::untidy};
 // A place taken, or a scale number out of its frame among the other axis's
 // numbers, which reads as one of them: no better than taken.
 constexpr Terms kNoRoom = term(Term::taken) | term(Term::readsAsOne);
@@ -288,6 +290,10 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
             return !readings_->asOwn(moved(ink_, o));
+        case Term::nearerOther:
+            if (!choice_.things_) return 0;
+            if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
+            return !readings_->asOwn(moved(ink_, o), 1.0f);
         case Term::acrossGraph:
             return rt::acrossGraph(anchor_, moved(ink_, o), choice_.graphs_);
         case Term::outOfRow:
@@ -476,6 +482,14 @@ Terms LabelChoice::fitOnly(Weigher& w) const {
     };
     if (some(clear)) return taken | clear;
     if (some(fit)) return taken | fit;
+    // A marked value with no place clearly its own: one where its mark is
+    // at least the nearest still reads as its, where the lesson's place
+    // may read as a crossing's value.
+    if (const Anchor& a = w.anchor(); a.kind == Anchor::Kind::mark && !same(a.at, a.planeOrigin())) {
+        const Terms nearest = term(Term::nearerOther);
+        if (some(nearest | term(Term::acrossGraph))) return taken | nearest | term(Term::acrossGraph);
+        if (some(nearest)) return taken | nearest;
+    }
     if (some(term(Term::besidePoint))) return taken | term(Term::besidePoint);
     return taken;
 }

@@ -35,6 +35,7 @@ struct PlaceCost {
     float acrossSide = 0;    // across its anchor's side of its plane's axes
     float besidePoint = 0;   // a scale number beside a dot or crossing not its own (label_reads.h)
     float readsAsOther = 0;  // as near something else it could name as its own anchor (label_reads.h)
+    float nearerOther = 0;   // something else it could name nearer than its own anchor, by any margin
     float acrossGraph = 0;   // a graph between it and its anchor
     float outOfRow = 0;      // a value by a mark, out of the row the lesson asked for it in
     float overCrossing = 0;  // its ground over two graphs' crossing, which the pupil reads them by
@@ -67,6 +68,7 @@ enum class Term : std::uint8_t {
     acrossSide,
     besidePoint,
     readsAsOther,
+    nearerOther,
     acrossGraph,
     outOfRow,
     overCrossing,
@@ -80,7 +82,7 @@ enum class Term : std::uint8_t {
     untidy,
     hidden,
 };
-constexpr int kTerms = 16;
+constexpr int kTerms = 17;
 // A set of terms.
 using Terms = unsigned;
 constexpr Terms term(Term t) { return 1u << static_cast<unsigned>(t); }

@@ -156,9 +156,10 @@ std::vector<Point> markPlaces(const Anchor& a, const UnitBox& ink) {
             {own, lowest},
             {other, lowest},
             {m - w / 2, lowest},
-            // Last, across the axis beside its mark, its own side first:
-            // where a graph crosses the axis by every place under it, a
-            // value there would read as the crossing's.
+            // Last, across the axis over its mark, then beside it, its own
+            // side first: where a graph crosses the axis by every place
+            // under it, a value there would read as the crossing's.
+            {onYAxis ? own : m - w / 2, o.y - kBelowAxis - h},
             {own, o.y - kBelowAxis - h},
             {other, o.y - kBelowAxis - h}};
 }

@@ -173,6 +173,8 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
             }
             byAxis_ = true;
             n.onAxis(*anchor.plane, anchor.across);
+            // By the y axis, an x value reads as where a graph crosses it.
+            if (anchor.kind == Anchor::Kind::mark && anchor.across) n.crossingsWithAxis(*anchor.plane, false);
             break;
         case Anchor::Kind::origin:
             if (!anchor.plane) {
@@ -211,10 +213,10 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
               [](const Other& a, const Other& b) { return a.box.x0 < b.box.x0; });
 }
 
-bool Readings::asOwn(const UnitBox& ink) const {
+bool Readings::asOwn(const UnitBox& ink, float margin) const {
     if (namesNothing_) return true;
     if (byAxis_ && besidePoint(anchor_, ink, things_, graphs_)) return false;
-    const float mine = gap(ink, own_), reach = kClearMargin * mine;
+    const float mine = gap(ink, own_), reach = margin * mine;
     // Farther off on either axis than this, a thing is clearly farther than
     // the label's own (a little over, for the rounding of gap's sums).
     const float far = reach * 1.001f + 0.01f;
@@ -243,8 +245,8 @@ bool Readings::asOwn(const UnitBox& ink) const {
 }
 
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
-                const GraphLines& graphs) {
-    return Readings(anchor, things, graphs).asOwn(ink);
+                const GraphLines& graphs, float margin) {
+    return Readings(anchor, things, graphs).asOwn(ink, margin);
 }
 
 bool acrossGraph(const Anchor& anchor, const UnitBox& ink, const GraphLines& graphs) {

@@ -45,8 +45,9 @@ constexpr float kClearMargin = 1.5f;
 // anchor: nothing of what a label of its kind could name stands as near it
 // as kClearMargin times its own anchor's distance. A label of a kind that
 // names nothing on the screen (a side, a label asked for) always does.
+// margin: kClearMargin, or 1 to ask only that nothing stands nearer.
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
-                const GraphLines& graphs);
+                const GraphLines& graphs, float margin = kClearMargin);
 
 // readsAsOwn for one label at many places: what it could name gathered once,
 // from the screen as it stands when made. Reads the anchor, things and
@@ -55,7 +56,8 @@ class Readings {
 public:
     using Stroke = ScreenThings::Stroke;
     Readings(const Anchor& anchor, const ScreenThings& things, const GraphLines& graphs);
-    bool asOwn(const UnitBox& ink) const;
+    // margin: kClearMargin, or 1 to ask only that nothing stands nearer.
+    bool asOwn(const UnitBox& ink, float margin = kClearMargin) const;
 
 private:
     const Anchor& anchor_;

@@ -24,10 +24,11 @@ using rt::PlaceCost;
 using rt::Term;
 using rt::UnitBox;
 
-constexpr Term kAll[] = {Term::taken,        Term::acrossSide, Term::besidePoint,  Term::readsAsOther,
-                         Term::acrossGraph,  Term::outOfRow,   Term::overCrossing, Term::hidesGraph,
-                         Term::outsidePlane, Term::readsAsOne, Term::byCrossing,   Term::namesAnother,
-                         Term::farFromFirst, Term::cutsMore,   Term::untidy,       Term::hidden};
+constexpr Term kAll[] = {Term::taken,        Term::acrossSide,   Term::besidePoint, Term::readsAsOther,
+                         Term::nearerOther,  Term::acrossGraph,  Term::outOfRow,    Term::overCrossing,
+                         Term::hidesGraph,   Term::outsidePlane, Term::readsAsOne,  Term::byCrossing,
+                         Term::namesAnother, Term::farFromFirst, Term::cutsMore,    Term::untidy,
+                         Term::hidden};
 
 // Of two costs alike before a term, the one less there is the cheaper,
 // though it is worse on every term after it.
@@ -118,6 +119,17 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {420, 305, 450, 330},
          {},
          {-10, 0},
+         {30, 0}},
+        // A value nearer its mark than the graph's crossing with its axis,
+        // though not clearly; then nearer the crossing.
+        {Term::nearerOther,
+         [](Scene s) {
+             s.graphs.addStraight({470, 100}, {470, 500}, 3);
+         },
+         onPlane(Anchor::mark({430, 300}, true, 30)),
+         {420, 305, 450, 330},
+         {},
+         {12, 10},
          {30, 0}},
         // Above its point, then across a graph from it.
         {Term::acrossGraph,

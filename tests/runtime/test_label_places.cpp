@@ -663,7 +663,8 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
 
 // A value marked on an axis has its places from its mark, its ink as
 // measured and the side the lesson asked for: along its own side, clear of
-// the origin's "0", a row down, the other side, last across its axis; beside the y axis, on the
+// the origin's "0", a row down, the other side, last across its axis (over
+// its mark first); beside the y axis, on the
 // side of its guide line asked for, across the axis, then the guide line's
 // other side, and last, in the row asked for, a step farther out on both
 // sides, up to 28 units. Its ink first stands beside its mark: 7 units off
@@ -685,7 +686,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
     } cases[] = {
         {"x 460, left of its mark",
          marked(Anchor::mark({460, 300}, true, true), 26),
-         16,
+         17,
          {{1, {-4, 0}},
           {2, {0, 0}},
           {3, {-12, 0}},
@@ -695,26 +696,28 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {8, {58, 0}},
           {10, {22, 25}},
           {13, {22, 50}},
-          {14, {0, -44}},
-          {15, {44, -44}}},
+          {14, {22, -44}},
+          {15, {0, -44}},
+          {16, {44, -44}}},
          {423, 309}},
         {"x 380, its other side clear of the origin's 0",
          marked(Anchor::mark({380, 300}, true, false), 26),
-         16,
+         17,
          {{1, {4, 0}},
           {2, {-65, 0}},
           {4, {-89, 0}},
           {5, {14, 0}},
           {7, {-44, 0}},
           {8, {-58, 0}},
-          {14, {0, -44}},
-          {15, {-44, -44}}},
+          {14, {-22, -44}},
+          {15, {0, -44}},
+          {16, {-44, -44}}},
          {387, 309},
          {380, 300, 410, 326}},
         {"x 0, beside the y axis",
          marked(Anchor::mark({400, 300}, true, true), 26),
-         16,
-         {{7, {54, 0}}, {12, {54, 50}}, {14, {0, -44}}, {15, {54, -44}}},
+         17,
+         {{7, {54, 0}}, {12, {54, 50}}, {14, {0, -44}}, {15, {0, -44}}, {16, {54, -44}}},
          {358, 309},
          {400, 300, 430, 326}},
         {"y 200, over its guide line first",

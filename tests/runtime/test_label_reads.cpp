@@ -32,6 +32,8 @@ struct Case {
 TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
     // A graph crossing the x axis at x = 500.
     auto crossing = [](ScreenThings&, GraphLines& g) { g.addStraight({500, 100}, {500, 500}, 3); };
+    // A graph crossing the y axis at y = 360, and not the x axis.
+    auto yCrossing = [](ScreenThings&, GraphLines& g) { g.addStraight({300, 370}, {500, 350}, 3); };
     auto ticks = [](ScreenThings& t, GraphLines&) {
         for (const float x : {430.0f, 460.0f}) t.ticks.push_back({{x, 296}, {x, 304}});
     };
@@ -53,6 +55,16 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
          crossing,
          onPlane(Anchor::mark({460, 300}, true, 20)),
          {488, 305, 508, 325},
+         false},
+        {"an x value under its mark, by a graph's crossing with the y axis",
+         yCrossing,
+         onPlane(Anchor::mark({370, 300}, true)),
+         {350, 305, 368, 325},
+         true},
+        {"an x value beside that crossing, a row lower",
+         yCrossing,
+         onPlane(Anchor::mark({370, 300}, true)),
+         {375, 345, 395, 370},
          false},
         {"a scale number under its tick",
          ticks,
