@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "runtime/canvas.h"
@@ -114,13 +115,34 @@ private:
     std::vector<Stroke> out_;
 };
 
-// Whether a stroke is the anchor's own: the same point, or an arrow along
-// its own or meeting it at an end (its head, the arrow it continues).
+bool near(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= kOn; }
+
+// Where a stroke meets an arrow at one of its ends, that end.
+std::optional<Point> meets(const Stroke& own, const Stroke& s) {
+    for (const Point& e : {own.second, own.first})
+        if (near(s.first, e) || near(s.second, e)) return e;
+    return std::nullopt;
+}
+
+// Whether a stroke is the anchor's own: the same point, or of an arrow, a
+// piece along its own line meeting it at an end (the arrow it continues) or
+// a head stroke at its tip, leaning back along it. The next arrow of a
+// staircase, leaving its tip across it, is another's.
 bool isOwn(const Stroke& own, const Stroke& s) {
-    auto near = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= kOn; };
     if (near(own.first, own.second)) return toStroke(own.first, s) <= kOn;
-    return near(s.first, own.first) || near(s.first, own.second) || near(s.second, own.first) ||
-           near(s.second, own.second);
+    const auto end = meets(own, s);
+    if (!end) return false;
+    const float dx = own.second.x - own.first.x, dy = own.second.y - own.first.y, len = std::hypot(dx, dy);
+    // From the end it meets it at, its other end: on the own line, or
+    // behind the tip within 60 degrees of the shaft.
+    auto along = [&](Point p) {
+        return std::fabs((p.x - own.first.x) * dy - (p.y - own.first.y) * dx) / len <= kOn;
+    };
+    if (along(s.first) && along(s.second)) return true;
+    if (!near(*end, own.second)) return false;
+    const Point far = near(s.first, own.second) ? s.second : s.first;
+    const float bx = far.x - own.second.x, by = far.y - own.second.y, b = std::hypot(bx, by);
+    return b > 0 && -(bx * dx + by * dy) / (b * len) >= 0.5f;
 }
 
 }  // namespace
@@ -183,6 +205,10 @@ bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& th
     return std::none_of(n.all().begin(), n.all().end(), [&](const Stroke& s) {
         if (isOwn(own, s)) return false;
         const float other = gap(ink, s);
+        // Another arrow meeting its own at an end is no nearer where only
+        // that shared end is: a label by the foot of a staircase's rise is
+        // the rise's, though the run ends there.
+        if (const auto end = meets(own, s); end && other + kOn / 2 >= gap(ink, at(*end))) return false;
         return other <= mine || other < kClearMargin * mine;
     });
 }

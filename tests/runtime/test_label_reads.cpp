@@ -43,6 +43,11 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
     auto twoArrows = [](ScreenThings& t, GraphLines&) {
         t.arrows = {{{300, 200}, {340, 200}}, {{300, 240}, {340, 240}}};
     };
+    // A run and a rise on from its tip, each with its head.
+    auto staircase = [](ScreenThings& t, GraphLines&) {
+        t.arrows = {{{300, 200}, {340, 200}}, {{332, 196}, {340, 200}}, {{332, 204}, {340, 200}},
+                    {{340, 200}, {340, 160}}, {{336, 168}, {340, 160}}, {{344, 168}, {340, 160}}};
+    };
     const Case cases[] = {
         {"a value beside its mark",
          crossing,
@@ -96,6 +101,26 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
          Anchor::arrow({300, 200}, {340, 200}),
          {310, 212, 330, 228},
          false},
+        {"a rise by its arrow's head",
+         staircase,
+         Anchor::arrow({340, 200}, {340, 160}),
+         {344, 164, 360, 180},
+         true},
+        {"a run beside the rise on from its tip",
+         staircase,
+         Anchor::arrow({300, 200}, {340, 200}),
+         {346, 172, 362, 188},
+         false},
+        {"a rise beside its arrow, the run's head at its foot",
+         staircase,
+         Anchor::arrow({340, 200}, {340, 160}),
+         {346, 172, 362, 188},
+         true},
+        {"a rise by its foot, past the run's tip",
+         staircase,
+         Anchor::arrow({340, 200}, {340, 160}),
+         {349, 176, 365, 196},
+         true},
         {"a label asked for names nothing", twoDots, Anchor::asked(), {430, 250, 470, 260}, true},
     };
     for (const Case& c : cases) {

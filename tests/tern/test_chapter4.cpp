@@ -167,12 +167,13 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
             .segments(Stroke{.from = At(1005, 345), .to = At(1005, 485), .colour = ink::emphasis, .width = 4})
             .empty());
     // The origin's "0" steps down off l's run arrow head to below-left of the
-    // origin; m's run value stands under its run arrow's head, off m's line,
-    // apart from the "0" and from "-2".
+    // origin; m's run value stands past its run arrow's head, off m's line,
+    // apart from the "0" and from "-2", and far enough right of m's rise,
+    // which leaves from that head, not to read as the rise's.
     EXPECT_FALSE(
         trace.glyphs({.text = "0", .colour = ink::text, .near = Near{967, 357, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{1008, 349, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{1024, 349, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "4", .colour = ink::emphasis, .near = Near{1005 + 35, 399, 1.5f, 1.5f}})
             .empty());
