@@ -128,6 +128,7 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
     if (haloDepth_ == 0 && kind == Kind::segment && colour != kBackground) {
         if (m == Meaning::tick) things_.ticks.push_back({{x1, y1}, {x2, y2}});
         if (m == Meaning::arrow) things_.arrows.push_back({{x1, y1}, {x2, y2}});
+        if (m == Meaning::axis) things_.axes.push_back({{x1, y1}, {x2, y2}});
     }
 }
 

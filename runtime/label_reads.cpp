@@ -91,6 +91,20 @@ public:
         for (const Anchor& a : things_.anchors)
             if (a.kind == Anchor::Kind::arrow) out_.push_back({a.fromOr(), a.at});
     }
+    // The ends of the lines and axes but those of the line whose end is
+    // `own`, which its name names wherever it stands.
+    void lineEnds(Point own) {
+        auto near = [&](Point p) { return std::hypot(p.x - own.x, p.y - own.y) <= kOn; };
+        for (const GraphLine& g : graphs_.all())
+            if (!g.path.empty() && !near(g.path.front()) && !near(g.path.back())) {
+                out_.push_back(at(g.path.front()));
+                out_.push_back(at(g.path.back()));
+            }
+        for (const Stroke& s : things_.axes) {
+            out_.push_back(at(s.first));
+            out_.push_back(at(s.second));
+        }
+    }
     void crossingsWithAxis(const PlaneOf& plane, bool x) {
         const Point o = plane.origin;
         const bool framed = plane.frameFrom.x != plane.frameTo.x;
@@ -151,6 +165,7 @@ void ScreenThings::eraseWithin(const UnitBox& box) {
     auto in = [&](Point p) { return inside(box, p); };
     std::erase_if(ticks, [&](const Stroke& s) { return in(s.first) && in(s.second); });
     std::erase_if(arrows, [&](const Stroke& s) { return in(s.first) && in(s.second); });
+    std::erase_if(axes, [&](const Stroke& s) { return in(s.first) && in(s.second); });
     std::erase_if(dots, in);
     std::erase_if(anchors, [&](const Anchor& a) { return in(a.at) && (!a.from || in(*a.from)); });
 }
@@ -198,17 +213,31 @@ bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& th
             own = {anchor.fromOr(), anchor.at};
             n.arrows();
             break;
+        case Anchor::Kind::lineEnd:
+            // A name wider than tall (an equation) says which line it names;
+            // a letter or numeral names the line whose end it stands by.
+            if (ink.x1 - ink.x0 > ink.y1 - ink.y0) return true;
+            n.lineEnds(anchor.at);
+            break;
         default:
             return true;
     }
-    const float mine = gap(ink, own);
+    // A line's name stands over or by its line's end: it reads as naming the
+    // end its middle stands nearest, though its edge may reach another.
+    const UnitBox from = anchor.kind == Anchor::Kind::lineEnd
+                             ? UnitBox{(ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2, (ink.x0 + ink.x1) / 2,
+                                       (ink.y0 + ink.y1) / 2}
+                             : ink;
+    const float mine = gap(from, own);
     return std::none_of(n.all().begin(), n.all().end(), [&](const Stroke& s) {
         if (isOwn(own, s)) return false;
-        const float other = gap(ink, s);
+        const float other = gap(from, s);
+        // Nor may another line's end touch a line's name, nor an axis's.
+        if (anchor.kind == Anchor::Kind::lineEnd && gap(ink, s) < reading::kApart) return true;
         // Another arrow meeting its own at an end is no nearer where only
         // that shared end is: a label by the foot of a staircase's rise is
         // the rise's, though the run ends there.
-        if (const auto end = meets(own, s); end && other + kOn / 2 >= gap(ink, at(*end))) return false;
+        if (const auto end = meets(own, s); end && other + kOn / 2 >= gap(from, at(*end))) return false;
         return other <= mine || other < kClearMargin * mine;
     });
 }

@@ -136,14 +136,16 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
     EXPECT_EQ(run.place("-2"), "881 345 0");
     EXPECT_EQ(run.place("-4"), "1017 465 0");
     // Labels: the script l 10 above l's upper end (4 right, apart from the axis letter "y", its
-    // ground over the end's last dot, which the trim beside it clears), m 40 left of m's lower end.
+    // ground over the end's last dot, which the trim beside it clears); m under m's lower end, 20
+    // right and 8 up of where the lesson asks (40 left of the end, at the y axis's foot, where it
+    // would read as the axis's name).
     EXPECT_FALSE(
         trace
             .glyphs(
                 {.text = "l", .colour = ink::text, .face = "MT Extra", .near = Near{1044, 90, 1.5f, 1.5f}})
             .empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "m", .colour = ink::text, .near = Near{1000, 555, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "m", .colour = ink::text, .near = Near{1020, 547, 1.5f, 1.5f}}).empty());
     // l's triangle: run in 7 above the axis, rise in 3; m's: the rise down,
     // its run value below the axis, its run arrow again in colour 5. The
     // values stand 4 off their arrows; l's run value 8 left of centre, off m,
