@@ -129,6 +129,7 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
     if (haloDepth_ == 0 && kind == Kind::segment && colour != kBackground) {
         if (m == Meaning::tick) things_.ticks.push_back({{x1, y1}, {x2, y2}});
         if (m == Meaning::arrow) things_.arrows.push_back({{x1, y1}, {x2, y2}});
+        if (m == Meaning::axis) things_.axes.push_back({{x1, y1}, {x2, y2}});
     }
 }
 
@@ -220,9 +221,9 @@ CanvasRuntime::ReadingBefore CanvasRuntime::readingBefore(std::span<const Point>
             if (!p) continue;
             reach = {std::min(reach.x0, p->x), std::min(reach.y0, p->y), std::max(reach.x1, p->x),
                      std::max(reach.y1, p->y)};
-            const float dx = std::max({0.0f, ink.x0 - p->x, p->x - ink.x1});
-            const float dy = std::max({0.0f, ink.y0 - p->y, p->y - ink.y1});
-            far = std::max(far, std::hypot(dx, dy));
+            // From its middle, which a line's name reads from, as far as
+            // from any of its ink.
+            far = std::max(far, std::hypot((ink.x0 + ink.x1) / 2 - p->x, (ink.y0 + ink.y1) / 2 - p->y));
         }
         const float by = std::max(kClearMargin * far, kBeside) + kSlack;
         reach = {reach.x0 - by, reach.y0 - by, reach.x1 + by, reach.y1 + by};

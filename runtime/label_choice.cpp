@@ -521,7 +521,15 @@ Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<co
     if (anchor.plane && anchor.kind == Anchor::Kind::point) {
         const Terms inside = inReach | term(Term::outsidePlane) | term(Term::byCrossing);
         const bool stayInside = stay && leaves(w, term(Term::outsidePlane), *stay);
-        if (const auto least = leastHiding(w, inside, stayInside ? stay : std::nullopt)) return *least;
+        if (const auto least = leastHiding(w, inside, stayInside ? stay : std::nullopt)) {
+            // Not at the cost of more than a piece of graph, where a place
+            // across the frame's edge hides less than a piece: the pupil
+            // reads the graph by it, and the label as well there.
+            constexpr float kPiece = reading::kPiece;
+            if (hides(anchor, ink, *least) <= kPiece) return *least;
+            const auto across = leastHiding(w, inReach | term(Term::byCrossing), std::nullopt);
+            return across && hides(anchor, ink, *across) < kPiece ? *across : *least;
+        }
     }
     if (const auto least = leastHiding(w, inReach, stay)) return *least;
     return firstPreferred(w, taken);

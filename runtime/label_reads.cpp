@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "runtime/canvas.h"
@@ -102,6 +103,20 @@ public:
         for (const Anchor& a : things_.anchors)
             if (a.kind == Anchor::Kind::arrow) out_.push_back({a.fromOr(), a.at});
     }
+    // The ends of the lines and axes but those of the line whose end is
+    // `own`, which its name names wherever it stands.
+    void lineEnds(Point own) {
+        auto near = [&](Point p) { return std::hypot(p.x - own.x, p.y - own.y) <= kOn; };
+        for (const GraphLine& g : graphs_.all())
+            if (!g.path.empty() && !near(g.path.front()) && !near(g.path.back())) {
+                out_.push_back(at(g.path.front()));
+                out_.push_back(at(g.path.back()));
+            }
+        for (const Stroke& s : things_.axes) {
+            out_.push_back(at(s.first));
+            out_.push_back(at(s.second));
+        }
+    }
     void crossingsWithAxis(const PlaneOf& plane, bool x) {
         const Point o = plane.origin;
         const bool framed = plane.frameFrom.x != plane.frameTo.x;
@@ -126,13 +141,34 @@ private:
     std::vector<Stroke> out_;
 };
 
-// Whether a stroke is the anchor's own: the same point, or an arrow along
-// its own or meeting it at an end (its head, the arrow it continues).
+bool near(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= kOn; }
+
+// Where a stroke meets an arrow at one of its ends, that end.
+std::optional<Point> meets(const Stroke& own, const Stroke& s) {
+    for (const Point& e : {own.second, own.first})
+        if (near(s.first, e) || near(s.second, e)) return e;
+    return std::nullopt;
+}
+
+// Whether a stroke is the anchor's own: the same point, or of an arrow, a
+// piece along its own line meeting it at an end (the arrow it continues) or
+// a head stroke at its tip, leaning back along it. The next arrow of a
+// staircase, leaving its tip across it, is another's.
 bool isOwn(const Stroke& own, const Stroke& s) {
-    auto near = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= kOn; };
     if (near(own.first, own.second)) return toStroke(own.first, s) <= kOn;
-    return near(s.first, own.first) || near(s.first, own.second) || near(s.second, own.first) ||
-           near(s.second, own.second);
+    const auto end = meets(own, s);
+    if (!end) return false;
+    const float dx = own.second.x - own.first.x, dy = own.second.y - own.first.y, len = std::hypot(dx, dy);
+    // From the end it meets it at, its other end: on the own line, or
+    // behind the tip within 60 degrees of the shaft.
+    auto along = [&](Point p) {
+        return std::fabs((p.x - own.first.x) * dy - (p.y - own.first.y) * dx) / len <= kOn;
+    };
+    if (along(s.first) && along(s.second)) return true;
+    if (!near(*end, own.second)) return false;
+    const Point far = near(s.first, own.second) ? s.second : s.first;
+    const float bx = far.x - own.second.x, by = far.y - own.second.y, b = std::hypot(bx, by);
+    return b > 0 && -(bx * dx + by * dy) / (b * len) >= 0.5f;
 }
 
 }  // namespace
@@ -141,6 +177,7 @@ void ScreenThings::eraseWithin(const UnitBox& box) {
     auto in = [&](Point p) { return inside(box, p); };
     std::erase_if(ticks, [&](const Stroke& s) { return in(s.first) && in(s.second); });
     std::erase_if(arrows, [&](const Stroke& s) { return in(s.first) && in(s.second); });
+    std::erase_if(axes, [&](const Stroke& s) { return in(s.first) && in(s.second); });
     std::erase_if(dots, in);
     std::erase_if(anchors, [&](const Anchor& a) { return in(a.at) && (!a.from || in(*a.from)); });
 }
@@ -198,6 +235,12 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
             own_ = {anchor.fromOr(), anchor.at};
             n.arrows();
             break;
+        case Anchor::Kind::lineEnd:
+            // A name wider than tall (an equation) says which line it names;
+            // a letter or numeral names the line whose end it stands by.
+            lineName_ = true;
+            n.lineEnds(anchor.at);
+            break;
         default:
             namesNothing_ = true;
             return;
@@ -214,24 +257,36 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
 }
 
 bool Readings::asOwn(const UnitBox& ink, float margin) const {
-    if (namesNothing_) return true;
+    if (namesNothing_ || (lineName_ && ink.x1 - ink.x0 > ink.y1 - ink.y0)) return true;
     if (byAxis_ && besidePoint(anchor_, ink, things_, graphs_)) return false;
-    const float mine = gap(ink, own_), reach = margin * mine;
-    // Farther off on either axis than this, a thing is clearly farther than
-    // the label's own (a little over, for the rounding of gap's sums).
-    const float far = reach * 1.001f + 0.01f;
-    auto from = others_.begin(), to = others_.end();
+    // A line's name stands over or by its line's end: it reads as naming the
+    // end its middle stands nearest, though its edge may reach another.
+    const UnitBox from = lineName_ ? UnitBox{(ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2,
+                                             (ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2}
+                                   : ink;
+    const float mine = gap(from, own_), reach = margin * mine;
+    // Farther off the ink on either axis than this, a thing is clearly
+    // farther than the label's own (a little over, for the rounding of
+    // gap's sums), and clear of a line's name.
+    const float far = std::max(reach, lineName_ ? reading::kApart : 0.0f) * 1.001f + 0.01f;
+    auto first = others_.begin(), last = others_.end();
     if (mine > 0) {
         // Only those whose extent starts within reach of the ink across.
         auto startsBefore = [](const Other& o, float x) { return o.box.x0 < x; };
-        from = std::lower_bound(others_.begin(), others_.end(), ink.x0 - far - widest_, startsBefore);
-        to = std::lower_bound(from, others_.end(), ink.x1 + far, startsBefore);
+        first = std::lower_bound(others_.begin(), others_.end(), ink.x0 - far - widest_, startsBefore);
+        last = std::lower_bound(first, others_.end(), ink.x1 + far, startsBefore);
     }
     auto nearer = [&](const Stroke& s) {
-        const float other = gap(ink, s);
+        const float other = gap(from, s);
+        // Nor may another line's end touch a line's name, nor an axis's.
+        if (lineName_ && gap(ink, s) < reading::kApart) return true;
+        // Another arrow meeting its own at an end is no nearer where only
+        // that shared end is: a label by the foot of a staircase's rise is
+        // the rise's, though the run ends there.
+        if (const auto end = meets(own_, s); end && other + kOn / 2 >= gap(from, at(*end))) return false;
         return other <= mine || other < reach;
     };
-    for (auto o = from; o != to; ++o) {
+    for (auto o = first; o != last; ++o) {
         const UnitBox& b = o->box;
         if (mine > 0 && std::max({b.x0 - ink.x1, ink.x0 - b.x1, b.y0 - ink.y1, ink.y0 - b.y1}) >= far)
             continue;

@@ -5,8 +5,8 @@
 // nearest dot or crossing, a run or rise for the nearest arrow. A place is
 // fit only where the label's own anchor is the nearest of these by a clear
 // margin. A line's name is weighed by its graph (label_choice.h's
-// namesAnother), not here: by line ends alone it would leave the places a
-// line's name reads best at, by its own line, for others.
+// namesAnother), and here by the ends only: a name by another line's end, or
+// by an axis's, reads as that line's or axis's.
 #pragma once
 
 #include <utility>
@@ -26,6 +26,7 @@ struct ScreenThings {
     std::vector<Stroke> ticks;    // tick strokes drawn
     std::vector<Point> dots;      // points drawn
     std::vector<Stroke> arrows;   // arrow strokes drawn
+    std::vector<Stroke> axes;     // axis strokes drawn: a name by an axis's end reads as the axis's
     std::vector<Anchor> anchors;  // what the labels laid name (ticks, marks, line ends, arrows...)
     // What lies wholly within a box painted over is gone.
     void eraseWithin(const UnitBox& box);
@@ -33,6 +34,7 @@ struct ScreenThings {
         ticks.clear();
         dots.clear();
         arrows.clear();
+        axes.clear();
         anchors.clear();
     }
 };
@@ -66,6 +68,7 @@ private:
     bool namesNothing_ = false;  // a kind that names nothing, or a number with no plane
     bool byAxis_ = false;        // a number by an axis, which besidePoint may rule out
     bool crossings_ = false;     // two graphs' crossings too, asked by their squares
+    bool lineName_ = false;      // a line's name by its end, which reads from its middle
     Stroke own_;
     // What else it could name, its own left out, with each one's extent,
     // by the extent's left edge: a place asks only those within its reach.

@@ -202,6 +202,17 @@ INSTANTIATE_TEST_SUITE_P(Examples, GrebeTwoPointTopic,
                                            TopicKeys{"Equation", &Grebe::RandomTwoPointEquationExample, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// y = x + 1 through (-2,-1): the dot stands just under the x axis on the
+// graph, and every place for "(-2,-1)" inside the plane, under the axis,
+// hides the graph for more than a piece (80 units right of the dot); it
+// stands left of its dot instead, a little past the axis's left end, where
+// it hides less than a piece.
+TEST(GrebeTwoPointSlopeExample, APointsLabelPastTheAxisEndRatherThanOverTheGraph) {
+    GrebeRun run(steps(4) + " 1 Enter", &Grebe::RandomTwoPointSlopeExample, chosenLines({{1, 1, -2, 2}}));
+    ASSERT_TRUE(run.ended());
+    EXPECT_FALSE(run.records().glyphs({.text = "(", .near = Near{743, 404, 1.5f, 1.5f}}).empty());
+}
+
 TEST(GrebeTwoPointTopic, LeavingKeepsTheProblemUnderTheChoiceLine) {
     GrebeRun run("3 Enter 2 Enter" + steps(8) + " 1 Enter", nullptr, chosenLines({{2, 1, -3, 4}}));
     EXPECT_EQ(run.count(choiceLine<Grebe>(3)), 2);

@@ -45,6 +45,18 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
     auto twoArrows = [](ScreenThings& t, GraphLines&) {
         t.arrows = {{{300, 200}, {340, 200}}, {{300, 240}, {340, 240}}};
     };
+    // A run and a rise on from its tip, each with its head.
+    auto staircase = [](ScreenThings& t, GraphLines&) {
+        t.arrows = {{{300, 200}, {340, 200}}, {{332, 196}, {340, 200}}, {{332, 204}, {340, 200}},
+                    {{340, 200}, {340, 160}}, {{336, 168}, {340, 160}}, {{344, 168}, {340, 160}}};
+    };
+    // Two lines ending at the top, 40 apart, and the y axis from
+    // (400, 100) to (400, 500).
+    auto twoTops = [](ScreenThings& t, GraphLines& g) {
+        g.addStraight({300, 400}, {300, 100}, 3);
+        g.addStraight({360, 400}, {340, 100}, 3);
+        t.axes = {{{400, 100}, {400, 500}}};
+    };
     const Case cases[] = {
         {"a value beside its mark",
          crossing,
@@ -108,6 +120,47 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
          Anchor::arrow({300, 200}, {340, 200}),
          {310, 212, 330, 228},
          false},
+        {"a rise by its arrow's head",
+         staircase,
+         Anchor::arrow({340, 200}, {340, 160}),
+         {344, 164, 360, 180},
+         true},
+        {"a run beside the rise on from its tip",
+         staircase,
+         Anchor::arrow({300, 200}, {340, 200}),
+         {346, 172, 362, 188},
+         false},
+        {"a rise beside its arrow, the run's head at its foot",
+         staircase,
+         Anchor::arrow({340, 200}, {340, 160}),
+         {346, 172, 362, 188},
+         true},
+        {"a rise by its foot, past the run's tip",
+         staircase,
+         Anchor::arrow({340, 200}, {340, 160}),
+         {349, 176, 365, 196},
+         true},
+        {"a line's name over its end", twoTops, Anchor::lineEnd({300, 100}), {290, 80, 310, 110}, true},
+        {"a line's name over its end, touching another line's",
+         twoTops,
+         Anchor::lineEnd({300, 100}),
+         {296, 70, 332, 110},
+         false},
+        {"a line's name by its end, the axis's farther",
+         twoTops,
+         Anchor::lineEnd({340, 100}),
+         {344, 84, 364, 104},
+         true},
+        {"a line's name nearer the axis's end than its own",
+         twoTops,
+         Anchor::lineEnd({340, 100}),
+         {378, 90, 398, 110},
+         false},
+        {"an equation over its line's end, by another's, says which it names",
+         twoTops,
+         Anchor::lineEnd({300, 100}),
+         {270, 70, 345, 98},
+         true},
         {"a label asked for names nothing", twoDots, Anchor::asked(), {430, 250, 470, 260}, true},
     };
     for (const Case& c : cases) {

@@ -136,14 +136,16 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
     EXPECT_EQ(run.place("-2"), "881 345 0");
     EXPECT_EQ(run.place("-4"), "1017 465 0");
     // Labels: the script l 10 above l's upper end (4 right, apart from the axis letter "y", its
-    // ground over the end's last dot, which the trim beside it clears), m 40 left of m's lower end.
+    // ground over the end's last dot, which the trim beside it clears); m under m's lower end, 20
+    // right and 8 up of where the lesson asks (40 left of the end, at the y axis's foot, where it
+    // would read as the axis's name).
     EXPECT_FALSE(
         trace
             .glyphs(
                 {.text = "l", .colour = ink::text, .face = "MT Extra", .near = Near{1044, 90, 1.5f, 1.5f}})
             .empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "m", .colour = ink::text, .near = Near{1000, 555, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "m", .colour = ink::text, .near = Near{1020, 547, 1.5f, 1.5f}}).empty());
     // l's triangle: run in 7 above the axis, rise in 3; m's: the rise down,
     // its run value below the axis, its run arrow again in colour 5. The
     // values stand 4 off their arrows; l's run value 8 left of centre, off m,
@@ -167,12 +169,13 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
             .segments(Stroke{.from = At(1005, 345), .to = At(1005, 485), .colour = ink::emphasis, .width = 4})
             .empty());
     // The origin's "0" steps down off l's run arrow head to below-left of the
-    // origin; m's run value stands under its run arrow's head, off m's line,
-    // apart from the "0" and from "-2".
+    // origin; m's run value stands past its run arrow's head, off m's line,
+    // apart from the "0" and from "-2", and far enough right of m's rise,
+    // which leaves from that head, not to read as the rise's.
     EXPECT_FALSE(
         trace.glyphs({.text = "0", .colour = ink::text, .near = Near{967, 357, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{1008, 349, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{1024, 349, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "4", .colour = ink::emphasis, .near = Near{1005 + 35, 399, 1.5f, 1.5f}})
             .empty());
