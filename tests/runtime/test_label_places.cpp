@@ -173,16 +173,25 @@ TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
 TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
     // "5" under the tick at (500, 300) on the x axis.
     const UnitBox ink{490, 304, 510, 326};
-    const auto places = rt::placesAround(onPlane(Anchor::tick({500, 300}, true)), ink);
-    bool crossed = false;
-    for (const Offset& o : places) {
-        const bool above = ink.y1 + o.dy <= 300;
-        EXPECT_FALSE(crossed && !above) << "back under the axis after crossing it";
-        crossed = crossed || above;
-        // Nearer its own tick than one 5 steps of 20 away.
-        EXPECT_LT(std::fabs(o.dx), 50);
+    const Anchor tick = onPlane(Anchor::tick({500, 300}, true));
+    const auto places = rt::placesAround(tick, ink);
+    // By its tick, then outside the frame, then past its tick (a side at
+    // the tick's column): each its own side of the axis first.
+    const auto frame = std::find_if(places.begin(), places.end(),
+                                    [&](const Offset& o) { return rt::outsideFrame(tick, ink, o); });
+    ASSERT_NE(frame, places.end());
+    for (const auto& [from, to] : {std::pair{places.begin(), frame}, std::pair{frame + 1, places.end()}}) {
+        bool crossed = false;
+        for (auto o = from; o != to; ++o) {
+            const bool above = ink.y1 + o->dy <= 300;
+            EXPECT_FALSE(crossed && !above) << "back under the axis after crossing it";
+            crossed = crossed || above;
+            // Nearer its own tick than one 5 steps of 20 away.
+            EXPECT_LT(std::fabs(o->dx), 50);
+            EXPECT_TRUE(from == places.begin() || ink.x0 + o->dx == 500 || ink.x1 + o->dx == 500);
+        }
+        EXPECT_TRUE(crossed) << "no place across the axis as the last resort";
     }
-    EXPECT_TRUE(crossed) << "no place across the axis as the last resort";
 }
 
 TEST(LabelPlaces, TheFirstFreePlaceThatKeepsItsSide) {
@@ -1070,7 +1079,8 @@ TEST(LabelPlaces, ABarFromAPointLeavesItAPoint) {
 // A scale number slides along its axis less than half a grid step; crowded
 // on its side, it goes across its axis by its tick before just outside the
 // plane's frame in its own row: out there it reads with the other axis's
-// numbers by the frame's corner as one scale.
+// numbers by the frame's corner as one scale. Only then does it step past
+// its tick.
 TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
     struct Case {
         const char* what;
@@ -1101,7 +1111,14 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
             return o.dx == c.outside.dx && o.dy == c.outside.dy;
         });
         ASSERT_NE(outside, places.end()) << c.what;
-        EXPECT_EQ(outside, places.end() - 1) << c.what << ": by its tick on either side before the frame";
+        // After the frame, only past its tick: an edge at its tick's line.
+        for (auto o = outside + 1; o != places.end(); ++o) {
+            const float lo = c.tick.across ? c.ink.x0 + o->dx : c.ink.y0 + o->dy;
+            const float hi = c.tick.across ? c.ink.x1 + o->dx : c.ink.y1 + o->dy;
+            const float tick = c.tick.across ? c.tick.at.x : c.tick.at.y;
+            EXPECT_TRUE(lo == tick || hi == tick)
+                << c.what << ": by its tick on either side before the frame";
+        }
         bool across = false;
         for (auto o = places.begin(); o != outside; ++o) {
             const float along = c.tick.across ? o->dx : o->dy;
