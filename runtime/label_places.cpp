@@ -248,16 +248,22 @@ std::optional<Offset> frameOffset(const Anchor& a, const UnitBox& ink) {
 
 // Last of all, just past its tick along the axis, its edge at the tick's
 // line (a y scale number's top or bottom at its height, an x one's side at
-// its column), off the axis, then across it: where a point or crossing
+// its column), off the axis, then across it, where its middle stays
+// nearer its own tick than the next grid line: where a point or crossing
 // stands by the tick, the number stepped past it still reads as its own,
 // never as that point's value.
 void pastTick(Places& places, const Anchor& a, float away, float mirror) {
     const UnitBox& ink = places.ink;
     const float tick = a.across ? a.at.x : a.at.y;
     const float lo = a.across ? ink.x0 : ink.y0, hi = a.across ? ink.x1 : ink.y1;
+    // Its middle still nearer its own tick than the next grid line's, by a
+    // unit (a number wider than a step has no such place).
+    auto nearer = [&](float along) { return std::fabs((lo + hi) / 2 + along - tick) < a.step / 2 - 1; };
     // The shorter step first.
     const bool nearerLow = std::fabs(tick - lo) <= std::fabs(tick - hi);
-    const float alongs[] = {nearerLow ? tick - lo : tick - hi, nearerLow ? tick - hi : tick - lo};
+    std::vector<float> alongs;
+    for (const float along : {nearerLow ? tick - lo : tick - hi, nearerLow ? tick - hi : tick - lo})
+        if (nearer(along)) alongs.push_back(along);
     for (const bool across : {false, true})
         for (int off = 0; off <= 24; off += 2)
             for (const float along : alongs) {

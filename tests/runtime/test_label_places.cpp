@@ -173,10 +173,11 @@ TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
 TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
     // "5" under the tick at (500, 300) on the x axis.
     const UnitBox ink{490, 304, 510, 326};
-    const Anchor tick = onPlane(Anchor::tick({500, 300}, true));
+    const Anchor tick = onPlane(Anchor::tick({500, 300}, true, 40));
     const auto places = rt::placesAround(tick, ink);
     // By its tick, then outside the frame, then past its tick (a side at
-    // the tick's column): each its own side of the axis first.
+    // the tick's column, its middle within half a step of it): each its own
+    // side of the axis first.
     const auto frame = std::find_if(places.begin(), places.end(),
                                     [&](const Offset& o) { return rt::outsideFrame(tick, ink, o); });
     ASSERT_NE(frame, places.end());
@@ -186,12 +187,16 @@ TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
             const bool above = ink.y1 + o->dy <= 300;
             EXPECT_FALSE(crossed && !above) << "back under the axis after crossing it";
             crossed = crossed || above;
-            // Nearer its own tick than one 5 steps of 20 away.
-            EXPECT_LT(std::fabs(o->dx), 50);
+            // Nearer its own tick than the next grid line.
+            EXPECT_LT(std::fabs(o->dx), 20);
             EXPECT_TRUE(from == places.begin() || ink.x0 + o->dx == 500 || ink.x1 + o->dx == 500);
         }
         EXPECT_TRUE(crossed) << "no place across the axis as the last resort";
     }
+    // "-10", wider than a step: stepped past its tick, it would stand nearer the next.
+    const UnitBox wide{465, 304, 535, 326};
+    const auto widePlaces = rt::placesAround(tick, wide);
+    EXPECT_TRUE(rt::outsideFrame(tick, wide, widePlaces.back())) << "a wide number stepped past its tick";
 }
 
 TEST(LabelPlaces, TheFirstFreePlaceThatKeepsItsSide) {
