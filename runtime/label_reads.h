@@ -23,8 +23,13 @@ namespace rt {
 // (CanvasRuntime), emptied with the screen; read by the label choice.
 struct ScreenThings {
     using Stroke = std::pair<Point, Point>;
+    // A point drawn, and its radius: a number beside it keeps clear of its
+    // ink, not its middle.
+    struct Dot : Point {
+        float r = 0;
+    };
     std::vector<Stroke> ticks;    // tick strokes drawn
-    std::vector<Point> dots;      // points drawn
+    std::vector<Dot> dots;        // points drawn
     std::vector<Stroke> arrows;   // arrow strokes drawn
     std::vector<Anchor> anchors;  // what the labels laid name (ticks, marks, line ends, arrows...)
     // What lies wholly within a box painted over is gone.

@@ -351,6 +351,27 @@ TEST(LabelPlaces, AScaleNumberMakesWayForABar) {
 
 // A grid line under a label that a slope arrow then drives away: the line is
 // whole again where the label stood, and cut only where it stands now.
+// A dot drawn beside a scale number, not over it (an intercept just under
+// its tick), leaves it reading as the dot's value: it steps to where it
+// reads as its own tick's.
+TEST(LabelPlaces, AScaleNumberStepsAwayFromADotDrawnBesideIt) {
+    Traced screen(20);
+    rt::HeadlessRuntime& r = screen.runtime;
+    std::ostringstream& trace = screen.trace;
+    const Anchor tick = onPlane(Anchor::tick({400, 200}, false, 25));
+    {
+        rt::HaloScope label(r, rt::Placing::yielding, tick);
+        r.symbol("5", 380, 190, 2, 1, rt::Colour::black);
+    }
+    r.disc(rt::Meaning::point, 400, 226, 10, rt::Colour::magenta);
+    const std::string t = trace.str();
+    const auto dot = t.find("circle 400 226");
+    ASSERT_NE(dot, std::string::npos);
+    const auto again = t.find("text ", dot);
+    ASSERT_NE(again, std::string::npos) << "the number drawn again after the dot:\n" << t;
+    EXPECT_NE(t.compare(again, 15, "text 380 190 2"), 0) << "drawn again where it stood:\n" << t;
+}
+
 TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     rt::HeadlessRuntime r({.scale = 2});
     rt::Canvas& c = r.canvas();
