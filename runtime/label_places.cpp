@@ -257,8 +257,15 @@ void pastTick(Places& places, const Anchor& a, float away, float mirror) {
     const float tick = a.across ? a.at.x : a.at.y;
     const float lo = a.across ? ink.x0 : ink.y0, hi = a.across ? ink.x1 : ink.y1;
     // Its middle still nearer its own tick than the next grid line's, by a
-    // unit (a number wider than a step has no such place).
-    auto nearer = [&](float along) { return std::fabs((lo + hi) / 2 + along - tick) < a.step / 2 - 1; };
+    // unit (a number wider than a step has no such place), and inside the
+    // frame: past its edge it reads with the other axis's numbers there.
+    const bool framed = a.plane && a.plane->frameFrom.x != a.plane->frameTo.x;
+    const float from = !framed ? 0 : a.across ? a.plane->frameFrom.x : a.plane->frameFrom.y;
+    const float to = !framed ? 0 : a.across ? a.plane->frameTo.x : a.plane->frameTo.y;
+    auto nearer = [&](float along) {
+        return std::fabs((lo + hi) / 2 + along - tick) < a.step / 2 - 1 &&
+               (!framed || (lo + along >= from && hi + along <= to));
+    };
     // The shorter step first.
     const bool nearerLow = std::fabs(tick - lo) <= std::fabs(tick - hi);
     std::vector<float> alongs;

@@ -1130,6 +1130,10 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
          framed(Anchor::tick({400, 200}, false, 40)),
          {372, 190, 396, 210},
          {200 - 6 - 396, 0}},
+        {"a y scale number at the frame's bottom: past its tick only upwards",
+         framed(Anchor::tick({400, 500}, false, 40)),
+         {372, 490, 396, 510},
+         {200 - 6 - 396, 0}},
     };
     for (const Case& c : cases) {
         const auto places = rt::placesAround(c.tick, c.ink);
@@ -1144,6 +1148,8 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
             const float tick = c.tick.across ? c.tick.at.x : c.tick.at.y;
             EXPECT_TRUE(lo == tick || hi == tick)
                 << c.what << ": by its tick on either side before the frame";
+            EXPECT_TRUE(lo >= (c.tick.across ? 200 : 100) && hi <= (c.tick.across ? 600 : 500))
+                << c.what << ": past the frame's edge";
         }
         bool across = false;
         for (auto o = places.begin(); o != outside; ++o) {
