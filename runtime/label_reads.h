@@ -84,7 +84,8 @@ private:
 
 // Whether a scale number stands beside a dot or two graphs' crossing not
 // its own, and reads as that point's value (a "-5" under a crossing at -4
-// gives its height): their grounds kApart apart at least each way. A point
+// gives its height): their grounds kApart apart at least each way, from a
+// dot's ink (its radius) rather than its middle. A point
 // at the number's own value across its axis (a dot at x = 5 by the x
 // scale's "5") is its own. The origin's "0" keeps to its corners left of
 // the y axis, weighed by readsAsOwn alone; no label of another kind is.
