@@ -545,11 +545,12 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::vector<const Anc
     };
     // Nor does a scale number's minus stay by the point.
     auto byMinus = [&](const Label& y) { return LabelLayer::minusNearDot(partsOf(y.ops), point, y.at); };
-    // And a number the dot leaves reading as its value, or as naming the dot
-    // ("5" just over an intercept at 4), steps where it reads as its own,
-    // staying where no place does better; one that read so before stays.
+    // And a scale number the dot leaves reading as its value ("5" just over
+    // an intercept at 4) steps where it reads as its own, staying where no
+    // place does better; one that read so before stays. The origin's "0"
+    // stays: a lesson lays its own labels round it.
     auto readsAsDots = [&](const Label& l) {
-        return (l.yields() || l.anchor.kind == Anchor::Kind::origin) && labels_.labelStands(l.id) &&
+        return l.yields() && labels_.labelStands(l.id) &&
                std::find(away.begin(), away.end(), &l.anchor) == away.end() &&
                choice_.readsAway(l.anchor, l.ink, l.at);
     };

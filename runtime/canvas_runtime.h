@@ -174,7 +174,7 @@ private:
     // ground cleared.
     void liftLabel(Label& label);
     // Steps the yielding labels a point of that box would meet aside, and
-    // the numbers it leaves reading as naming it; away: those that read as
+    // the scale numbers it leaves reading as naming it; away: those that read as
     // naming another thing before it came (readingAway).
     void makeWayFor(const UnitBox& point, const std::vector<const Anchor*>& away,
                     const std::function<void()>& drawPoint);

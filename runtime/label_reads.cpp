@@ -147,7 +147,8 @@ void ScreenThings::eraseWithin(const UnitBox& box) {
 
 bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                  const GraphLines& graphs) {
-    if (!anchor.plane || anchor.kind != Anchor::Kind::tick) return false;
+    if (!anchor.plane || (anchor.kind != Anchor::Kind::tick && anchor.kind != Anchor::Kind::origin))
+        return false;
     // A crossing's ink, and the least a dot's.
     constexpr float kDotInk = 3, kApart = reading::kApart + 2 * Canvas::kGroundMargin;
     // The crossings asked: a unit past those beside it, for the rounding.
@@ -186,6 +187,7 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
                 namesNothing_ = true;
                 return;
             }
+            byAxis_ = true;
             n.onAxis(*anchor.plane, true);
             n.onAxis(*anchor.plane, false);
             n.dots(false);

@@ -69,7 +69,7 @@ private:
     const ScreenThings& things_;
     const GraphLines& graphs_;
     bool namesNothing_ = false;  // a kind that names nothing, or a number with no plane
-    bool byAxis_ = false;        // a number by an axis, which besidePoint may rule out
+    bool byAxis_ = false;        // a number by an axis or the origin's "0", which besidePoint may rule out
     bool crossings_ = false;     // two graphs' crossings too, asked by their squares
     Stroke own_;
     // What else it could name, its own left out, with each one's extent,
@@ -87,8 +87,9 @@ private:
 // gives its height): their grounds kApart apart at least each way, from a
 // dot's ink (its radius) rather than its middle. A point
 // at the number's own value across its axis (a dot at x = 5 by the x
-// scale's "5") is its own. The origin's "0" keeps to its corners left of
-// the y axis, weighed by readsAsOwn alone; no label of another kind is.
+// scale's "5") is its own. The origin's "0" reads as a dot's beside it too
+// (over the x axis from an intercept's dot, "the dot is the origin"); no
+// label of another kind does.
 bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                  const GraphLines& graphs);
 

@@ -98,6 +98,13 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
          onPlane(Anchor::tick({400, 200}, false)),
          {372, 190, 396, 210},
          false},
+        {"the origin's 0 over the x axis from an intercept's big dot",
+         [](ScreenThings& t, GraphLines&) {
+             t.dots = {{{400, 318}, 8}};
+         },
+         onPlane(Anchor::origin({400, 300})),
+         {404, 276, 420, 296},
+         false},
         {"a point's label over its dot",
          twoDots,
          onPlane(Anchor::point({430, 250}, 4)),
