@@ -144,7 +144,11 @@ void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float 
     const bool byNumbers = point && std::any_of(store_.begin(), store_.end(), [](const auto& l) {
                                return l->yields() || l->anchor.kind == Anchor::Kind::origin;
                            });
-    const auto away = byNumbers ? readingAway() : std::vector<const Anchor*>{};
+    // The scale numbers that read as naming another thing before the dot.
+    std::vector<const Anchor*> away;
+    for (const auto& l : store_)
+        if (byNumbers && l->yields() && choice_.readsAway(l->anchor, l->ink, l->at))
+            away.push_back(&l->anchor);
     if (point) things_.dots.push_back({{x, y}, reach});
     if (byNumbers)
         makeWayFor(box, away, [&] { drawShape(shape); });
