@@ -142,11 +142,17 @@ void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float 
     const bool point = haloDepth_ == 0 && colour != kBackground && m == Meaning::point;
     const ArcShape shape{m, x, y, r, colour, start, end, filled, fillColour, width, role};
     const UnitBox box = around(x, y, x, y, reach);
-    if (point) things_.dots.push_back({x, y});
-    if (point && std::any_of(store_.begin(), store_.end(), [](const auto& l) {
-            return l->yields() || l->anchor.kind == Anchor::Kind::origin;
-        }))
-        makeWayFor(box, [&] { drawShape(shape); });
+    const bool byNumbers = point && std::any_of(store_.begin(), store_.end(), [](const auto& l) {
+                               return l->yields() || l->anchor.kind == Anchor::Kind::origin;
+                           });
+    // The scale numbers that read as naming another thing before the dot.
+    std::vector<const Anchor*> away;
+    for (const auto& l : store_)
+        if (byNumbers && l->yields() && choice_.readsAway(l->anchor, l->ink, l->at))
+            away.push_back(&l->anchor);
+    if (point) things_.dots.push_back({{x, y}, reach});
+    if (byNumbers)
+        makeWayFor(box, away, [&] { drawShape(shape); });
     else if (haloDepth_ == 0 && colour != kBackground && m == Meaning::penDot && role == LineRole::meaning &&
              !store_.empty())
         // A pen dot of a dotted line of meaning (a dimension arc).
@@ -521,7 +527,8 @@ void CanvasRuntime::liftLabel(Label& l) {
 // axis) or the origin's "0": the label is erased, the point drawn, and the
 // label drawn again at the first place around its anchor where it meets
 // neither, so that both read.
-void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>& drawPoint) {
+void CanvasRuntime::makeWayFor(const UnitBox& point, const std::vector<const Anchor*>& away,
+                               const std::function<void()>& drawPoint) {
     // A scale number keeps its ground clear; the origin's "0" steps aside
     // only for a dot over its ink (one at the origin may touch its corner).
     const float m = Canvas::kGroundMargin;
@@ -543,21 +550,39 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::function<void()>
     };
     // Nor does a scale number's minus stay by the point.
     auto byMinus = [&](const Label& y) { return LabelLayer::minusNearDot(partsOf(y.ops), point, y.at); };
-    std::vector<Label*> moving, origins;
+    // And a scale number the dot leaves reading as its value ("5" just over
+    // an intercept at 4) steps where it reads as its own, staying where no
+    // place does better; one that read so before stays. The origin's "0"
+    // stays: a lesson lays its own labels round it.
+    auto readsAsDots = [&](const Label& l) {
+        return l.yields() && labels_.labelStands(l.id) &&
+               std::find(away.begin(), away.end(), &l.anchor) == away.end() &&
+               choice_.readsAway(l.anchor, l.ink, l.at);
+    };
+    std::vector<Label*> moving, origins, misread;
     for (const auto& l : store_)
         if (l->yields() && (meets(l->ink, l->at) || byMinus(*l))) moving.push_back(l.get());
     for (const auto& l : store_)
         if (!l->yields() && l->anchor.kind == Anchor::Kind::origin && covers(l->ink, l->at) &&
             labels_.labelStands(l->id))
             origins.push_back(l.get());
+    for (const auto& l : store_)
+        if (std::find(moving.begin(), moving.end(), l.get()) == moving.end() &&
+            std::find(origins.begin(), origins.end(), l.get()) == origins.end() && readsAsDots(*l))
+            misread.push_back(l.get());
     for (Label* y : moving) liftLabel(*y);
     for (Label* p : origins) liftLabel(*p);
+    for (Label* p : misread) liftLabel(*p);
     drawPoint();
     for (Label* y : moving) {
         placeAgain(*y);
         store_.toBack(y);
     }
     for (Label* p : origins) placeAgain(*p);
+    for (Label* p : misread) {
+        placeAgain(*p, true);
+        if (p->yields()) store_.toBack(p);
+    }
 }
 
 // A row of working written after a label, too near it to read apart (a

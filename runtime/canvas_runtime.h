@@ -173,8 +173,11 @@ private:
     // Erases a label that is to stand elsewhere, and gives back the lines its
     // ground cleared.
     void liftLabel(Label& label);
-    // Steps the yielding labels a point of that box would meet aside.
-    void makeWayFor(const UnitBox& point, const std::function<void()>& drawPoint);
+    // Steps the yielding labels a point of that box would meet aside, and
+    // the scale numbers it leaves reading as naming it; away: those that read as
+    // naming another thing before it came.
+    void makeWayFor(const UnitBox& point, const std::vector<const Anchor*>& away,
+                    const std::function<void()>& drawPoint);
     // Steps the labels a text written after them would stand too near
     // aside: the text stays where the lesson writes it.
     void makeWayForText(const UnitBox& ink, const std::function<void()>& drawText);

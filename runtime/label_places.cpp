@@ -246,11 +246,48 @@ std::optional<Offset> frameOffset(const Anchor& a, const UnitBox& ink) {
     return Offset{a.plane->frameFrom.x - kOutside - ink.x1, 0};
 }
 
+// Last of all, just past its tick along the axis, its edge at the tick's
+// line (a y scale number's top or bottom at its height, an x one's side at
+// its column), off the axis, then across it, where its middle stays
+// nearer its own tick than the next grid line: where a point or crossing
+// stands by the tick, the number stepped past it still reads as its own,
+// never as that point's value.
+void pastTick(Places& places, const Anchor& a, float away, float mirror) {
+    const UnitBox& ink = places.ink;
+    const float tick = a.across ? a.at.x : a.at.y;
+    const float lo = a.across ? ink.x0 : ink.y0, hi = a.across ? ink.x1 : ink.y1;
+    // Its middle still nearer its own tick than the next grid line's, by a
+    // unit (a number wider than a step has no such place), and inside the
+    // frame: past its edge it reads with the other axis's numbers there.
+    const bool framed = a.plane && a.plane->frameFrom.x != a.plane->frameTo.x;
+    const float from = !framed ? 0 : a.across ? a.plane->frameFrom.x : a.plane->frameFrom.y;
+    const float to = !framed ? 0 : a.across ? a.plane->frameTo.x : a.plane->frameTo.y;
+    auto nearer = [&](float along) {
+        return std::fabs((lo + hi) / 2 + along - tick) < a.step / 2 - 1 &&
+               (!framed || (lo + along >= from && hi + along <= to));
+    };
+    // The shorter step first.
+    const bool nearerLow = std::fabs(tick - lo) <= std::fabs(tick - hi);
+    std::vector<float> alongs;
+    for (const float along : {nearerLow ? tick - lo : tick - hi, nearerLow ? tick - hi : tick - lo})
+        if (nearer(along)) alongs.push_back(along);
+    for (const bool across : {false, true})
+        for (int off = 0; off <= 24; off += 2)
+            for (const float along : alongs) {
+                const float step = away * static_cast<float>(off), out = across ? mirror - step : step;
+                if (a.across)
+                    places.offset(along, out);
+                else
+                    places.offset(out, along);
+            }
+}
+
 // Under (or beside) its tick, a little along the axis or off it, nearest
 // first; where those are taken, the same across the axis, a y scale
-// number's minus kept off the axis; last, just outside the frame in its own
+// number's minus kept off the axis; then just outside the frame in its own
 // row, where it reads with the other axis's numbers by the frame's corner
-// unless none stands there (label_choice.h's readsAsOne).
+// unless none stands there (label_choice.h's readsAsOne); last, past its
+// tick (pastTick).
 void byTick(Places& places, const Anchor& a) {
     const UnitBox& ink = places.ink;
     const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
@@ -283,6 +320,7 @@ void byTick(Places& places, const Anchor& a) {
         if (st.off != 0 || st.along != 0) put(st.along, away * st.off);
     for (const Step& st : steps) put(st.along, mirror - away * st.off);
     if (const auto o = frameOffset(a, ink)) places.offset(o->dx, o->dy);
+    pastTick(places, a, away, mirror);
 }
 
 // Below-left of the origin; where that is taken (a graph or an arrow

@@ -184,18 +184,24 @@ void ScreenThings::eraseWithin(const UnitBox& box) {
 
 bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                  const GraphLines& graphs) {
-    if (!anchor.plane || anchor.kind != Anchor::Kind::tick) return false;
-    constexpr float kDotInk = 3, kApart = reading::kApart + 2 * Canvas::kGroundMargin + kDotInk;
+    if (!anchor.plane || (anchor.kind != Anchor::Kind::tick && anchor.kind != Anchor::Kind::origin))
+        return false;
+    // A crossing's ink, and the least a dot's.
+    constexpr float kDotInk = 3, kApart = reading::kApart + 2 * Canvas::kGroundMargin;
     // The crossings asked: a unit past those beside it, for the rounding.
-    constexpr float kNear = kApart + 1;
-    auto beside = [&](Point p) {
-        if (std::max({ink.x0 - p.x, p.x - ink.x1, ink.y0 - p.y, p.y - ink.y1}) >= kApart) return false;
+    constexpr float kNear = kApart + kDotInk + 1;
+    auto beside = [&](Point p, float r) {
+        if (std::max({ink.x0 - p.x, p.x - ink.x1, ink.y0 - p.y, p.y - ink.y1}) >=
+            kApart + std::max(kDotInk, r))
+            return false;
         if (std::hypot(p.x - anchor.at.x, p.y - anchor.at.y) <= kOn) return false;
         return anchor.kind != Anchor::Kind::tick ||
                std::fabs(anchor.across ? p.x - anchor.at.x : p.y - anchor.at.y) > kOn;
     };
-    return std::any_of(things.dots.begin(), things.dots.end(), beside) ||
-           graphs.anyCrossingIn({ink.x0 - kNear, ink.y0 - kNear, ink.x1 + kNear, ink.y1 + kNear}, beside);
+    return std::any_of(things.dots.begin(), things.dots.end(),
+                       [&](const ScreenThings::Dot& d) { return beside(d, d.r); }) ||
+           graphs.anyCrossingIn({ink.x0 - kNear, ink.y0 - kNear, ink.x1 + kNear, ink.y1 + kNear},
+                                [&](Point c) { return beside(c, kDotInk); });
 }
 
 Readings::Readings(const Anchor& anchor, const ScreenThings& things, const GraphLines& graphs)
@@ -218,6 +224,7 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
                 namesNothing_ = true;
                 return;
             }
+            byAxis_ = true;
             n.onAxis(*anchor.plane, true);
             n.onAxis(*anchor.plane, false);
             n.dots(false);

@@ -23,8 +23,13 @@ namespace rt {
 // (CanvasRuntime), emptied with the screen; read by the label choice.
 struct ScreenThings {
     using Stroke = std::pair<Point, Point>;
+    // A point drawn, and its radius: a number beside it keeps clear of its
+    // ink, not its middle.
+    struct Dot : Point {
+        float r = 0;
+    };
     std::vector<Stroke> ticks;    // tick strokes drawn
-    std::vector<Point> dots;      // points drawn
+    std::vector<Dot> dots;        // points drawn
     std::vector<Stroke> arrows;   // arrow strokes drawn
     std::vector<Stroke> axes;     // axis strokes drawn: a name by an axis's end reads as the axis's
     std::vector<Anchor> anchors;  // what the labels laid name (ticks, marks, line ends, arrows...)
@@ -66,7 +71,7 @@ private:
     const ScreenThings& things_;
     const GraphLines& graphs_;
     bool namesNothing_ = false;  // a kind that names nothing, or a number with no plane
-    bool byAxis_ = false;        // a number by an axis, which besidePoint may rule out
+    bool byAxis_ = false;        // a number by an axis or the origin's "0", which besidePoint may rule out
     bool crossings_ = false;     // two graphs' crossings too, asked by their squares
     bool lineName_ = false;      // a line's name by its end, which reads from its middle
     Stroke own_;
@@ -82,10 +87,12 @@ private:
 
 // Whether a scale number stands beside a dot or two graphs' crossing not
 // its own, and reads as that point's value (a "-5" under a crossing at -4
-// gives its height): their grounds kApart apart at least each way. A point
+// gives its height): their grounds kApart apart at least each way, from a
+// dot's ink (its radius) rather than its middle. A point
 // at the number's own value across its axis (a dot at x = 5 by the x
-// scale's "5") is its own. The origin's "0" keeps to its corners left of
-// the y axis, weighed by readsAsOwn alone; no label of another kind is.
+// scale's "5") is its own. The origin's "0" reads as a dot's beside it too
+// (over the x axis from an intercept's dot, "the dot is the origin"); no
+// label of another kind does.
 bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                  const GraphLines& graphs);
 

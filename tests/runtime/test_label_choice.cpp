@@ -250,4 +250,31 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
     }
 }
 
+// A y scale number whose tick stands just under two graphs' crossing and
+// a graph's crossing with its axis: by its tick, on either side, it reads
+// as their height; stepped past its tick, its top at the tick's height, it
+// reads as its own.
+TEST(LabelChoice, AScaleNumberUnderACrossingStepsPastItsTick) {
+    rt::Canvas canvas(2);
+    rt::LabelLayer labels(canvas);
+    rt::GraphLines graphs;
+    // y = (11x - 10) / 8 and y = (-x - 34) / 8, a step 25 units, crossing at (-2, -4).
+    graphs.addStraight({770.9f, 550}, {1134.5f, 50}, 3);
+    graphs.addStraight({680, 375}, {1180, 437.5f}, 3);
+    testing_support::hear(canvas, labels);
+    const rt::ScreenThings things;
+    const rt::LabelChoice choice(labels, graphs, nullptr, &things);
+    const Anchor tick = Anchor::tick({930, 425}, false, 25)
+                            .on({.origin = {930, 300}, .frameFrom = {680, 50}, .frameTo = {1180, 550}});
+    const UnitBox ink{880.5f, 410.5f, 924.5f, 430.5f};  // "-5" left of the axis
+    auto fit = [&](Offset o) {
+        const UnitBox at{ink.x0 + o.dx, ink.y0 + o.dy, ink.x1 + o.dx, ink.y1 + o.dy};
+        return rt::readsAsOwn(tick, at, things, graphs) && !rt::besidePoint(tick, at, things, graphs);
+    };
+    ASSERT_FALSE(fit({})) << "the case shows no fault";
+    const Offset o = choice.place(tick, ink, {}, false);
+    EXPECT_TRUE(fit(o)) << o.dx << "," << o.dy;
+    EXPECT_EQ(ink.y0 + o.dy, 425) << "its top at its tick's height";
+}
+
 }  // namespace

@@ -173,16 +173,30 @@ TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
 TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
     // "5" under the tick at (500, 300) on the x axis.
     const UnitBox ink{490, 304, 510, 326};
-    const auto places = rt::placesAround(onPlane(Anchor::tick({500, 300}, true)), ink);
-    bool crossed = false;
-    for (const Offset& o : places) {
-        const bool above = ink.y1 + o.dy <= 300;
-        EXPECT_FALSE(crossed && !above) << "back under the axis after crossing it";
-        crossed = crossed || above;
-        // Nearer its own tick than one 5 steps of 20 away.
-        EXPECT_LT(std::fabs(o.dx), 50);
+    const Anchor tick = onPlane(Anchor::tick({500, 300}, true, 40));
+    const auto places = rt::placesAround(tick, ink);
+    // By its tick, then outside the frame, then past its tick (a side at
+    // the tick's column, its middle within half a step of it): each its own
+    // side of the axis first.
+    const auto frame = std::find_if(places.begin(), places.end(),
+                                    [&](const Offset& o) { return rt::outsideFrame(tick, ink, o); });
+    ASSERT_NE(frame, places.end());
+    for (const auto& [from, to] : {std::pair{places.begin(), frame}, std::pair{frame + 1, places.end()}}) {
+        bool crossed = false;
+        for (auto o = from; o != to; ++o) {
+            const bool above = ink.y1 + o->dy <= 300;
+            EXPECT_FALSE(crossed && !above) << "back under the axis after crossing it";
+            crossed = crossed || above;
+            // Nearer its own tick than the next grid line.
+            EXPECT_LT(std::fabs(o->dx), 20);
+            EXPECT_TRUE(from == places.begin() || ink.x0 + o->dx == 500 || ink.x1 + o->dx == 500);
+        }
+        EXPECT_TRUE(crossed) << "no place across the axis as the last resort";
     }
-    EXPECT_TRUE(crossed) << "no place across the axis as the last resort";
+    // "-10", wider than a step: stepped past its tick, it would stand nearer the next.
+    const UnitBox wide{465, 304, 535, 326};
+    const auto widePlaces = rt::placesAround(tick, wide);
+    EXPECT_TRUE(rt::outsideFrame(tick, wide, widePlaces.back())) << "a wide number stepped past its tick";
 }
 
 TEST(LabelPlaces, TheFirstFreePlaceThatKeepsItsSide) {
@@ -337,6 +351,27 @@ TEST(LabelPlaces, AScaleNumberMakesWayForABar) {
 
 // A grid line under a label that a slope arrow then drives away: the line is
 // whole again where the label stood, and cut only where it stands now.
+// A dot drawn beside a scale number, not over it (an intercept just under
+// its tick), leaves it reading as the dot's value: it steps to where it
+// reads as its own tick's.
+TEST(LabelPlaces, AScaleNumberStepsAwayFromADotDrawnBesideIt) {
+    Traced screen(20);
+    rt::HeadlessRuntime& r = screen.runtime;
+    std::ostringstream& trace = screen.trace;
+    const Anchor tick = onPlane(Anchor::tick({400, 200}, false, 25));
+    {
+        rt::HaloScope label(r, rt::Placing::yielding, tick);
+        r.symbol("5", 380, 190, 2, 1, rt::Colour::black);
+    }
+    r.disc(rt::Meaning::point, 400, 226, 10, rt::Colour::magenta);
+    const std::string t = trace.str();
+    const auto dot = t.find("circle 400 226");
+    ASSERT_NE(dot, std::string::npos);
+    const auto again = t.find("text ", dot);
+    ASSERT_NE(again, std::string::npos) << "the number drawn again after the dot:\n" << t;
+    EXPECT_NE(t.compare(again, 15, "text 380 190 2"), 0) << "drawn again where it stood:\n" << t;
+}
+
 TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     rt::HeadlessRuntime r({.scale = 2});
     rt::Canvas& c = r.canvas();
@@ -1070,7 +1105,8 @@ TEST(LabelPlaces, ABarFromAPointLeavesItAPoint) {
 // A scale number slides along its axis less than half a grid step; crowded
 // on its side, it goes across its axis by its tick before just outside the
 // plane's frame in its own row: out there it reads with the other axis's
-// numbers by the frame's corner as one scale.
+// numbers by the frame's corner as one scale. Only then does it step past
+// its tick.
 TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
     struct Case {
         const char* what;
@@ -1094,6 +1130,10 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
          framed(Anchor::tick({400, 200}, false, 40)),
          {372, 190, 396, 210},
          {200 - 6 - 396, 0}},
+        {"a y scale number at the frame's bottom: past its tick only upwards",
+         framed(Anchor::tick({400, 500}, false, 40)),
+         {372, 490, 396, 510},
+         {200 - 6 - 396, 0}},
     };
     for (const Case& c : cases) {
         const auto places = rt::placesAround(c.tick, c.ink);
@@ -1101,7 +1141,16 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
             return o.dx == c.outside.dx && o.dy == c.outside.dy;
         });
         ASSERT_NE(outside, places.end()) << c.what;
-        EXPECT_EQ(outside, places.end() - 1) << c.what << ": by its tick on either side before the frame";
+        // After the frame, only past its tick: an edge at its tick's line.
+        for (auto o = outside + 1; o != places.end(); ++o) {
+            const float lo = c.tick.across ? c.ink.x0 + o->dx : c.ink.y0 + o->dy;
+            const float hi = c.tick.across ? c.ink.x1 + o->dx : c.ink.y1 + o->dy;
+            const float tick = c.tick.across ? c.tick.at.x : c.tick.at.y;
+            EXPECT_TRUE(lo == tick || hi == tick)
+                << c.what << ": by its tick on either side before the frame";
+            EXPECT_TRUE(lo >= (c.tick.across ? 200 : 100) && hi <= (c.tick.across ? 600 : 500))
+                << c.what << ": past the frame's edge";
+        }
         bool across = false;
         for (auto o = places.begin(); o != outside; ++o) {
             const float along = c.tick.across ? o->dx : o->dy;

@@ -42,6 +42,8 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
         g.addStraight({200, 400}, {300, 150}, 3);
         g.addStraight({200, 450}, {300, 200}, 3);
     };
+    // An intercept's dot of radius 10 on the y axis at y = 231.
+    auto bigDot = [](ScreenThings& t, GraphLines&) { t.dots = {{{400, 231}, 10}}; };
     auto twoArrows = [](ScreenThings& t, GraphLines&) {
         t.arrows = {{{300, 200}, {340, 200}}, {{300, 240}, {340, 240}}};
     };
@@ -97,6 +99,23 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
          crossing,
          onPlane(Anchor::origin({400, 300})),
          {482, 304, 498, 324},
+         false},
+        {"a y scale number clear of a big dot's ink",
+         bigDot,
+         onPlane(Anchor::tick({400, 200}, false)),
+         {372, 180, 396, 200},
+         true},
+        {"a y scale number by a big dot's ink, clear of its middle",
+         bigDot,
+         onPlane(Anchor::tick({400, 200}, false)),
+         {372, 190, 396, 210},
+         false},
+        {"the origin's 0 over the x axis from an intercept's big dot",
+         [](ScreenThings& t, GraphLines&) {
+             t.dots = {{{400, 318}, 8}};
+         },
+         onPlane(Anchor::origin({400, 300})),
+         {404, 276, 420, 296},
          false},
         {"a point's label over its dot",
          twoDots,
