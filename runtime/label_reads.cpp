@@ -252,6 +252,9 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
             namesNothing_ = true;
             return;
     }
+    // Only an arrow meets another at its ends; about a point, what meets it
+    // is its own.
+    ownArrow_ = !near(own_.first, own_.second);
     for (const Stroke& s : n.all()) {
         if (isOwn(own_, s)) continue;
         const UnitBox box{std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
@@ -290,7 +293,8 @@ bool Readings::asOwn(const UnitBox& ink, float margin) const {
         // Another arrow meeting its own at an end is no nearer where only
         // that shared end is: a label by the foot of a staircase's rise is
         // the rise's, though the run ends there.
-        if (const auto end = meets(own_, s); end && other + kOn / 2 >= gap(from, at(*end))) return false;
+        if (ownArrow_)
+            if (const auto end = meets(own_, s); end && other + kOn / 2 >= gap(from, at(*end))) return false;
         return other <= mine || other < reach;
     };
     for (auto o = first; o != last; ++o) {

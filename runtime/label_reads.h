@@ -74,6 +74,7 @@ private:
     bool byAxis_ = false;        // a number by an axis or the origin's "0", which besidePoint may rule out
     bool crossings_ = false;     // two graphs' crossings too, asked by their squares
     bool lineName_ = false;      // a line's name by its end, which reads from its middle
+    bool ownArrow_ = false;      // its own is an arrow, not a point
     Stroke own_;
     // What else it could name, its own left out, with each one's extent,
     // by the extent's left edge: a place asks only those within its reach.
