@@ -50,7 +50,16 @@ struct CanvasNews {
     // picture with the colour (opaque) the line gave it, in the order
     // taken, with the number of the label whose ground took it.
     std::vector<std::pair<int, LineLayer::Taken>> taken;
-    bool empty() const { return events.empty() && taken.empty(); }
+    // A label's ground laid or gone (an erase or a fill covered it), with
+    // the number of the label it is of, in the order they came and went; a
+    // clear takes every ground (label 0).
+    struct Ground {
+        int label = 0;
+        PixelRect box;
+        bool laid = false;
+    };
+    std::vector<Ground> grounds;
+    bool empty() const { return events.empty() && taken.empty() && grounds.empty(); }
 };
 
 // A shape as a value in the canvas's terms (palette numbers): what a label
@@ -189,12 +198,14 @@ public:
     void clearNews() {
         news_.events.clear();
         news_.taken.clear();
+        news_.grounds.clear();
     }
-    // The grounds of a label taken off to stand elsewhere go, and then the
-    // line pixels it took (by their index in the picture, with their colour)
-    // come back where no other label's ground stands.
-    void dropGrounds(int label);
-    void giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels);
+    // The grounds (label's, as the news said they were laid) of a label taken
+    // off to stand elsewhere go, and then the line pixels it took (by their
+    // index in the picture, with their colour) come back where no other
+    // label's ground stands.
+    void giveBack(int label, std::span<const PixelRect> grounds,
+                  std::span<const std::pair<std::size_t, std::uint32_t>> pixels);
     // What lay under a label's ink (by index, with its colour) comes back
     // where the erase that took the label off left the page and no line.
     void putBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels);

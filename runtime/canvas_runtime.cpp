@@ -312,7 +312,7 @@ std::ostream* CanvasRuntime::traceOp() { return trace_; }
 void CanvasRuntime::heardCanvas() {
     const CanvasNews& news = canvas_.news();
     labels_.hear(news.events);
-    store_.took(news.taken);
+    store_.hear(news);
     canvas_.clearNews();
 }
 
@@ -443,7 +443,7 @@ int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* 
         // a label erased with its screen (a random problem redrawn in place)
         // is never lifted.
         for (const auto& l : store_)
-            if ((!l->taken.empty() || !l->beneath.empty()) && labels_.leftNoTrace(l->id))
+            if ((!l->taken.empty() || !l->beneath.empty()) && labels_.leftNoTrace(*l))
                 l->taken.clear(), l->beneath.clear();
         // What its grounds took goes to it.
         if (kept) kept->id = id, kept->beneath = std::move(beneath);
@@ -460,9 +460,7 @@ int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* 
 
 void CanvasRuntime::liftLabel(Label& l) {
     for (const LabelOp& op : l.ops) drawShape(movedShape(op.shape, l.at.dx, l.at.dy, kBackground));
-    labels_.liftLabel(l.id, l.taken, l.beneath);
-    l.taken.clear();
-    l.beneath.clear();
+    labels_.liftLabel(l);
 }
 
 // A point drawn over a yielding label (a scale number under a point on the

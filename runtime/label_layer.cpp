@@ -109,19 +109,15 @@ void LabelLayer::signStroke(float x1, float y1, float x2, float /*y2*/, int widt
     out.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
 }
 
-void LabelLayer::liftLabel(int label, const Pixels& taken, const Pixels& beneath) {
-    canvas_.dropGrounds(label);
-    forgetIf([&](const Mark& m) { return m.label == label; });
+void LabelLayer::liftLabel(Label& label) {
+    canvas_.giveBack(label.id, label.grounds, label.taken);
+    forgetIf([&](const Mark& m) { return m.label == label.id; });
     ownDot_ = -1;
-    if (!taken.empty()) canvas_.giveBack(taken);
     // After the lines: under the label's strokes a line comes back first.
-    if (!beneath.empty()) canvas_.putBack(beneath);
-}
-
-bool LabelLayer::leftNoTrace(int label) const {
-    const std::vector<Ground>& grounds = canvas_.lineLayer().grounds();
-    return std::none_of(grounds.begin(), grounds.end(), [&](const Ground& g) { return g.label == label; }) &&
-           !standing_.contains(label);
+    if (!label.beneath.empty()) canvas_.putBack(label.beneath);
+    label.grounds.clear();
+    label.taken.clear();
+    label.beneath.clear();
 }
 
 bool LabelLayer::labelStands(int label) const { return label > 0 && standing_.contains(label); }

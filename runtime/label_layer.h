@@ -19,6 +19,7 @@
 
 #include "runtime/boxes.h"
 #include "runtime/canvas.h"
+#include "runtime/label_store.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -87,7 +88,9 @@ public:
     bool labelStands(int label) const;
     // Whether nothing of a label is left on the screen, its ground or its
     // mark: what it took is no longer to be given back.
-    bool leftNoTrace(int label) const;
+    bool leftNoTrace(const Label& label) const {
+        return label.grounds.empty() && !standing_.contains(label.id);
+    }
     // What the canvas's drawing meant, in the order it drew.
     void hear(std::span<const CanvasNews::Event> events);
 
@@ -109,8 +112,9 @@ public:
     // A label taken off to stand elsewhere (its ink already erased): its
     // grounds go, and the lines they cleared or stopped (taken) are drawn
     // again where no other label's ground stands, and what lay under its
-    // ink (beneath) where the erase left the page, so no hole is left behind.
-    void liftLabel(int label, const Pixels& taken, const Pixels& beneath);
+    // ink (beneath) where the erase left the page, so no hole is left
+    // behind. The record keeps none of the three after.
+    void liftLabel(Label& label);
     // A place labels keep clear of, as of a text or point drawn later.
     void keepClear(const UnitBox& box) { marks_.push_back({box, false, true}); }
     // A line of meaning to come, as its pen's box: labels stand off it.

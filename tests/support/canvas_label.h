@@ -9,18 +9,16 @@
 
 #include "runtime/canvas.h"
 #include "runtime/label_layer.h"
+#include "runtime/label_store.h"
 
 namespace testing_support {
 
-// The canvas's news since it was last heard: its events told to labels, the
-// line pixels the grounds of label took added to taken (those of others
-// dropped).
-inline void hear(rt::Canvas& canvas, rt::LabelLayer& labels, int label = 0,
-                 rt::LabelLayer::Pixels* taken = nullptr) {
+// The canvas's news since it was last heard: its events told to labels, and
+// the grounds laid and dropped and the line pixels they took to the records
+// of store (those of other labels dropped).
+inline void hear(rt::Canvas& canvas, rt::LabelLayer& labels, rt::LabelStore* store = nullptr) {
     labels.hear(canvas.news().events);
-    if (taken)
-        for (const auto& [id, pixel] : canvas.news().taken)
-            if (id == label) taken->push_back(pixel);
+    if (store) store->hear(canvas.news());
     canvas.clearNews();
 }
 
