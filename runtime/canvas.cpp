@@ -1562,12 +1562,27 @@ Canvas::Laid Canvas::drawLabel(std::span<const CanvasShape> shapes, const Ground
         clearLines({static_cast<int>(p.x0 - m), static_cast<int>(p.y0 - m), static_cast<int>(p.x1 + m),
                     static_cast<int>(p.y1 + m)},
                    ask.label, true);
-        for (const PixelRect& box : ask.around) clearLines(box, ask.label);
+        for (const Around& around : ask.around) clearAround(around, ask.label);
     }
     beginLabel();
     for (const CanvasShape& shape : shapes) draw(shape);
     endLabel();
     return laid;
+}
+
+void Canvas::clearAround(const Around& around, int label) {
+    const auto* text = std::get_if<TextShape>(&around.part);
+    const UnitBox part = text ? textInk(text->text, text->x, text->y, text->h, text->v, text->font)
+                              : std::get<UnitBox>(around.part);
+    if (part.empty()) return;
+    const int k = scale_;
+    for (const Margin& m : around.margins) {
+        const float x0 = part.x0 - m.left, y0 = part.y0 - m.top,
+                    x1 = (m.fromLeft ? part.x0 : part.x1) + m.right, y1 = part.y1 + m.bottom;
+        clearLines({static_cast<int>(std::floor(x0 * k)), static_cast<int>(std::floor(y0 * k)),
+                    static_cast<int>(std::ceil(x1 * k)), static_cast<int>(std::ceil(y1 * k))},
+                   label);
+    }
 }
 
 std::vector<std::pair<std::size_t, std::uint32_t>> Canvas::beneath(const UnitBox& ink) {

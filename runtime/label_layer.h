@@ -96,19 +96,14 @@ public:
 
     // Lays a label, its shapes where it stands, and has the canvas draw it:
     // its ground clears the lines that give way within its ink widened by
-    // Canvas::kGroundMargin and around each of its minuses (as their ink),
-    // which stand alone; its ink is a mark, a text to the labels placed
-    // after it. With beneath, what lay under its ink other than the page,
-    // its lines cleared. Answers its number (from 1), which its grounds go
-    // by; 0 when its ink sets no pixel, which lays nothing.
+    // Canvas::kGroundMargin and around each of its minuses (a text's minus
+    // characters as their ink, a segment declared a sign stroke), which
+    // stand alone; its ink is a mark, a text to the labels placed after it.
+    // With beneath, what lay under its ink other than the page, its lines
+    // cleared. Answers its number (from 1), which its grounds go by; 0 when
+    // its ink sets no pixel, which lays nothing.
     using Pixels = std::vector<std::pair<std::size_t, std::uint32_t>>;
-    int lay(std::span<const CanvasShape> shapes, std::span<const UnitBox> minuses, Pixels* beneath = nullptr);
-    // The minuses a label's text draws, as their ink, added to out.
-    static void textMinuses(Canvas& canvas, std::string_view text, float x, float y, int h, int v,
-                            const TextStyle& font, std::vector<UnitBox>& out);
-    // A segment of a label declared a sign stroke (a minus, a plus's bar),
-    // as its ink, added to out.
-    static void signStroke(float x1, float y1, float x2, float y2, int width, std::vector<UnitBox>& out);
+    int lay(std::span<const CanvasShape> shapes, Pixels* beneath = nullptr);
     // A label taken off to stand elsewhere (its ink already erased): its
     // grounds go, and the lines they cleared or stopped (taken) are drawn
     // again where no other label's ground stands, and what lay under its

@@ -125,9 +125,7 @@ TEST(LabelLayer, ALabelsRecordHoldsItsGroundsUntilTheyGo) {
     rt::LabelStore store;
     rt::Label& minus = store.add({});
     rt::Label& seven = store.add({});
-    std::vector<UnitBox> minuses;
-    LabelLayer::textMinuses(canvas, "-3", 100, 100, 3, 3, kDigits, minuses);
-    minus.id = drawLabel(labels, canvas, {rt::TextShape{"-3", 100, 100, 3, 3, 0, kDigits}}, minuses);
+    minus.id = drawLabel(labels, canvas, {rt::TextShape{"-3", 100, 100, 3, 3, 0, kDigits}});
     hear(canvas, labels, &store);
     seven.id = drawLabel(labels, canvas, {rt::TextShape{"7", 300, 100, 3, 3, 0, kDigits}});
     hear(canvas, labels, &store);
@@ -159,8 +157,7 @@ TEST(LabelLayer, ALiftedLabelGivesItsLineBack) {
     EXPECT_GT(labels.cutBy(ink, {}).area, 0.0f);
     rt::LabelStore store;
     rt::Label& label = store.add({});
-    label.id =
-        drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, {}, &label.beneath);
+    label.id = drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, &label.beneath);
     hear(canvas, labels, &store);
     EXPECT_FALSE(label.grounds.empty()) << "its ground in its record";
     EXPECT_EQ(beside(), rt::LineState::clearedGivesWay) << "cleared under its ground";
@@ -202,7 +199,7 @@ TEST(LabelLayer, ALiftedLabelGivesBackWhatLayUnderItsInk) {
         rt::LabelStore store;
         rt::Label& label = store.add({});
         label.id =
-            drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, {}, &label.beneath);
+            drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, &label.beneath);
         hear(canvas, labels, &store);
         ASSERT_NE(canvas.view(), before) << k.what;
         canvas.symbol("8", 205, 100, 3, 3, kPage, kDigits);
@@ -237,8 +234,7 @@ TEST(LabelLayer, TheCanvasSaysWhereItsPictureMayDifferFromThePage) {
     canvas.symbol("7", 600, 120, 3, 3, 0, kDigits);
     rt::LabelStore store;
     rt::Label& label = store.add({});
-    label.id =
-        drawLabel(labels, canvas, {rt::TextShape{"8", 240, 240, 3, 3, 0, kDigits}}, {}, &label.beneath);
+    label.id = drawLabel(labels, canvas, {rt::TextShape{"8", 240, 240, 3, 3, 0, kDigits}}, &label.beneath);
     hear(canvas, labels, &store);
     canvas.symbol("8", 240, 240, 3, 3, kPage, kDigits);
     hear(canvas, labels);
