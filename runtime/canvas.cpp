@@ -111,6 +111,7 @@ void Canvas::clear() {
     lines_.clear();
     caches_.groundsChanged();
     news_.events.push_back({CanvasNews::Kind::cleared});
+    news_.grounds.push_back({});
     damagePixels(cleared.x0, cleared.y0, cleared.x1, cleared.y1, false);
 }
 
@@ -470,8 +471,11 @@ void Canvas::uncover(double x0, double y0, double x1, double y1) {
     const double k = scale_;
     auto covered = [&](double cx, double cy) { return cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1; };
     caches_.groundsChanged();
-    lines_.dropGrounds(
-        [&](const Ground& g) { return covered((g.x0 + g.x1) / (2 * k), (g.y0 + g.y1) / (2 * k)); });
+    lines_.dropGrounds([&](const Ground& g) {
+        if (!covered((g.x0 + g.x1) / (2 * k), (g.y0 + g.y1) / (2 * k))) return false;
+        if (g.label > 0) news_.grounds.push_back({g.label, g, false});
+        return true;
+    });
     news_.events.push_back({CanvasNews::Kind::covered, {}, false, false, {x0, y0, x1, y1}});
 }
 
@@ -483,13 +487,14 @@ void Canvas::addMark(const UnitBox& box, bool text, bool dot) {
         news_.events.push_back({CanvasNews::Kind::marked, box, text, dot});
 }
 
-void Canvas::dropGrounds(int label) {
+void Canvas::giveBack(int label, std::span<const PixelRect> grounds,
+                      std::span<const std::pair<std::size_t, std::uint32_t>> pixels) {
     caches_.pictureChanged();
     caches_.groundsChanged();
-    lines_.dropGrounds([&](const Ground& g) { return g.label == label; });
-}
-
-void Canvas::giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels) {
+    lines_.dropGrounds([&](const Ground& g) {
+        return g.label == label && std::find(grounds.begin(), grounds.end(), g) != grounds.end();
+    });
+    if (pixels.empty()) return;
     cairo_surface_flush(surface_);
     lines_.flush();
     lines_.flushUnder();
@@ -1557,12 +1562,27 @@ Canvas::Laid Canvas::drawLabel(std::span<const CanvasShape> shapes, const Ground
         clearLines({static_cast<int>(p.x0 - m), static_cast<int>(p.y0 - m), static_cast<int>(p.x1 + m),
                     static_cast<int>(p.y1 + m)},
                    ask.label, true);
-        for (const PixelRect& box : ask.around) clearLines(box, ask.label);
+        for (const Around& around : ask.around) clearAround(around, ask.label);
     }
     beginLabel();
     for (const CanvasShape& shape : shapes) draw(shape);
     endLabel();
     return laid;
+}
+
+void Canvas::clearAround(const Around& around, int label) {
+    const auto* text = std::get_if<TextShape>(&around.part);
+    const UnitBox part = text ? textInk(text->text, text->x, text->y, text->h, text->v, text->font)
+                              : std::get<UnitBox>(around.part);
+    if (part.empty()) return;
+    const int k = scale_;
+    for (const Margin& m : around.margins) {
+        const float x0 = part.x0 - m.left, y0 = part.y0 - m.top,
+                    x1 = (m.fromLeft ? part.x0 : part.x1) + m.right, y1 = part.y1 + m.bottom;
+        clearLines({static_cast<int>(std::floor(x0 * k)), static_cast<int>(std::floor(y0 * k)),
+                    static_cast<int>(std::ceil(x1 * k)), static_cast<int>(std::ceil(y1 * k))},
+                   label);
+    }
 }
 
 std::vector<std::pair<std::size_t, std::uint32_t>> Canvas::beneath(const UnitBox& ink) {
@@ -1652,6 +1672,7 @@ void Canvas::clearLines(PixelRect box, int label, bool skimKeeps) {
     caches_.pictureChanged();
     const auto [ground, trimmed] = lines_.layGround(picture(), box, label, skimKeeps);
     if (ground.empty()) return;
+    if (label > 0) news_.grounds.push_back({label, ground, true});
     cairo_surface_mark_dirty(surface_);
     damagePixels(trimmed.x0, trimmed.y0, trimmed.x1, trimmed.y1);
     damagePixels(ground.x0, ground.y0, ground.x1, ground.y1);

@@ -50,7 +50,16 @@ struct CanvasNews {
     // picture with the colour (opaque) the line gave it, in the order
     // taken, with the number of the label whose ground took it.
     std::vector<std::pair<int, LineLayer::Taken>> taken;
-    bool empty() const { return events.empty() && taken.empty(); }
+    // A label's ground laid or gone (an erase or a fill covered it), with
+    // the number of the label it is of, in the order they came and went; a
+    // clear takes every ground (label 0).
+    struct Ground {
+        int label = 0;
+        PixelRect box;
+        bool laid = false;
+    };
+    std::vector<Ground> grounds;
+    bool empty() const { return events.empty() && taken.empty() && grounds.empty(); }
 };
 
 // A shape as a value in the canvas's terms (palette numbers): what a label
@@ -134,15 +143,28 @@ public:
     void draw(const CanvasShape& shape);
     void clear();
 
+    // Around a part of a label the lines go too, where a line that only
+    // skims the edge goes whole: the part is a box (logical units) or a text
+    // whose ink is measured where it stands, as textInk measures it; each
+    // box cleared is the part widened by a Margin (logical units), its
+    // right edge from the part's left with fromLeft. A part that sets no
+    // pixel clears nothing.
+    struct Margin {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool fromLeft = false;
+    };
+    struct Around {
+        std::variant<UnitBox, TextShape> part;
+        std::vector<Margin> margins;
+    };
     // A label's ground as the labels' side asks for it, all of it label's:
     // the box of its ink widened by margin (canvas pixels), where a line
-    // that only skims the edge keeps its width, and the boxes around
-    // (canvas pixels), where such a line goes whole. With beneath, what lay
-    // under its ink is wanted too.
+    // that only skims the edge keeps its width, and the boxes around its
+    // parts. With beneath, what lay under its ink is wanted too.
     struct GroundAsk {
         int label = 0;
         long margin = 0;
-        std::vector<PixelRect> around;
+        std::vector<Around> around;
         bool beneath = false;
     };
     struct Ink {
@@ -189,12 +211,14 @@ public:
     void clearNews() {
         news_.events.clear();
         news_.taken.clear();
+        news_.grounds.clear();
     }
-    // The grounds of a label taken off to stand elsewhere go, and then the
-    // line pixels it took (by their index in the picture, with their colour)
-    // come back where no other label's ground stands.
-    void dropGrounds(int label);
-    void giveBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels);
+    // The grounds (label's, as the news said they were laid) of a label taken
+    // off to stand elsewhere go, and then the line pixels it took (by their
+    // index in the picture, with their colour) come back where no other
+    // label's ground stands.
+    void giveBack(int label, std::span<const PixelRect> grounds,
+                  std::span<const std::pair<std::size_t, std::uint32_t>> pixels);
     // What lay under a label's ink (by index, with its colour) comes back
     // where the erase that took the label off left the page and no line.
     void putBack(std::span<const std::pair<std::size_t, std::uint32_t>> pixels);
@@ -231,6 +255,8 @@ private:
     // what is left of a line it cut across its width beside it; it becomes
     // one of label's grounds. skimKeeps: see Ground.
     void clearLines(PixelRect box, int label, bool skimKeeps = false);
+    // Clears the boxes around the part, as drawLabel asks.
+    void clearAround(const Around& around, int label);
     // The pixels of the ink's box that would show other than the page once
     // the lines that give way there are cleared.
     std::vector<std::pair<std::size_t, std::uint32_t>> beneath(const UnitBox& ink);

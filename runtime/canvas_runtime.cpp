@@ -342,17 +342,6 @@ void CanvasRuntime::traceShape(const CanvasShape& shape) {
     }
 }
 
-void CanvasRuntime::minusesOf(const LabelOp& op, float dx, float dy, std::vector<UnitBox>& out) {
-    if (const auto* t = std::get_if<TextShape>(&op.shape)) {
-        if (t->colour != kBackground)
-            LabelLayer::textMinuses(canvas_, t->text, t->x + dx, t->y + dy, t->h, t->v, t->font, out);
-    } else if (const auto* l = std::get_if<LineShape>(&op.shape)) {
-        // A sign stroke of a label (a minus drawn as a line) stands alone on its ground.
-        if (l->kind == LineShape::Kind::segment && l->meaning == Meaning::sign && l->colour != kBackground)
-            LabelLayer::signStroke(l->x1 + dx, l->y1 + dy, l->x2 + dx, l->y2 + dy, l->width, out);
-    }
-}
-
 void CanvasRuntime::cls() {
     // Whatever an open label held would have been painted over.
     held_.clear();
@@ -369,7 +358,7 @@ std::ostream* CanvasRuntime::traceOp() { return trace_; }
 void CanvasRuntime::heardCanvas() {
     const CanvasNews& news = canvas_.news();
     labels_.hear(news.events);
-    store_.took(news.taken);
+    store_.hear(news);
     canvas_.clearNews();
 }
 
@@ -490,18 +479,14 @@ void CanvasRuntime::placeAgain(Label& l, bool mayStay) {
 int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* kept) {
     if (!canvas_.news().empty()) heardCanvas();
     std::vector<CanvasShape> shapes;
-    std::vector<UnitBox> minuses;
-    for (const LabelOp& op : ops) {
-        shapes.push_back(movedShape(op.shape, at.dx, at.dy, -1));
-        minusesOf(op, at.dx, at.dy, minuses);
-    }
+    for (const LabelOp& op : ops) shapes.push_back(movedShape(op.shape, at.dx, at.dy, -1));
     LabelLayer::Pixels beneath;
-    if (const int id = labels_.lay(shapes, minuses, kept ? &beneath : nullptr); id != 0) {
+    if (const int id = labels_.lay(shapes, kept ? &beneath : nullptr); id != 0) {
         // What the labels that no longer stand took is not to be given back:
         // a label erased with its screen (a random problem redrawn in place)
         // is never lifted.
         for (const auto& l : store_)
-            if ((!l->taken.empty() || !l->beneath.empty()) && labels_.leftNoTrace(l->id))
+            if ((!l->taken.empty() || !l->beneath.empty()) && labels_.leftNoTrace(*l))
                 l->taken.clear(), l->beneath.clear();
         // What its grounds took goes to it.
         if (kept) kept->id = id, kept->beneath = std::move(beneath);
@@ -518,9 +503,7 @@ int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* 
 
 void CanvasRuntime::liftLabel(Label& l) {
     for (const LabelOp& op : l.ops) drawShape(movedShape(op.shape, l.at.dx, l.at.dy, kBackground));
-    labels_.liftLabel(l.id, l.taken, l.beneath);
-    l.taken.clear();
-    l.beneath.clear();
+    labels_.liftLabel(l);
 }
 
 // A point drawn over a yielding label (a scale number under a point on the

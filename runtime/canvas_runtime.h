@@ -101,9 +101,6 @@ private:
     // Draws the shape, writes it to the trace and hears what it meant.
     void drawShape(const CanvasShape& shape);
     void traceShape(const CanvasShape& shape);
-    // The minuses a label's operation draws, moved by (dx, dy), as their
-    // ink: its ground keeps clear around them.
-    void minusesOf(const LabelOp& op, float dx, float dy, std::vector<UnitBox>& out);
     // After every operation: the label layer and the labels hear what the
     // canvas's drawing meant to them, and a window checks for a close.
     void drew() {

@@ -21,6 +21,40 @@ UnitBox groundOf(const UnitBox& ink, Offset place) {
     return {ink.x0 + place.dx - m, ink.y0 + place.dy - m, ink.x1 + place.dx + m, ink.y1 + place.dy + m};
 }
 
+// A minus stands alone: the lines that give way go from around it, and from
+// in line with it further to its left, each a unit more for the smoothing,
+// which widens both the minus and a line's cut end.
+const std::vector<Canvas::Margin>& minusClearances() {
+    constexpr float c = reading::kMinusClear + 1, h = reading::kMinusLineHeight + 1,
+                    left = reading::kMinusInLine + 1;
+    static const std::vector<Canvas::Margin> margins{{c, c, 0, c}, {left, h, 0, h, true}};
+    return margins;
+}
+
+// The minuses a label's shape draws, with the clearances round them, added
+// to out: a text's minus characters, measured where they stand, and a
+// segment declared a sign stroke (a minus, a plus's bar). One drawn in the
+// page's colour erases.
+void minusesOf(const CanvasShape& shape, std::vector<Canvas::Around>& out) {
+    constexpr int kPage = paletteIndex(Colour::white);
+    if (const auto* t = std::get_if<TextShape>(&shape); t && t->colour != kPage) {
+        double pen = t->x;
+        for (const std::string& ch : chars(t->text)) {
+            if (ch == "-" || ch == "\u2212" || ch == "\uFF0D")
+                out.push_back({TextShape{ch, static_cast<float>(pen), t->y, t->h, t->v, t->colour, t->font},
+                               minusClearances()});
+            pen += (isSingleByte(ch) ? t->font.size / 2.0 : t->font.size) * t->h;
+        }
+    } else if (const auto* l = std::get_if<LineShape>(&shape); l && l->kind == LineShape::Kind::segment &&
+                                                               l->meaning == Meaning::sign &&
+                                                               l->colour != kPage) {
+        const float half = std::max(1, l->width) / 2.0f;
+        out.push_back({UnitBox{std::min(l->x1, l->x2) - half, l->y1 - half, std::max(l->x1, l->x2) + half,
+                               l->y1 + half},
+                       minusClearances()});
+    }
+}
+
 }  // namespace
 
 void LabelLayer::hear(std::span<const CanvasNews::Event> events) {
@@ -63,23 +97,11 @@ void LabelLayer::marked(const UnitBox& box, bool text, bool dot) {
     if (dot) ownDot_ = static_cast<int>(marks_.size()) - 1;
 }
 
-int LabelLayer::lay(std::span<const CanvasShape> shapes, std::span<const UnitBox> minuses, Pixels* beneath) {
+int LabelLayer::lay(std::span<const CanvasShape> shapes, Pixels* beneath) {
     const int label = labels_ + 1;
-    const int k = canvas_.scale();
-    Canvas::GroundAsk ask{label, static_cast<long>(Canvas::kGroundMargin) * k, {}, beneath != nullptr};
-    // A minus stands alone: the lines that give way go from around it, and
-    // from in line with it further to its left, each a unit more for the
-    // smoothing, which widens both the minus and a line's cut end.
-    const float c = reading::kMinusClear + 1, h = reading::kMinusLineHeight + 1,
-                left = reading::kMinusInLine + 1;
-    auto pixelsOf = [&](float bx0, float by0, float bx1, float by1) {
-        return PixelRect{static_cast<int>(std::floor(bx0 * k)), static_cast<int>(std::floor(by0 * k)),
-                         static_cast<int>(std::ceil(bx1 * k)), static_cast<int>(std::ceil(by1 * k))};
-    };
-    for (const UnitBox& m : minuses) {
-        ask.around.push_back(pixelsOf(m.x0 - c, m.y0 - c, m.x1, m.y1 + c));
-        ask.around.push_back(pixelsOf(m.x0 - left, m.y0 - h, m.x0, m.y1 + h));
-    }
+    Canvas::GroundAsk ask{
+        label, static_cast<long>(Canvas::kGroundMargin) * canvas_.scale(), {}, beneath != nullptr};
+    for (const CanvasShape& shape : shapes) minusesOf(shape, ask.around);
     Canvas::Laid laid = canvas_.drawLabel(shapes, ask);
     if (laid.ink.pixels.empty()) return 0;
     // A label is a text to the labels placed after it: they read apart from it.
@@ -91,37 +113,15 @@ int LabelLayer::lay(std::span<const CanvasShape> shapes, std::span<const UnitBox
     return label;
 }
 
-void LabelLayer::textMinuses(Canvas& canvas, std::string_view text, float x, float y, int h, int v,
-                             const TextStyle& font, std::vector<UnitBox>& out) {
-    double pen = x;
-    for (const std::string& ch : chars(text)) {
-        if (ch == "-" || ch == "\u2212" || ch == "\uFF0D") {
-            const UnitBox m = canvas.textInk(ch, static_cast<float>(pen), y, h, v, font);
-            if (!m.empty()) out.push_back(m);
-        }
-        pen += (isSingleByte(ch) ? font.size / 2.0 : font.size) * h;
-    }
-}
-
-void LabelLayer::signStroke(float x1, float y1, float x2, float /*y2*/, int width,
-                            std::vector<UnitBox>& out) {
-    const float half = std::max(1, width) / 2.0f;
-    out.push_back({std::min(x1, x2) - half, y1 - half, std::max(x1, x2) + half, y1 + half});
-}
-
-void LabelLayer::liftLabel(int label, const Pixels& taken, const Pixels& beneath) {
-    canvas_.dropGrounds(label);
-    forgetIf([&](const Mark& m) { return m.label == label; });
+void LabelLayer::liftLabel(Label& label) {
+    canvas_.giveBack(label.id, label.grounds, label.taken);
+    forgetIf([&](const Mark& m) { return m.label == label.id; });
     ownDot_ = -1;
-    if (!taken.empty()) canvas_.giveBack(taken);
     // After the lines: under the label's strokes a line comes back first.
-    if (!beneath.empty()) canvas_.putBack(beneath);
-}
-
-bool LabelLayer::leftNoTrace(int label) const {
-    const std::vector<Ground>& grounds = canvas_.lineLayer().grounds();
-    return std::none_of(grounds.begin(), grounds.end(), [&](const Ground& g) { return g.label == label; }) &&
-           !standing_.contains(label);
+    if (!label.beneath.empty()) canvas_.putBack(label.beneath);
+    label.grounds.clear();
+    label.taken.clear();
+    label.beneath.clear();
 }
 
 bool LabelLayer::labelStands(int label) const { return label > 0 && standing_.contains(label); }

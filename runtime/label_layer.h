@@ -19,6 +19,7 @@
 
 #include "runtime/boxes.h"
 #include "runtime/canvas.h"
+#include "runtime/label_store.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -87,30 +88,28 @@ public:
     bool labelStands(int label) const;
     // Whether nothing of a label is left on the screen, its ground or its
     // mark: what it took is no longer to be given back.
-    bool leftNoTrace(int label) const;
+    bool leftNoTrace(const Label& label) const {
+        return label.grounds.empty() && !standing_.contains(label.id);
+    }
     // What the canvas's drawing meant, in the order it drew.
     void hear(std::span<const CanvasNews::Event> events);
 
     // Lays a label, its shapes where it stands, and has the canvas draw it:
     // its ground clears the lines that give way within its ink widened by
-    // Canvas::kGroundMargin and around each of its minuses (as their ink),
-    // which stand alone; its ink is a mark, a text to the labels placed
-    // after it. With beneath, what lay under its ink other than the page,
-    // its lines cleared. Answers its number (from 1), which its grounds go
-    // by; 0 when its ink sets no pixel, which lays nothing.
+    // Canvas::kGroundMargin and around each of its minuses (a text's minus
+    // characters as their ink, a segment declared a sign stroke), which
+    // stand alone; its ink is a mark, a text to the labels placed after it.
+    // With beneath, what lay under its ink other than the page, its lines
+    // cleared. Answers its number (from 1), which its grounds go by; 0 when
+    // its ink sets no pixel, which lays nothing.
     using Pixels = std::vector<std::pair<std::size_t, std::uint32_t>>;
-    int lay(std::span<const CanvasShape> shapes, std::span<const UnitBox> minuses, Pixels* beneath = nullptr);
-    // The minuses a label's text draws, as their ink, added to out.
-    static void textMinuses(Canvas& canvas, std::string_view text, float x, float y, int h, int v,
-                            const TextStyle& font, std::vector<UnitBox>& out);
-    // A segment of a label declared a sign stroke (a minus, a plus's bar),
-    // as its ink, added to out.
-    static void signStroke(float x1, float y1, float x2, float y2, int width, std::vector<UnitBox>& out);
+    int lay(std::span<const CanvasShape> shapes, Pixels* beneath = nullptr);
     // A label taken off to stand elsewhere (its ink already erased): its
     // grounds go, and the lines they cleared or stopped (taken) are drawn
     // again where no other label's ground stands, and what lay under its
-    // ink (beneath) where the erase left the page, so no hole is left behind.
-    void liftLabel(int label, const Pixels& taken, const Pixels& beneath);
+    // ink (beneath) where the erase left the page, so no hole is left
+    // behind. The record keeps none of the three after.
+    void liftLabel(Label& label);
     // A place labels keep clear of, as of a text or point drawn later.
     void keepClear(const UnitBox& box) { marks_.push_back({box, false, true}); }
     // A line of meaning to come, as its pen's box: labels stand off it.

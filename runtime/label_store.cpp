@@ -16,17 +16,27 @@ void LabelStore::toBack(const Label* label) {
     if (it != labels_.end()) std::rotate(it, it + 1, labels_.end());
 }
 
-void LabelStore::took(std::span<const std::pair<int, LineLayer::Taken>> pixels) {
-    for (const auto& [id, pixel] : pixels) {
-        if (!last_ || last_->id != id) {
-            const auto it = std::find_if(labels_.begin(), labels_.end(),
-                                         [&](const std::unique_ptr<Label>& l) { return l->id == id; });
-            // A label no one may lift again keeps no record.
-            if (it == labels_.end()) continue;
-            last_ = it->get();
+Label* LabelStore::numbered(int id, Label*& last) {
+    if (last && last->id == id) return last;
+    const auto it = std::find_if(labels_.begin(), labels_.end(),
+                                 [&](const std::unique_ptr<Label>& l) { return l->id == id; });
+    // A label no one may lift again keeps no record.
+    if (it == labels_.end()) return nullptr;
+    return last = it->get();
+}
+
+void LabelStore::hear(const CanvasNews& news) {
+    for (const CanvasNews::Ground& g : news.grounds) {
+        if (g.label == 0) {
+            for (const auto& l : labels_) l->grounds.clear();
+        } else if (Label* l = numbered(g.label, lastGround_); l && g.laid) {
+            l->grounds.push_back(g.box);
+        } else if (l) {
+            std::erase(l->grounds, g.box);
         }
-        last_->taken.push_back(pixel);
     }
+    for (const auto& [id, pixel] : news.taken)
+        if (Label* l = numbered(id, last_)) l->taken.push_back(pixel);
 }
 
 }  // namespace rt

@@ -34,9 +34,9 @@ struct LabelOp {
     }
 };
 
-// A label that may stand elsewhere later. The runtime sets all but taken,
-// which the canvas's news adds to as its grounds take line pixels; lifting
-// it reads and empties taken and beneath.
+// A label that may stand elsewhere later. The runtime sets all but grounds
+// and taken, which the canvas's news sets as its grounds are laid, take line
+// pixels and go; lifting it reads and empties grounds, taken and beneath.
 struct Label {
     Placing placing = Placing::fixed;
     std::vector<LabelOp> ops;
@@ -44,6 +44,8 @@ struct Label {
     Anchor anchor;
     Offset at;   // where it stands, from where it was asked for
     int id = 0;  // the number the label layer gave it when it was drawn last
+    // The boxes its grounds cleared (canvas pixels) that still stand.
+    std::vector<PixelRect> grounds;
     // The line pixels its grounds took, in the order taken, and what lay
     // under its ink where that is not the page: each by its index in the
     // picture, with its colour.
@@ -68,18 +70,22 @@ public:
     template <class Pred>
     void eraseIf(Pred pred) {
         std::erase_if(labels_, [&](const std::unique_ptr<Label>& l) { return pred(*l); });
-        last_ = nullptr;
+        last_ = lastGround_ = nullptr;
     }
     void clear() {
         eraseIf([](const Label&) { return true; });
     }
-    // The line pixels grounds took, each with the number of the label whose
-    // ground took it: added to that label's, where it is kept.
-    void took(std::span<const std::pair<int, LineLayer::Taken>> pixels);
+    // The grounds the canvas laid and dropped, and the line pixels they
+    // took, each with the number of the label whose ground it is: told to
+    // that label, where it is kept.
+    void hear(const CanvasNews& news);
 
 private:
     std::vector<std::unique_ptr<Label>> labels_;
-    Label* last_ = nullptr;  // the label took() added to last
+    // The first label of the number, or nullptr; last caches the answer.
+    Label* numbered(int id, Label*& last);
+    Label* last_ = nullptr;        // the label a taken pixel went to last
+    Label* lastGround_ = nullptr;  // the label a ground's news went to last
 };
 
 }  // namespace rt

@@ -118,7 +118,7 @@ struct PictureRows {
 struct Ground : PixelRect {
     int label = 0;
     // Whether a line that only skims its edge keeps its width there (a
-    // label's own ground) or goes whole (the clearance around a minus).
+    // label's own ground) or goes whole (a box cleared around a part of it).
     bool skimKeeps = false;
 };
 
@@ -286,7 +286,10 @@ public:
     void givingWayDot(std::uint32_t* target, long r, long from, long to, std::uint32_t pixel,
                       std::span<const Ground> near);
 
-    // The grounds of the labels on the screen.
+    // The grounds on the screen: where lines stay cleared, and stop, until
+    // an erase, a fill or a lift takes the ground. A label's record (in the
+    // labels' store) says which are its own; the number here is only whom
+    // the news of the pixels a ground takes goes to.
     const std::vector<Ground>& grounds() const { return grounds_; }
     // Drops the grounds for which drop(ground) is true: lines may cross
     // where they stood.

@@ -202,7 +202,7 @@ TEST(LabelHalo, TheGroundClearsOnlyTheLinesInTheLabelsBox) {
             testing_support::segment(rt::Meaning::sign, 110, 120, 140, 120, 3, 5),
             rt::TextShape{"y", 160, 90, 3, 3, 3, digits}};
         if (halo)
-            testing_support::drawLabel(*c, label, testing_support::signStroke(110, 120, 140, 120, 5));
+            testing_support::drawLabel(*c, label);
         else
             for (const rt::CanvasShape& shape : label) c->draw(shape);
     }
@@ -354,8 +354,7 @@ TEST(LabelHalo, TheGroundShowsThePageAsItWouldBeWithoutTheLines) {
 TEST(LabelHalo, AGroundKeepsAnEarlierLabelsMinus) {
     rt::Canvas c(2);
     const rt::TextStyle digits{"ゴシック", 16, true, false};
-    testing_support::drawLabel(c, {testing_support::segment(rt::Meaning::sign, 100, 120, 130, 120, 3, 5)},
-                               testing_support::signStroke(100, 120, 130, 120, 5));
+    testing_support::drawLabel(c, {testing_support::segment(rt::Meaning::sign, 100, 120, 130, 120, 3, 5)});
     const int before = pixelsOf(c, 3, 90, 110, 140, 130);
     testing_support::drawLabel(c, {rt::TextShape{"1", 132, 100, 3, 3, 5, digits}});
     EXPECT_EQ(pixelsOf(c, 3, 90, 110, 140, 130), before);
@@ -443,11 +442,8 @@ TEST(LabelHalo, AGraphsDotsTogetherSetWhatTheyDoOneByOne) {
             }
             // Over the line where it crosses the box, and where the graphs cross.
             for (const auto& [text, x, y] : {std::tuple{"-3", 310, 200}, std::tuple{"7", 94, 76}}) {
-                std::vector<rt::UnitBox> minuses;
-                rt::LabelLayer::textMinuses(*c, text, x, y, 3, 3, digits, minuses);
                 testing_support::drawLabel(
-                    *c, {rt::TextShape{text, static_cast<float>(x), static_cast<float>(y), 3, 3, 5, digits}},
-                    minuses);
+                    *c, {rt::TextShape{text, static_cast<float>(x), static_cast<float>(y), 3, 3, 5, digits}});
             }
         }
         int differ = 0;

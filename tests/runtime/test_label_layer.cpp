@@ -15,6 +15,7 @@
 #include "canvas_label.h"
 #include "runtime/canvas.h"
 #include "runtime/label_layer.h"
+#include "runtime/label_store.h"
 #include "runtime/palette.h"
 
 namespace {
@@ -116,6 +117,31 @@ TEST(LabelLayer, NumbersTheLabelsLaidAndForgetsThoseCovered) {
     EXPECT_EQ(labels.lastLabel(), 2) << "numbers are never given again";
 }
 
+TEST(LabelLayer, ALabelsRecordHoldsItsGroundsUntilTheyGo) {
+    // Its ground and the two boxes round its minus; an erase over another
+    // label leaves them, one over it takes them, and so does a clear.
+    Canvas canvas(2);
+    LabelLayer labels(canvas);
+    rt::LabelStore store;
+    rt::Label& minus = store.add({});
+    rt::Label& seven = store.add({});
+    minus.id = drawLabel(labels, canvas, {rt::TextShape{"-3", 100, 100, 3, 3, 0, kDigits}});
+    hear(canvas, labels, &store);
+    seven.id = drawLabel(labels, canvas, {rt::TextShape{"7", 300, 100, 3, 3, 0, kDigits}});
+    hear(canvas, labels, &store);
+    EXPECT_EQ(minus.grounds.size(), 3u);
+    EXPECT_EQ(seven.grounds.size(), 1u);
+    canvas.filledBox(rt::Meaning::panel, 290, 90, 340, 140, 15, 15, 1);
+    hear(canvas, labels, &store);
+    EXPECT_EQ(minus.grounds.size(), 3u) << "not covered";
+    EXPECT_TRUE(seven.grounds.empty()) << "covered";
+    EXPECT_TRUE(labels.leftNoTrace(seven));
+    EXPECT_FALSE(labels.leftNoTrace(minus));
+    canvas.clear();
+    hear(canvas, labels, &store);
+    EXPECT_TRUE(minus.grounds.empty()) << "cleared";
+}
+
 TEST(LabelLayer, ALiftedLabelGivesItsLineBack) {
     Canvas canvas(2);
     LabelLayer labels(canvas);
@@ -129,16 +155,18 @@ TEST(LabelLayer, ALiftedLabelGivesItsLineBack) {
     };
     ASSERT_EQ(beside(), rt::LineState::givesWay);
     EXPECT_GT(labels.cutBy(ink, {}).area, 0.0f);
-    rt::LabelLayer::Pixels taken, beneath;
-    const int label =
-        drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, {}, &beneath);
-    hear(canvas, labels, label, &taken);
+    rt::LabelStore store;
+    rt::Label& label = store.add({});
+    label.id = drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, &label.beneath);
+    hear(canvas, labels, &store);
+    EXPECT_FALSE(label.grounds.empty()) << "its ground in its record";
     EXPECT_EQ(beside(), rt::LineState::clearedGivesWay) << "cleared under its ground";
     EXPECT_EQ(labels.cutBy(ink, {}).area, 0.0f) << "nothing left there to cut";
     canvas.symbol("8", 205, 100, 3, 3, 15, kDigits);  // its ink erased, as a label's is before it moves
     hear(canvas, labels);
-    labels.liftLabel(label, taken, beneath);
-    EXPECT_FALSE(labels.labelStands(label));
+    labels.liftLabel(label);
+    EXPECT_FALSE(labels.labelStands(label.id));
+    EXPECT_TRUE(label.grounds.empty() && label.taken.empty()) << "given back";
     EXPECT_EQ(beside(), rt::LineState::givesWay) << "drawn again where it stood";
     EXPECT_GT(labels.cutBy(ink, {}).area, 0.0f);
 }
@@ -168,14 +196,15 @@ TEST(LabelLayer, ALiftedLabelGivesBackWhatLayUnderItsInk) {
             canvas.segment(rt::Meaning::grid, ink.x0 - 100, mid, ink.x1 + 100, mid, kGrid, 1,
                            rt::LineRole::givesWay);
         const std::vector<std::uint32_t> before = canvas.view();
-        rt::LabelLayer::Pixels taken, beneath;
-        const int label =
-            drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, {}, &beneath);
-        hear(canvas, labels, label, &taken);
+        rt::LabelStore store;
+        rt::Label& label = store.add({});
+        label.id =
+            drawLabel(labels, canvas, {rt::TextShape{"8", 205, 100, 3, 3, 0, kDigits}}, &label.beneath);
+        hear(canvas, labels, &store);
         ASSERT_NE(canvas.view(), before) << k.what;
         canvas.symbol("8", 205, 100, 3, 3, kPage, kDigits);
         hear(canvas, labels);
-        labels.liftLabel(label, taken, beneath);
+        labels.liftLabel(label);
         const std::vector<std::uint32_t> after = canvas.view();
         int differ = 0;
         for (int y = static_cast<int>(ink.y0) - 4; y < static_cast<int>(ink.y1) + 4; ++y)
@@ -203,13 +232,13 @@ TEST(LabelLayer, TheCanvasSaysWhereItsPictureMayDifferFromThePage) {
     canvas.symbol("12", 420, 300, 3, 3, 0, kDigits);
     canvas.filledBox(rt::Meaning::panel, 200, 100, 520, 330, kPage, kPage, 1);
     canvas.symbol("7", 600, 120, 3, 3, 0, kDigits);
-    rt::LabelLayer::Pixels taken, beneath;
-    const int label =
-        drawLabel(labels, canvas, {rt::TextShape{"8", 240, 240, 3, 3, 0, kDigits}}, {}, &beneath);
-    hear(canvas, labels, label, &taken);
+    rt::LabelStore store;
+    rt::Label& label = store.add({});
+    label.id = drawLabel(labels, canvas, {rt::TextShape{"8", 240, 240, 3, 3, 0, kDigits}}, &label.beneath);
+    hear(canvas, labels, &store);
     canvas.symbol("8", 240, 240, 3, 3, kPage, kDigits);
     hear(canvas, labels);
-    labels.liftLabel(label, taken, beneath);
+    labels.liftLabel(label);
     const std::uint32_t page = rt::pixelOf(rt::paletteColour(kPage)) & 0xFFFFFFu;
     const std::uint8_t* data = canvas.pixels();
     long others = 0, outside = 0;

@@ -133,9 +133,7 @@ TEST(CanvasDamage, AClearLeavesTheNewCanvasPictureAndDamagesAllItChanged) {
         c.takeDamage();
         c.segment(rt::Meaning::grid, 200, 400, 1200, 400, 0, 4, rt::LineRole::givesWay);
         c.segment(rt::Meaning::guide, 700, 100, 700, 700, 0, 4);
-        std::vector<rt::UnitBox> minuses;
-        rt::LabelLayer::textMinuses(c, "-3", 690, 390, 2, 3, rt::TextStyle{}, minuses);
-        testing_support::drawLabel(c, {rt::TextShape{"-3", 690, 390, 2, 3, 13, rt::TextStyle{}}}, minuses);
+        testing_support::drawLabel(c, {rt::TextShape{"-3", 690, 390, 2, 3, 13, rt::TextStyle{}}});
         c.takeDamage();
         c.filledBox(rt::Meaning::panel, 1400, 800, 1430, 890, 4, 4, 1);
         c.takeDamage();

@@ -1,43 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A label drawn straight onto a canvas, as the runtime draws one: its
-// shapes laid by the labels' side (its ground around the minuses the caller
-// names); and what the canvas's drawing meant handed to the labels' side.
+// shapes laid by the labels' side (its ground around the minuses it
+// finds); and what the canvas's drawing meant handed to the labels' side.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "runtime/canvas.h"
 #include "runtime/label_layer.h"
+#include "runtime/label_store.h"
 
 namespace testing_support {
 
-// The canvas's news since it was last heard: its events told to labels, the
-// line pixels the grounds of label took added to taken (those of others
-// dropped).
-inline void hear(rt::Canvas& canvas, rt::LabelLayer& labels, int label = 0,
-                 rt::LabelLayer::Pixels* taken = nullptr) {
+// The canvas's news since it was last heard: its events told to labels, and
+// the grounds laid and dropped and the line pixels they took to the records
+// of store (those of other labels dropped).
+inline void hear(rt::Canvas& canvas, rt::LabelLayer& labels, rt::LabelStore* store = nullptr) {
     labels.hear(canvas.news().events);
-    if (taken)
-        for (const auto& [id, pixel] : canvas.news().taken)
-            if (id == label) taken->push_back(pixel);
+    if (store) store->hear(canvas.news());
     canvas.clearNews();
 }
 
 // Draws the label of shapes on labels' canvas; answers its number (the
 // last label's when its ink sets no pixel).
 inline int drawLabel(rt::LabelLayer& labels, rt::Canvas& canvas, const std::vector<rt::CanvasShape>& shapes,
-                     std::span<const rt::UnitBox> minuses = {}, rt::LabelLayer::Pixels* beneath = nullptr) {
+                     rt::LabelLayer::Pixels* beneath = nullptr) {
     hear(canvas, labels);
-    labels.lay(shapes, minuses, beneath);
+    labels.lay(shapes, beneath);
     return labels.lastLabel();
 }
 
 // The same on a canvas no labels' room reads.
-inline void drawLabel(rt::Canvas& canvas, const std::vector<rt::CanvasShape>& shapes,
-                      std::span<const rt::UnitBox> minuses = {}) {
+inline void drawLabel(rt::Canvas& canvas, const std::vector<rt::CanvasShape>& shapes) {
     rt::LabelLayer labels(canvas);
-    drawLabel(labels, canvas, shapes, minuses);
+    drawLabel(labels, canvas, shapes);
     canvas.clearNews();
 }
 
@@ -45,13 +41,6 @@ inline void drawLabel(rt::Canvas& canvas, const std::vector<rt::CanvasShape>& sh
 inline rt::CanvasShape segment(rt::Meaning m, float x1, float y1, float x2, float y2, int colour, int width) {
     return rt::LineShape{
         m, x1, y1, x2, y2, colour, -1, width, rt::LineShape::Kind::segment, rt::LineRole::meaning};
-}
-
-// A sign stroke's ink, as the labels' side finds it.
-inline std::vector<rt::UnitBox> signStroke(float x1, float y1, float x2, float y2, int width) {
-    std::vector<rt::UnitBox> out;
-    rt::LabelLayer::signStroke(x1, y1, x2, y2, width, out);
-    return out;
 }
 
 }  // namespace testing_support
