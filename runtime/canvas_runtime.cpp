@@ -481,7 +481,8 @@ int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* 
     std::vector<CanvasShape> shapes;
     for (const LabelOp& op : ops) shapes.push_back(movedShape(op.shape, at.dx, at.dy, -1));
     LabelLayer::Pixels beneath;
-    if (const int id = labels_.lay(shapes, kept ? &beneath : nullptr); id != 0) {
+    const int id = labels_.lay(shapes, kept ? &beneath : nullptr);
+    if (id != 0) {
         // What the labels that no longer stand took is not to be given back:
         // a label erased with its screen (a random problem redrawn in place)
         // is never lifted.
@@ -498,7 +499,9 @@ int CanvasRuntime::drawLabel(const std::vector<LabelOp>& ops, Offset at, Label* 
         drew();
     }
     if (trace_) *trace_ << "halo off\n";
-    return labels_.lastLabel();
+    // A label that laid no ink (wholly off the canvas) is no label: it must
+    // not take the number of the one before, or lifting it would lift that.
+    return id;
 }
 
 void CanvasRuntime::liftLabel(Label& l) {

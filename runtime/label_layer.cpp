@@ -405,6 +405,7 @@ bool LabelLayer::clearOfLetterWhole(const UnitBox& t, const UnitBox& l) {
 }
 
 void LabelLayer::letterLaid(int label) {
+    if (label == 0) return;
     for (Mark& m : marks_)
         if (m.label == label) m.letter = true;
 }

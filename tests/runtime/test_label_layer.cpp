@@ -105,6 +105,10 @@ TEST(LabelLayer, NumbersTheLabelsLaidAndForgetsThoseCovered) {
         EXPECT_EQ(labels.lastLabel(), n);
         EXPECT_TRUE(labels.labelStands(n));
     }
+    // Wholly off the canvas it lays no ink: no number, so lifting its record
+    // can never lift the label before it.
+    EXPECT_EQ(drawLabel(labels, canvas, {rt::TextShape{"7", 5000, 100, 3, 3, 0, kDigits}}), 0);
+    EXPECT_EQ(labels.lastLabel(), 2);
     EXPECT_FALSE(labels.freeAt(canvas.textInk("7", 100, 100, 3, 3, kDigits), {}, {}))
         << "a label is a text to the labels after it";
     canvas.filledBox(rt::Meaning::panel, 90, 90, 140, 140, 15, 15, 1);

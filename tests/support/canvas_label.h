@@ -21,13 +21,12 @@ inline void hear(rt::Canvas& canvas, rt::LabelLayer& labels, rt::LabelStore* sto
     canvas.clearNews();
 }
 
-// Draws the label of shapes on labels' canvas; answers its number (the
-// last label's when its ink sets no pixel).
+// Draws the label of shapes on labels' canvas; answers its number (0 when
+// its ink sets no pixel).
 inline int drawLabel(rt::LabelLayer& labels, rt::Canvas& canvas, const std::vector<rt::CanvasShape>& shapes,
                      rt::LabelLayer::Pixels* beneath = nullptr) {
     hear(canvas, labels);
-    labels.lay(shapes, beneath);
-    return labels.lastLabel();
+    return labels.lay(shapes, beneath);
 }
 
 // The same on a canvas no labels' room reads.
