@@ -218,6 +218,23 @@ float lengthWithin(std::span<const Point> pieces, const UnitBox& box) {
     return length;
 }
 
+std::vector<Point> shortOfEnd(std::span<const Point> pieces, float cut) {
+    std::vector<Point> out(pieces.begin(), pieces.end());
+    while (out.size() > 1) {
+        const Point a = out[out.size() - 2], b = out.back();
+        const float len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len > cut) {
+            const float f = (len - cut) / len;
+            out.back() = {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+            return out;
+        }
+        cut -= len;
+        out.pop_back();
+    }
+    out.clear();
+    return out;
+}
+
 std::vector<Point> graphPieces(std::span<const Point> path) { return straightPieces(path, kStraight); }
 
 void GraphLines::add(std::span<const Point> path, float width) {
@@ -281,9 +298,14 @@ float GraphLines::hiddenUnder(const UnitBox& ground, const Point* ownEnd) const 
         const UnitBox zone{ground.x0 - g.half, ground.y0 - g.half, ground.x1 + g.half, ground.y1 + g.half};
         if (!meets(zone, g.box)) return;
         const Point end = g.path.back();
-        if (ownEnd && end.x == ownEnd->x && end.y == ownEnd->y &&
-            squaredGap(ground, end) <= kOwnEndReach * kOwnEndReach)
+        if (ownEnd && end.x == ownEnd->x && end.y == ownEnd->y) {
+            // Its name may stand on its last stretch, not farther along it.
+            if (squaredGap(ground, end) <= kOwnEndReach * kOwnEndReach)
+                hidden += lengthWithin(shortOfEnd(g.pieces, kOwnEndReach), zone);
+            else
+                hidden += lengthWithin(g.pieces, zone);
             return;
+        }
         hidden += lengthWithin(g.pieces, zone);
     };
     // The graphs that pass farther off add nothing: those near, in order,

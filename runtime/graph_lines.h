@@ -33,6 +33,9 @@ std::vector<Point> graphPieces(std::span<const Point> path);
 // The length of the pieces' line inside the box.
 float lengthWithin(std::span<const Point> pieces, const UnitBox& box);
 
+// The pieces' line without its last `cut` units (none where it is shorter).
+std::vector<Point> shortOfEnd(std::span<const Point> pieces, float cut);
+
 // Less line than this under a label's ground hides nothing a pupil misses:
 // the pen's edge beside it.
 constexpr float kHidesNone = 1;
@@ -134,8 +137,8 @@ public:
     }
 
     // What a label's ground hides of the graphs: the length of line under
-    // it, its own line's (the one ending at ownEnd, if any) near that end
-    // aside; -1 where it covers two graphs' crossing.
+    // it, but for the last kOwnEndReach units of its own line (the one
+    // ending at ownEnd, if any); -1 where it covers two graphs' crossing.
     float hiddenUnder(const UnitBox& ground, const Point* ownEnd) const;
     // The same of one graph alone, its crossings with the others counted.
     float hiddenUnder(const UnitBox& ground, const GraphLine& line) const;

@@ -77,6 +77,21 @@ void nudged(Places& places) {
     places.list.insert(places.list.end(), steps.begin(), steps.end());
 }
 
+// An upright line's name beside its top on the line's other side from
+// where the lesson asked, a little nudged: where the lesson's side is taken
+// (another line's end there), the name still stands beside its own line
+// rather than on it or farther off. A traced line's way from its end is
+// not known here: its places stay about the lesson's.
+void acrossEnd(Places& places, const Anchor& a) {
+    static const std::vector<Offset> steps = within(0, 8);
+    if (!a.from) return;
+    const float across = 2 * (a.at.x - (places.ink.x0 + places.ink.x1) / 2);
+    // Nearer, it is among the nudged places already.
+    if (std::fabs(across) <= 16) return;
+    places.offset(across, 0);
+    for (const Offset& o : steps) places.offset(across + o.dx, o.dy);
+}
+
 // Last, on a crowded plane: farther from the lesson's place, up to 120
 // units, nearest first; the sides of the axes still hold.
 void fartherOff(Places& places) {
@@ -457,10 +472,15 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
                 round(places, a.at, gap);
             break;
         case Anchor::Kind::lineEnd:
+            // The lesson puts a line's label beside its end already: nudged,
+            // then an upright line's across it, then farther off, nearest
+            // first.
+            nudged(places);
+            acrossEnd(places, a);
+            break;
         case Anchor::Kind::lineAcross:
-            // The lesson puts a line's label beside its end already (or the
-            // runtime, across the line's plane): nudged, then farther off,
-            // nearest first.
+            // The runtime puts it across the line's plane: nudged, then
+            // farther off, nearest first.
             nudged(places);
             break;
         case Anchor::Kind::arrow:

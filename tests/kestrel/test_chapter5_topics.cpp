@@ -400,12 +400,12 @@ TEST(GraphDrawingAnswers, FourLinesAndTheirPointsAtOnce) {
     for (const char* label : {"(1)", "(2)", "(3)", "(4)"}) EXPECT_EQ(run.count(label), 1) << label;
     // Each line's name by its end, above or below the plane's edge, which it
     // would cut into stubs; (1) and (2) far enough up that their lines reach
-    // the edge; (4) over its line's last stretch, the first free place by
-    // its end.
+    // the edge; (4) over its line's end, the line whole under it: over its
+    // last stretch it would hide more than the end a name may stand on.
     EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{668, 42, 1, 1}}).empty());
     EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{755, 42, 1, 1}}).empty());
     EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{742, 580 + 4, 1, 1}}).empty());
-    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{822 - 54, 540 - 50, 1, 1}}).empty());
+    EXPECT_FALSE(trace.glyphs({.text = "(", .near = Near{822 - 46, 540 - 70, 1, 1}}).empty());
 }
 
 }  // namespace

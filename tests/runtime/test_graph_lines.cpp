@@ -110,6 +110,11 @@ TEST(GraphLines, WhatAGroundHidesAndWhereTwoGraphsCross) {
     EXPECT_EQ(graphs.hiddenUnder(byEnd, &end), 0);
     const UnitBox farOff{end.x - 120, end.y - 130, end.x - 100, end.y - 110};
     EXPECT_GT(graphs.hiddenUnder(farOff, &end), 0);
+    // Over its end and on along its line, the name hides all but the last
+    // kOwnEndReach units it may stand on (71 units of y = x under it).
+    const UnitBox alongIt{end.x - 50, end.y - 50, end.x, end.y};
+    const float along = graphs.hiddenUnder(alongIt, nullptr);
+    EXPECT_NEAR(graphs.hiddenUnder(alongIt, &end), along - rt::kOwnEndReach, 0.5f);
     // Erased, a graph's crossings go with it.
     graphs.eraseIf([](const rt::GraphLine& g) { return g.path.front().y == 400; });
     EXPECT_GE(graphs.hiddenUnder({190, 190, 210, 210}, nullptr), 0);

@@ -696,6 +696,46 @@ TEST(LabelPlaces, ALinesLabelStandsNearerItsOwnGraph) {
     }
 }
 
+// An upright line's name asked for right of its top, where a slanting
+// line's end and name stand (Tern 3-2's "②" by "①" at the plane's top):
+// it stands beside its own top on the line's other side, its line whole,
+// not over the top hiding the line on down, between the two lines' ends.
+TEST(LabelPlaces, AnUprightLinesNameTakesItsLinesOtherSide) {
+    Traced screen(16, true);
+    rt::HeadlessRuntime& r = screen.runtime;
+    std::ostringstream& trace = screen.trace;
+    const rt::Point top{500, 100}, foot{500, 400};
+    const std::vector<rt::Point> slant = penPath({460, 400}, {540, 100});
+    r.setDrawWidth(3);
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.discs(rt::Meaning::graph, slant, 1, rt::Colour::teal);
+    }
+    {
+        rt::HaloScope label(r, rt::Placing::movable, Anchor::lineEnd(slant.back()));
+        r.symbol("①", slant.back().x + 2, slant.back().y, 2, 3, rt::Colour::teal);
+    }
+    r.setDrawWidth(5);
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.segment(rt::Meaning::graph, foot.x, foot.y, top.x, top.y, rt::Colour::teal);
+    }
+    {
+        rt::HaloScope label(r, rt::Placing::movable, Anchor::lineEnd(top, foot));
+        r.symbol("②", top.x + 10, top.y, 2, 3, rt::Colour::teal);
+    }
+    const std::string t = trace.str();
+    const auto at = t.rfind(" 16 1 0 ②");
+    ASSERT_NE(at, std::string::npos);
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text ", at), "text %f %f", &x, &y), 2);
+    const UnitBox ink = r.canvas().textInk("②", x, y, 2, 3, r.textStyle());
+    // Clear of its line's pen by the ground's margin, left of it, by its top.
+    EXPECT_LT(ink.x1 + rt::Canvas::kGroundMargin, top.x - 2.5f) << ink.x0 << "," << ink.y0;
+    EXPECT_LT(std::hypot(std::max(0.0f, top.x - ink.x1), std::max({0.0f, ink.y0 - top.y, top.y - ink.y1})),
+              rt::kOwnEndReach);
+}
+
 // A value marked on an axis has its places from its mark, its ink as
 // measured and the side the lesson asked for: along its own side, clear of
 // the origin's "0", a row down, the other side, last across its axis (over

@@ -261,8 +261,8 @@ TEST(VerticalLineAnswers, LinesSpanThePlaneWithLabelsAtTheTop) {
         trace.segments(Stroke{.from = At(1120, 610), .to = At(1120, 50), .colour = ink::emphasis, .width = 5})
             .empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "(", .colour = ink::emphasis, .near = Near{876, 58, 0.5f, 0.5f}}).empty())
-        << "between the line and the y axis, lower than the axis's letter and 10 from it";
+        trace.glyphs({.text = "(", .colour = ink::emphasis, .near = Near{800, 62, 0.5f, 0.5f}}).empty())
+        << "left of its line by its top: between the line and the y axis it stood on the line";
     EXPECT_FALSE(
         trace.glyphs({.text = "(", .colour = ink::emphasis, .near = Near{1136, 50, 0.5f, 0.5f}}).empty());
     EXPECT_EQ(trace.dots({.keys = 4}).size(), 1u);
