@@ -362,7 +362,9 @@ void Kestrel::TranslationDownAnswer() {
 
 // ---- y=ax+b as y=ax moved --------------------------------------------------------------
 
-// On each plane b beside the y axis and the arrow from the origin up or down to (0, b).
+// On each plane the arrow from the origin up or down to (0, b), and b naming
+// it beside its shaft, between the two lines: under the x axis y=ax+b leaves
+// no room right of the lower arrow, so its b is asked left of it.
 void Kestrel::MovedProportionTopic() {
     FramedScreen(area::text, 570, 275, "<比例のグラフとの関係>");
     NewRow(50, ink::text, "１次関数y=ax+b　のグラフは、");
@@ -377,9 +379,8 @@ void Kestrel::MovedProportionTopic() {
     above.GraphOf({.a = 1.5f, .b = 3, .colour = ink::emphasis, .label = "y=ax+b", .labelDx = -189});
     above.GraphOf(
         {.a = 1.5f, .b = 0, .colour = ink::heading, .label = "y=ax", .labelDx = -54, .labelDy = 100});
-    const Point up = above.At(0, 3);
-    Label(up.x + 20, up.y, ink::answer, "b");
-    const Point upFrom = above.At(0, 0);
+    const Point up = above.At(0, 3), upFrom = above.At(0, 0);
+    Label(up.x + 20, up.y, ink::answer, "b", rt::Anchor::arrow(upFrom, up));
     ArrowTo(upFrom.x, upFrom.y, up.x, up.y, ink::answer);
 
     const PlaneView below =
@@ -387,8 +388,8 @@ void Kestrel::MovedProportionTopic() {
     below.GraphOf(
         {.a = 1.5f, .b = -3, .colour = ink::emphasis, .label = "y=ax+b", .labelDx = -81, .labelDy = 100});
     below.GraphOf({.a = 1.5f, .b = 0, .colour = ink::heading, .label = "y=ax", .labelDx = -135});
-    const Point label = below.At(0, -1), down = below.At(0, -3), downFrom = below.At(0, 0);
-    Label(label.x + 20, label.y, ink::answer, "b");
+    const Point mid = below.At(0, -1.5f), down = below.At(0, -3), downFrom = below.At(0, 0);
+    Label(mid.x - 38, mid.y, ink::answer, "b", rt::Anchor::arrow(downFrom, down));
     ArrowTo(downFrom.x, downFrom.y, down.x, down.y, ink::answer);
 }
 

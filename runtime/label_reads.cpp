@@ -171,6 +171,17 @@ bool isOwn(const Stroke& own, const Stroke& s) {
     return b > 0 && -(bx * dx + by * dy) / (b * len) >= 0.5f;
 }
 
+// Whether a value stands by its arrow's shaft: its middle level with some
+// of it across the arrow. Past an end of a lone arrow it reads as naming
+// what the arrow ends at (a line's crossing with an axis, an axis letter),
+// not the arrow's length.
+bool byShaft(const Stroke& arrow, const UnitBox& ink) {
+    const float dx = arrow.second.x - arrow.first.x, dy = arrow.second.y - arrow.first.y;
+    const float along =
+        ((ink.x0 + ink.x1) / 2 - arrow.first.x) * dx + ((ink.y0 + ink.y1) / 2 - arrow.first.y) * dy;
+    return along >= 0 && along <= dx * dx + dy * dy;
+}
+
 }  // namespace
 
 void ScreenThings::eraseWithin(const UnitBox& box) {
@@ -255,19 +266,23 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
     // Only an arrow meets another at its ends; about a point, what meets it
     // is its own.
     ownArrow_ = !near(own_.first, own_.second);
+    bool legs = false;
     for (const Stroke& s : n.all()) {
         if (isOwn(own_, s)) continue;
+        if (ownArrow_ && meets(own_, s)) legs = true;
         const UnitBox box{std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
                           std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)};
         others_.push_back({box, s});
         widest_ = std::max(widest_, box.x1 - box.x0);
     }
+    loneArrow_ = ownArrow_ && !legs;
     std::sort(others_.begin(), others_.end(),
               [](const Other& a, const Other& b) { return a.box.x0 < b.box.x0; });
 }
 
 bool Readings::asOwn(const UnitBox& ink, float margin) const {
     if (namesNothing_ || (lineName_ && ink.x1 - ink.x0 > ink.y1 - ink.y0)) return true;
+    if (loneArrow_ && !byShaft(own_, ink)) return false;
     if (byAxis_ && besidePoint(anchor_, ink, things_, graphs_)) return false;
     // A line's name stands over or by its line's end: it reads as naming the
     // end its middle stands nearest, though its edge may reach another.

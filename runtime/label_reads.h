@@ -75,6 +75,10 @@ private:
     bool crossings_ = false;     // two graphs' crossings too, asked by their squares
     bool lineName_ = false;      // a line's name by its end, which reads from its middle
     bool ownArrow_ = false;      // its own is an arrow, not a point
+    // Its own is an arrow no other meets at an end: a shift or a length, not
+    // a leg of a slope's triangle or staircase, which reads with the legs
+    // it meets (the nearest arrow tells whose a value is).
+    bool loneArrow_ = false;
     Stroke own_;
     // What else it could name, its own left out, with each one's extent,
     // by the extent's left edge: a place asks only those within its reach.

@@ -240,6 +240,29 @@ int runValue(Sketch& s, float arrowY, float middle) {
     const float seen = static_cast<float>(first + last) / 2 - kAxisY;
     return static_cast<int>(std::lround(arrowY < kAxisY ? seen : -seen));
 }
+// An arrow up to a rising graph (Kestrel 4-6's, from y=ax to y=ax+b), its
+// tip a unit past the graph as a pen reaches, and its letter "b" drawn just
+// before it, its ink's middle `up` rows over the tip and `right` columns
+// right of the shaft: the picture's distance from the ink to the shaft.
+int letterByTheTip(Sketch& s, float right, float up) {
+    constexpr float kX = 600, kTip = 300;
+    std::vector<rt::Point> dots;
+    for (float d = -150; d <= 150; d += 1) dots.push_back({kX + d, kTip + 1 - d});
+    {
+        rt::LineRoleScope scope(s.runtime(), rt::LineRole::givesWay);
+        s.runtime().setDrawWidth(3);
+        s.runtime().discs(rt::Meaning::graph, dots, 1, Colour::slate);
+    }
+    const rt::UnitBox ink = s.inkOf("b", 0);
+    const float x = kX + right - (ink.x0 + ink.x1) / 2, dy = kTip - up - (ink.y0 + ink.y1) / 2;
+    s.text("b", x, true, dy);
+    s.line(kX, kTip + 100, kX, kTip, 2, rt::LineRole::meaning, Colour::teal);
+    s.line(kX - 5, kTip + 10, kX, kTip, 2, rt::LineRole::meaning, Colour::teal);
+    s.line(kX + 5, kTip + 10, kX, kTip, 2, rt::LineRole::meaning, Colour::teal);
+    const rt::UnitBox at = s.inkOf("b", x, dy);
+    const float gx = std::max({0.0f, at.x0 - kX, kX - at.x1}), gy = std::max(0.0f, kTip - at.y1);
+    return static_cast<int>(std::lround(std::hypot(gx, gy)));
+}
 // The axes, the x axis numbered at 5 and 10 (a value 40 pixels), and a value
 // "3" standing in the numbers' row, its ink's middle `off` right of x = 3:
 // how far from its own tick the picture shows that middle.
@@ -478,6 +501,13 @@ const Calibration kCalibrations[] = {
      [](Sketch& s) { return runValue(s, kAxisY - 50, kAxisY + 40); },
      {{7, "from its arrow"}}},
     {"RunValueOnItsArrowsSide", -31, [](Sketch& s) { return runValue(s, kAxisY - 80, kAxisY - 30); }, {}},
+    // Over the tip, the graph its arrow ends on lies between the letter and
+    // the shaft only where the letter stands across it.
+    {"LetterByItsArrowsTipOnTheShaftsSide", 30, [](Sketch& s) { return letterByTheTip(s, 40, 6); }, {}},
+    {"LetterByItsArrowsTipAcrossTheGraph",
+     20,
+     [](Sketch& s) { return letterByTheTip(s, -30, 6); },
+     {{12, "across a graph from its arrow"}}},
     {"ValueInTheScaleRowNearerAnotherTick",
      24,
      // "3" 24 right of its tick, 16 left of the next (a value is 40).

@@ -449,9 +449,17 @@ TEST(MovedProportionTopic, TwoPlanesWithArrowsToB) {
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(b[0].x, 232);
     EXPECT_EQ(b[0].y, 470);
-    EXPECT_EQ(b[1].x, 498);
-    EXPECT_EQ(b[1].y, 470);
+    // The lower one is asked left of its arrow, level with its middle:
+    // right of it y=ax+b runs close under the x axis.
+    EXPECT_EQ(b[1].x, 440);
+    EXPECT_EQ(b[1].y, 485);
     EXPECT_EQ(b[1].colour, ink::answer);
+    // Each stands by its arrow's shaft, between y=ax and y=ax+b: not past
+    // the tip by y=ax+b's crossing with the axis, nor by the axis letter.
+    EXPECT_FALSE(
+        trace.glyphs({.text = "b", .colour = ink::answer, .near = Near{224, 454, 1.5f, 1.5f}}).empty());
+    EXPECT_FALSE(
+        trace.glyphs({.text = "b", .colour = ink::answer, .near = Near{436, 505, 1.5f, 1.5f}}).empty());
     // The graph labels where the lines end, moved by their shifts; those
     // that would cross a y axis stand wholly beside it instead: y=ax+b left
     // of the left plane's axis, y=ax left and y=ax+b right of the right one's.

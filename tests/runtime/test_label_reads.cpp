@@ -52,6 +52,9 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
         t.arrows = {{{300, 200}, {340, 200}}, {{332, 196}, {340, 200}}, {{332, 204}, {340, 200}},
                     {{340, 200}, {340, 160}}, {{336, 168}, {340, 160}}, {{344, 168}, {340, 160}}};
     };
+    // A lone arrow up the y axis from the origin to a line's crossing with
+    // it at y = 210 (a shift by b), drawn after its value.
+    auto shift = [](ScreenThings&, GraphLines& g) { g.addStraight({340, 300}, {460, 120}, 3); };
     // Two lines ending at the top, 40 apart, and the y axis from
     // (400, 100) to (400, 500).
     auto twoTops = [](ScreenThings& t, GraphLines& g) {
@@ -158,6 +161,26 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
          staircase,
          Anchor::arrow({340, 200}, {340, 160}),
          {349, 176, 365, 196},
+         true},
+        {"a shift beside its arrow's shaft",
+         shift,
+         onPlane(Anchor::arrow({400, 300}, {400, 210})),
+         {408, 220, 428, 256},
+         true},
+        {"a shift past its arrow's tip names the crossing there",
+         shift,
+         onPlane(Anchor::arrow({400, 300}, {400, 210})),
+         {408, 176, 428, 206},
+         false},
+        {"a shift past its arrow's foot, by the origin",
+         shift,
+         onPlane(Anchor::arrow({400, 300}, {400, 210})),
+         {408, 296, 428, 332},
+         false},
+        {"a slope's rise past its tip, its run meeting its foot, reads with its legs",
+         staircase,
+         Anchor::arrow({340, 200}, {340, 160}),
+         {344, 140, 360, 156},
          true},
         {"a line's name over its end", twoTops, Anchor::lineEnd({300, 100}), {290, 80, 310, 110}, true},
         {"a line's name over its end, touching another line's",

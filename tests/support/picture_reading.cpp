@@ -1685,8 +1685,13 @@ private:
         const float d = segmentDistance(b, own.from, own.to);
         const rt::Point c{static_cast<float>(b.x0 + b.x1) / 2, static_cast<float>(b.y0 + b.y1) / 2};
         const float dx = own.to.x - own.from.x, dy = own.to.y - own.from.y, dd = dx * dx + dy * dy;
+        // Measured from the shaft short of its ends: an arrow often runs
+        // from one line to another, and its tip may reach a pen's width
+        // past the line it ends on, which then lies between it and any
+        // label by its tip though the label stands on the shaft's side.
+        const float end = dd > 0 ? std::min(0.5f, kSameThing / std::sqrt(dd)) : 0;
         const float f =
-            dd > 0 ? std::clamp(((c.x - own.from.x) * dx + (c.y - own.from.y) * dy) / dd, 0.0f, 1.0f) : 0;
+            dd > 0 ? std::clamp(((c.x - own.from.x) * dx + (c.y - own.from.y) * dy) / dd, end, 1 - end) : 0;
         if (acrossAGraph(c, {own.from.x + f * dx, own.from.y + f * dy})) {
             report(12, name(t), "across a graph from its arrow", static_cast<int>(std::lround(d)), b);
             return;
