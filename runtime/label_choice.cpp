@@ -247,9 +247,14 @@ private:
     std::optional<Readings> readings_;
     // The first free place a look weighs cutsMore against, and its cut.
     std::optional<std::pair<Offset, LabelLayer::Cut>> firstCut_;
+    // Where the other values stand within an arrow value's reach (scale
+    // numbers, the origin's "0", marked and arrows' values), gathered at its
+    // first place asked.
+    std::optional<std::vector<UnitBox>> numbers_;
 
     float term(Term t, const Look& look, Offset o, std::optional<float>& hides);
     bool free(Offset o);
+    bool besideNumber(Offset o);
     std::uint32_t ownColour();
     float cutsMore(Offset o, Offset first);
     bool untidy(Offset o);
@@ -261,6 +266,34 @@ bool LabelChoice::Weigher::free(Offset o) {
     const bool f = choice_.labels_.freeAt(ink_, parts_, o, ownDotAside_);
     free_.emplace(o, f);
     return f;
+}
+
+bool LabelChoice::Weigher::besideNumber(Offset o) {
+    if (anchor_.kind != Anchor::Kind::arrow || !choice_.store_) return false;
+    if (!numbers_) {
+        numbers_.emplace();
+        // The farthest an arrow's value is offered from its arrow, and its
+        // own size, beyond the numbers' gap.
+        constexpr float kReach = 120 + 2 * reading::kApart;
+        const Point from = anchor_.fromOr();
+        const float w = ink_.x1 - ink_.x0, h = ink_.y1 - ink_.y0;
+        const UnitBox reach{
+            std::min(from.x, anchor_.at.x) - kReach - w, std::min(from.y, anchor_.at.y) - kReach - h,
+            std::max(from.x, anchor_.at.x) + kReach + w, std::max(from.y, anchor_.at.y) + kReach + h};
+        for (const auto& l : *choice_.store_) {
+            const Anchor& a = l->anchor;
+            const bool value = a.kind == Anchor::Kind::tick || a.kind == Anchor::Kind::origin ||
+                               a.kind == Anchor::Kind::mark || a.kind == Anchor::Kind::arrow;
+            if (!value || (a.kind == Anchor::Kind::arrow && same(a.at, anchor_.at) &&
+                           same(a.fromOr(), anchor_.fromOr())))
+                continue;
+            const UnitBox b = moved(l->ink, l->at);
+            if (b.x1 > reach.x0 && b.x0 < reach.x1 && b.y1 > reach.y0 && b.y0 < reach.y1)
+                numbers_->push_back(b);
+        }
+    }
+    const UnitBox b = moved(ink_, o);
+    return std::any_of(numbers_->begin(), numbers_->end(), [&](const UnitBox& n) { return readsWith(b, n); });
 }
 
 std::uint32_t LabelChoice::Weigher::ownColour() {
@@ -289,7 +322,7 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
         case Term::readsAsOther:
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
-            return !readings_->asOwn(moved(ink_, o));
+            return !readings_->asOwn(moved(ink_, o)) || besideNumber(o);
         case Term::nearerOther:
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);

@@ -34,7 +34,8 @@ struct PlaceCost {
     float taken = 0;         // the labels' room finds something there (a text, a dot, another label)
     float acrossSide = 0;    // across its anchor's side of its plane's axes
     float besidePoint = 0;   // a scale number beside a dot or crossing not its own (label_reads.h)
-    float readsAsOther = 0;  // as near something else it could name as its own anchor (label_reads.h)
+    float readsAsOther = 0;  // as near something else it could name as its own anchor (label_reads.h);
+                             // an arrow's value, too, where it reads as one with another value
     float nearerOther = 0;   // something else it could name nearer than its own anchor, by any margin
     float acrossGraph = 0;   // a graph between it and its anchor
     float outOfRow = 0;      // a value by a mark, out of the row the lesson asked for it in

@@ -535,13 +535,22 @@ bool keepsSide(const Anchor& a, const UnitBox& asked, Offset at) {
         // it on; across the other axis it follows its arrow.
         const bool run = std::fabs(a.at.x - from.x) >= std::fabs(a.at.y - from.y);
         ref = {(from.x + a.at.x) / 2, (from.y + a.at.y) / 2};
-        if (run) {
-            if (std::fabs(ref.y - o.y) <= kOn) ref.y = askedMiddle.y;
-            ref.x = o.x;
-        } else {
-            if (std::fabs(ref.x - o.x) <= kOn) ref.x = askedMiddle.x;
-            ref.y = o.y;
+        // On a plane without scale numbers, an arrow on that axis, or so
+        // near it that its value has no room between them, has no side of
+        // it: its value stands on either, clear of the axis (a run just over
+        // the x axis, its value under it). Where scale numbers stand across
+        // the axis, a value there reads as one of them.
+        const float room = (run ? asked.y1 - asked.y0 : asked.x1 - asked.x0) + 2 * Canvas::kGroundMargin + 2;
+        const float off = run ? std::fabs(ref.y - o.y) : std::fabs(ref.x - o.x);
+        if (!a.plane->numbered && off < room) {
+            if (run ? t.y1 > o.y - kClearOfAxis && t.y0 < o.y + kClearOfAxis
+                    : t.x1 > o.x - kClearOfAxis && t.x0 < o.x + kClearOfAxis)
+                return false;
+            (run ? ref.y : ref.x) = run ? o.y : o.x;
+        } else if (off <= kOn) {
+            (run ? ref.y : ref.x) = run ? askedMiddle.y : askedMiddle.x;
         }
+        (run ? ref.x : ref.y) = run ? o.x : o.y;
     }
     if (ref.y < o.y - kOn && t.y1 > o.y - kClearOfAxis) return false;
     if (ref.y > o.y + kOn && t.y0 < o.y + kClearOfAxis) return false;

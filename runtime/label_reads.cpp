@@ -143,6 +143,17 @@ private:
 
 bool near(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= kOn; }
 
+// Whether a box lies wholly past a stroke's end `end`, away from the
+// stroke, along the axis the stroke mostly runs on (a head stroke leaning
+// back along its shaft too): a label there stands by whatever goes on from
+// that end, not by the stroke.
+bool pastEnd(const UnitBox& b, const Stroke& s, Point end) {
+    const Point far = near(end, s.second) ? s.first : s.second;
+    const float dx = far.x - end.x, dy = far.y - end.y;
+    if (std::fabs(dx) >= std::fabs(dy)) return dx > 0 ? b.x1 <= end.x : b.x0 >= end.x;
+    return dy > 0 ? b.y1 <= end.y : b.y0 >= end.y;
+}
+
 // Where a stroke meets an arrow at one of its ends, that end.
 std::optional<Point> meets(const Stroke& own, const Stroke& s) {
     for (const Point& e : {own.second, own.first})
@@ -307,9 +318,15 @@ bool Readings::asOwn(const UnitBox& ink, float margin) const {
         if (lineName_ && gap(ink, s) < reading::kApart) return true;
         // Another arrow meeting its own at an end is no nearer where only
         // that shared end is: a label by the foot of a staircase's rise is
-        // the rise's, though the run ends there.
+        // the rise's, though the run ends there. Wholly past its own
+        // arrow's end but not past the other's, a label stands beside the
+        // other arrow alone (a run's value right of its tip, beside the
+        // rise: "1" over the rise's "2" reads "12"); past both, by their
+        // corner, it names neither.
         if (ownArrow_)
-            if (const auto end = meets(own_, s); end && other + kOn / 2 >= gap(from, at(*end))) return false;
+            if (const auto end = meets(own_, s); end && other + kOn / 2 >= gap(from, at(*end)) &&
+                                                 (!pastEnd(from, own_, *end) || pastEnd(from, s, *end)))
+                return false;
         return other <= mine || other < reach;
     };
     for (auto o = first; o != last; ++o) {
@@ -328,6 +345,20 @@ bool Readings::asOwn(const UnitBox& ink, float margin) const {
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                 const GraphLines& graphs, float margin) {
     return Readings(anchor, things, graphs).asOwn(ink, margin);
+}
+
+bool readsWith(const UnitBox& inkA, const UnitBox& inkB) {
+    constexpr float kGrounds = 2 * Canvas::kGroundMargin;
+    // In whole units, as the picture shows them.
+    auto whole = [](const UnitBox& u) {
+        return UnitBox{std::floor(u.x0), std::floor(u.y0), std::ceil(u.x1), std::ceil(u.y1)};
+    };
+    const UnitBox a = whole(inkA), b = whole(inkB);
+    const float overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    const float across = std::max(b.x0 - a.x1, a.x0 - b.x1);
+    if (overlap > reading::kSameLineOverlap * std::min(a.y1 - a.y0, b.y1 - b.y0))
+        return across - kGrounds < reading::kApart;
+    return across < 0 && std::max(b.y0 - a.y1, a.y0 - b.y1) - kGrounds < reading::kStacked;
 }
 
 bool acrossGraph(const Anchor& anchor, const UnitBox& ink, const GraphLines& graphs) {

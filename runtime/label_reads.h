@@ -101,6 +101,13 @@ private:
 bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                  const GraphLines& graphs);
 
+// Whether two numbers' inks read as one: their grounds (the ink and
+// Canvas::kGroundMargin round it) less than the numbers' gap apart across
+// where their rows are one (they share more than kSameLineOverlap of the
+// shorter's height), or less than kStacked apart stacked ("-1" beside the
+// origin's "0" reads "-10").
+bool readsWith(const UnitBox& a, const UnitBox& b);
+
 // Whether the way from a label's anchor to its ink crosses a graph (a line's
 // label: another graph than its own): the label reads across it, as naming
 // what lies on the graph's other side.

@@ -263,6 +263,23 @@ int letterByTheTip(Sketch& s, float right, float up) {
     const float gx = std::max({0.0f, at.x0 - kX, kX - at.x1}), gy = std::max(0.0f, kTip - at.y1);
     return static_cast<int>(std::lround(std::hypot(gx, gy)));
 }
+// A staircase's step right of the axes: a run in the labels' colour and,
+// from its tip, a rise; then the run's value "1" with its ink's left edge
+// `gap` right of the run's tip and its foot 2 over the run, beside the rise.
+int runValuePastItsTip(Sketch& s, int gap) {
+    axes(s);
+    const float x = s.startingAt("1", 660 + gap);
+    const rt::UnitBox ink = s.inkOf("1", x);
+    const float y = std::ceil(ink.y1) + 2;
+    s.line(600, y, 660, y, 2, rt::LineRole::meaning, Colour::teal);
+    s.line(650, y - 5, 660, y, 2, rt::LineRole::meaning, Colour::teal);
+    s.line(650, y + 5, 660, y, 2, rt::LineRole::meaning, Colour::teal);
+    s.line(660, y, 660, y - 100, 2, rt::LineRole::meaning, Colour::blue);
+    s.line(655, y - 90, 660, y - 100, 2, rt::LineRole::meaning, Colour::blue);
+    s.line(665, y - 90, 660, y - 100, 2, rt::LineRole::meaning, Colour::blue);
+    s.text("1", x, true);
+    return static_cast<int>(std::floor(s.inkOf("1", x).x0)) - 660;
+}
 // The axes, the x axis numbered at 5 and 10 (a value 40 pixels), and a value
 // "3" standing in the numbers' row, its ink's middle `off` right of x = 3:
 // how far from its own tick the picture shows that middle.
@@ -508,6 +525,26 @@ const Calibration kCalibrations[] = {
      20,
      [](Sketch& s) { return letterByTheTip(s, -30, 6); },
      {{12, "across a graph from its arrow"}}},
+    // A run 20 over the x axis leaves its value no room between them: just
+    // under the axis it reads as the run's, but among scale numbers as one
+    // of them.
+    {"RunValueAcrossTheXAxisItsArrowJustOverIt",
+     30,
+     [](Sketch& s) { return runValue(s, kAxisY - 20, kAxisY + 30); },
+     {}},
+    {"RunValueAcrossTheXAxisItsArrowJustOverItAmongScaleNumbers",
+     30,
+     [](Sketch& s) {
+         s.scaleNumber("5", kAxisX + 200, kAxisY + 6);
+         return runValue(s, kAxisY - 20, kAxisY + 30);
+     },
+     {{7, "from its arrow"}}},
+    // Past its run's tip, beside the rise from there, a run's value reads
+    // as the rise's, though the tip is about as near.
+    {"RunValuePastItsTipBesideTheRise",
+     6,
+     [](Sketch& s) { return runValuePastItsTip(s, 6); },
+     {{12, "beside another"}}},
     {"ValueInTheScaleRowNearerAnotherTick",
      24,
      // "3" 24 right of its tick, 16 left of the next (a value is 40).

@@ -152,6 +152,26 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
          Anchor::arrow({300, 200}, {340, 200}),
          {346, 172, 362, 188},
          false},
+        {"a run past its tip, level with it beside the rise (\"1\" over the rise's \"2\")",
+         staircase,
+         Anchor::arrow({300, 200}, {340, 200}),
+         {346, 176, 358, 198},
+         false},
+        {"a run past its tip, reaching down past its level beside the rise",
+         staircase,
+         Anchor::arrow({300, 200}, {340, 200}),
+         {346, 176, 358, 201},
+         false},
+        {"a rise under its foot, past the run's tip too: by the corner",
+         staircase,
+         Anchor::arrow({340, 200}, {340, 160}),
+         {349, 202, 365, 222},
+         true},
+        {"a run under its head, reaching past its tip",
+         staircase,
+         Anchor::arrow({300, 200}, {340, 200}),
+         {330, 206, 346, 222},
+         true},
         {"a rise beside its arrow, the run's head at its foot",
          staircase,
          Anchor::arrow({340, 200}, {340, 160}),
@@ -211,6 +231,25 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
         c.draw(things, graphs);
         EXPECT_EQ(rt::readsAsOwn(c.anchor, c.ink, things, graphs), c.readsAsOwn) << c.what;
     }
+}
+
+TEST(LabelReads, TwoNumbersReadAsOneUnlessTheirGroundsKeepTheNumbersGap) {
+    // A "4" 20 wide and 36 tall, and where another stands.
+    const UnitBox four{500, 300, 520, 336};
+    const struct {
+        const char* what;
+        UnitBox other;
+        bool readsWith;
+    } cases[] = {
+        {"in its row, 15 across", {535, 300, 555, 336}, true},
+        {"in its row, 16 across", {536, 300, 556, 336}, false},
+        {"in its row a little lower, 15 across", {465, 310, 485, 346}, true},
+        {"stacked 9 under it", {500, 345, 520, 381}, true},
+        {"stacked 10 under it", {500, 346, 520, 382}, false},
+        {"diagonally, clear across", {522, 330, 542, 366}, false},
+        {"across a fraction of a unit short of 16", {535.5f, 300, 555, 336}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::readsWith(four, c.other), c.readsWith) << c.what;
 }
 
 TEST(LabelReads, AGraphBetweenALabelAndItsAnchorStandsAcross) {

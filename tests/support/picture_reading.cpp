@@ -1121,20 +1121,30 @@ private:
 
     // R7: an arrow's value stays on its arrow's side of the axis the arrow
     // runs along (a run's of the x axis, a rise's of the y axis), its ink's
-    // middle measured; an arrow on that axis has no side.
+    // middle measured; an arrow on that axis has no side, nor, where no
+    // scale numbers stand, one so near it that its value has no room
+    // between them (its ink and grounds, and the pens): the value just
+    // across the axis reads as the arrow's.
     void byItsArrow(const Text& t, const PixelBox& b, float ax, float ay, const rt::UnitBox& axes) {
         constexpr float kOn = 3;
         const auto& a = s_.arrows[static_cast<std::size_t>(t.arrow)];
         const bool run = std::fabs(a.to.x - a.from.x) >= std::fabs(a.to.y - a.from.y);
         const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
+        const bool numbered = std::any_of(s_.texts.begin(), s_.texts.end(), [](const Text& o) {
+            float v = 0;
+            return o.kind == Text::Kind::scale && numberValue(o.text, v) && v != 0;
+        });
+        const float room =
+            static_cast<float>(run ? b.y1 - b.y0 : b.x1 - b.x0) + 2 * rt::Canvas::kGroundMargin + 2;
+        const float near = numbered ? kOn : room;
         if (run) {
             const float side = (a.from.y + a.to.y) / 2 - ay;
-            if (std::fabs(side) <= kOn || cx < axes.x0 || cx > axes.x1 || (cy - ay) * side > 0) return;
+            if (std::fabs(side) <= near || cx < axes.x0 || cx > axes.x1 || (cy - ay) * side > 0) return;
             report(7, name(t), "across the x axis from its arrow",
                    static_cast<int>(std::lround(std::fabs(cy - ay))), b);
         } else {
             const float side = (a.from.x + a.to.x) / 2 - ax;
-            if (std::fabs(side) <= kOn || cy < axes.y0 || cy > axes.y1 || (cx - ax) * side > 0) return;
+            if (std::fabs(side) <= near || cy < axes.y0 || cy > axes.y1 || (cx - ax) * side > 0) return;
             report(7, name(t), "across the y axis from its arrow",
                    static_cast<int>(std::lround(std::fabs(cx - ax))), b);
         }
@@ -1677,6 +1687,24 @@ private:
                s_.erasedAt[static_cast<std::size_t>(y) * Picture::kWidth + x] > a.drawn;
     }
 
+    // The end two arrows share, if they meet at one.
+    static std::optional<rt::Point> sharedEnd(const PictureReader::Screen::Arrow& a,
+                                              const PictureReader::Screen::Arrow& o) {
+        for (const rt::Point e : {a.to, a.from})
+            for (const rt::Point p : {o.from, o.to})
+                if (distance(e.x, e.y, p.x, p.y) <= 3) return e;
+        return std::nullopt;
+    }
+    // Whether a box lies wholly past an arrow's end, away from the arrow,
+    // along the axis the arrow mostly runs on.
+    static bool pastEnd(const PixelBox& b, const PictureReader::Screen::Arrow& a, rt::Point end) {
+        const rt::Point far = distance(end.x, end.y, a.to.x, a.to.y) <= 3 ? a.from : a.to;
+        const float dx = far.x - end.x, dy = far.y - end.y;
+        if (std::fabs(dx) >= std::fabs(dy))
+            return dx > 0 ? static_cast<float>(b.x1) <= end.x : static_cast<float>(b.x0) >= end.x;
+        return dy > 0 ? static_cast<float>(b.y1) <= end.y : static_cast<float>(b.y0) >= end.y;
+    }
+
     // A run's or rise's value, or an arrow's letter, against the arrows;
     // and never across a graph from its own.
     void byArrowNotAnother(const Text& t, const PixelBox& b) {
@@ -1703,6 +1731,16 @@ private:
             if (static_cast<int>(k) == t.arrow ||
                 (onLine(o.from, own.from, own.to) && onLine(o.to, own.from, own.to)))
                 continue;
+            // Wholly past its own arrow's end, by another arrow leaving
+            // that end and not past that one's end too, it stands beside
+            // that arrow alone: "1" right of its run's tip by the rise, over
+            // the rise's "2", reads "12".
+            if (const auto end = sharedEnd(own, o); end && pastEnd(b, own, *end) && !pastEnd(b, o, *end) &&
+                                                    segmentDistance(b, o.from, o.to) <= d) {
+                report(12, name(t), "past its arrow's end, beside another", static_cast<int>(std::lround(d)),
+                       b);
+                return;
+            }
             // Arrows stand side by side in a staircase: another reads as
             // the value's only clearly nearer.
             if (segmentDistance(b, o.from, o.to) * kClearMargin + kTie < d) {

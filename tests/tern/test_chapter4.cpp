@@ -169,13 +169,13 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
             .segments(Stroke{.from = At(1005, 345), .to = At(1005, 485), .colour = ink::emphasis, .width = 4})
             .empty());
     // The origin's "0" steps down off l's run arrow head to below-left of the
-    // origin; m's run value stands past its run arrow's head, off m's line,
-    // apart from the "0" and from "-2", and far enough right of m's rise,
-    // which leaves from that head, not to read as the rise's.
+    // origin; m's run value stands over its run arrow, between m and the y
+    // axis, apart from l's "6": past the arrow's head, by m's rise leaving
+    // from there, it would read as the rise's.
     EXPECT_FALSE(
         trace.glyphs({.text = "0", .colour = ink::text, .near = Near{967, 357, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
-        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{1024, 349, 1.5f, 1.5f}}).empty());
+        trace.glyphs({.text = "2", .colour = ink::heading, .near = Near{956, 296, 1.5f, 1.5f}}).empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "4", .colour = ink::emphasis, .near = Near{1005 + 35, 399, 1.5f, 1.5f}})
             .empty());
