@@ -243,6 +243,21 @@ void besideArrow(Places& places, const Anchor& a) {
                           [&](const Offset& o) { return !inYScaleColumn(a, ink, o); });
 }
 
+// Last, an arrow's value's places across the axis the arrow runs along,
+// where it runs just off it (keepsSide): the axis stands between them there.
+void acrossItsAxisLast(Places& places, const Anchor& a) {
+    const Point from = a.fromOr();
+    const bool run = std::fabs(a.at.x - from.x) >= std::fabs(a.at.y - from.y);
+    const float axis = run ? a.planeOrigin().y : a.planeOrigin().x;
+    const float at = run ? (from.y + a.at.y) / 2 : (from.x + a.at.x) / 2;
+    const float middle = run ? (places.ink.y0 + places.ink.y1) / 2 : (places.ink.x0 + places.ink.x1) / 2;
+    constexpr float kOn = 3;
+    if (!a.plane || std::fabs(at - axis) <= kOn) return;
+    std::stable_partition(places.list.begin(), places.list.end(), [&](const Offset& o) {
+        return (middle + (run ? o.dy : o.dx) - axis) * (at - axis) > 0;
+    });
+}
+
 // How far a scale number may slide along its axis: less than half a grid
 // step, with room to spare for its ink's own lean (a minus widens it on one
 // side), so its own tick stays the nearest.
@@ -505,6 +520,7 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
     // The origin's "0" and a scale number stay by their own place: no farther.
     if (a.kind != Anchor::Kind::origin && a.kind != Anchor::Kind::tick && a.kind != Anchor::Kind::mark)
         fartherOff(places);
+    if (a.kind == Anchor::Kind::arrow) acrossItsAxisLast(places, a);
     if (a.kind == Anchor::Kind::point) intoPlane(places, a);
     if (const Offset own = ownPlace(a); own.dx != 0 || own.dy != 0)
         for (Offset& o : places.list) o = {own.dx + o.dx, own.dy + o.dy};

@@ -198,6 +198,23 @@ TEST(LabelPlaces, AnArrowsValueTriesPlacesOutOfTheYScalesColumnFirst) {
     EXPECT_EQ(rt::placesAround(run, inColumn).front().dy, 0);
 }
 
+// A run just under the x axis, its value asked for under it: the places
+// across the axis, which it may take where its arrow leaves no room between,
+// come after every place on its own side; a run on the axis keeps the order.
+TEST(LabelPlaces, AnArrowsValueTriesPlacesAcrossTheAxisItRunsAlongLast) {
+    const UnitBox under{366, 324, 380, 360};
+    auto middle = [&](Offset o) { return (under.y0 + under.y1) / 2 + o.dy; };
+    const auto places = rt::placesAround(onPlane(Anchor::arrow({320, 320}, {440, 320})), under);
+    const auto across = std::find_if(places.begin(), places.end(), [&](Offset o) { return middle(o) < 300; });
+    ASSERT_NE(across, places.end());
+    EXPECT_TRUE(std::all_of(across, places.end(), [&](Offset o) { return middle(o) < 300; }))
+        << "a place on its own side after one across the axis";
+    const auto onAxis = rt::placesAround(onPlane(Anchor::arrow({320, 300}, {440, 300})), under);
+    EXPECT_FALSE(
+        std::all_of(std::find_if(onAxis.begin(), onAxis.end(), [&](Offset o) { return middle(o) < 300; }),
+                    onAxis.end(), [&](Offset o) { return middle(o) < 300; }));
+}
+
 TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
     // "5" under the tick at (500, 300) on the x axis.
     const UnitBox ink{490, 304, 510, 326};
