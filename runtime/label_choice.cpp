@@ -88,6 +88,29 @@ bool LabelChoice::readsAsOne(const Anchor& anchor, const UnitBox& ink, Offset at
     });
 }
 
+bool LabelChoice::besideNumber(const Anchor& anchor, const UnitBox& ink) const {
+    if (anchor.kind != Anchor::Kind::mark || !store_) return false;
+    // Their grounds a number's gap apart in a row, kStacked stacked, as the
+    // picture shows them in whole units.
+    constexpr float kGrounds = 2 * Canvas::kGroundMargin;
+    auto whole = [](const UnitBox& b) {
+        return UnitBox{std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)};
+    };
+    const UnitBox t = whole(ink);
+    return std::any_of(store_->begin(), store_->end(), [&](const auto& l) {
+        const Anchor::Kind k = l->anchor.kind;
+        if (&l->anchor == &anchor || !labels_.labelStands(l->id) ||
+            (k != Anchor::Kind::tick && k != Anchor::Kind::origin && k != Anchor::Kind::mark))
+            return false;
+        const UnitBox u = whole(moved(l->ink, l->at));
+        const float overlap = std::min(t.y1, u.y1) - std::max(t.y0, u.y0);
+        const float across = std::max(u.x0 - t.x1, t.x0 - u.x1);
+        if (overlap > reading::kSameLineOverlap * std::min(t.y1 - t.y0, u.y1 - u.y0))
+            return across - kGrounds < reading::kApart;
+        return across < 0 && std::max(u.y0 - t.y1, t.y0 - u.y1) - kGrounds < reading::kStacked;
+    });
+}
+
 bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
     if (!anchor.namesLine() || graphs_.size() < 2) return true;
     const std::vector<GraphLine>& graphs = graphs_.all();
@@ -289,11 +312,11 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
         case Term::readsAsOther:
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
-            return !readings_->asOwn(moved(ink_, o));
+            return !readings_->asOwn(moved(ink_, o)) || choice_.besideNumber(anchor_, moved(ink_, o));
         case Term::nearerOther:
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
-            return !readings_->asOwn(moved(ink_, o), 1.0f);
+            return !readings_->asOwn(moved(ink_, o), 1.0f) || choice_.besideNumber(anchor_, moved(ink_, o));
         case Term::acrossGraph:
             return rt::acrossGraph(anchor_, moved(ink_, o), choice_.graphs_);
         case Term::outOfRow:

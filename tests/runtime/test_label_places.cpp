@@ -741,8 +741,10 @@ TEST(LabelPlaces, AnUprightLinesNameTakesItsLinesOtherSide) {
 // the origin's "0", a row down, the other side, last across its axis (over
 // its mark first); beside the y axis, on the
 // side of its guide line asked for, across the axis, then the guide line's
-// other side, and last, in the row asked for, a step farther out on both
-// sides, up to 28 units. Its ink first stands beside its mark: 7 units off
+// other side, and, in the row asked for, a step farther out on both
+// sides, up to 28 units; last, across its mark (under the x axis, then over
+// it; level with it left of the y axis, then right), its middle first and
+// a step along either way. Its ink first stands beside its mark: 7 units off
 // it (12 off the y axis), its digits' top 9 under the x axis, 13 over a
 // guide line or 16 under it.
 TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
@@ -761,7 +763,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
     } cases[] = {
         {"x 460, left of its mark",
          marked(Anchor::mark({460, 300}, true, true), 26),
-         17,
+         31,
          {{1, {-4, 0}},
           {2, {0, 0}},
           {3, {-12, 0}},
@@ -773,11 +775,20 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {13, {22, 50}},
           {14, {22, -44}},
           {15, {0, -44}},
-          {16, {44, -44}}},
+          {16, {44, -44}},
+          // Across its mark: under the axis, its middle first, then a step
+          // along either way; over the axis.
+          {17, {22, 0}},
+          {18, {18, 0}},
+          {19, {26, 0}},
+          {22, {10, 0}},
+          {23, {34, 0}},
+          {24, {22, -44}},
+          {30, {34, -44}}},
          {423, 309}},
         {"x 380, its other side clear of the origin's 0",
          marked(Anchor::mark({380, 300}, true, false), 26),
-         17,
+         31,
          {{1, {4, 0}},
           {2, {-65, 0}},
           {4, {-89, 0}},
@@ -789,6 +800,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {16, {-44, -44}}},
          {387, 309},
          {380, 300, 410, 326}},
+        // At the origin it names the origin: none across it.
         {"x 0, beside the y axis",
          marked(Anchor::mark({400, 300}, true, true), 26),
          17,
@@ -797,7 +809,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
          {400, 300, 430, 326}},
         {"y 200, over its guide line first",
          marked(Anchor::mark({400, 200}, false), 0),
-         22,
+         32,
          {{1, {54, 0}},
           {2, {0, 55}},
           {3, {54, 55}},
@@ -805,12 +817,18 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {7, {54, 105}},
           {8, {-4, 0}},
           {9, {58, 0}},
-          {21, {82, 0}}},
+          {21, {82, 0}},
+          // Level with its mark left of the axis, then a step up and down;
+          // right of it.
+          {22, {0, 26}},
+          {23, {0, 22}},
+          {24, {0, 30}},
+          {27, {54, 26}}},
          {358, 161},
          {400, 200, 430, 226}},
         {"y 200, under its guide line first",
          marked(Anchor::mark({400, 200}, false, false), 0),
-         22,
+         32,
          {{1, {54, 0}}, {2, {0, -55}}, {3, {54, -55}}, {4, {0, 25}}, {7, {54, 50}}, {20, {-28, 0}}},
          {358, 216},
          {400, 200, 430, 226}},
@@ -818,7 +836,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
         // of the axis, within reach of where the origin's "0" may step to.
         {"y 330, over its guide line by the origin's 0",
          marked(Anchor::mark({400, 330}, false, true), 26),
-         15,
+         25,
          {{8, {58, 0}}, {14, {82, 0}}},
          {358, 291},
          {400, 330, 430, 356}},
