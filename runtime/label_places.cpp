@@ -204,8 +204,12 @@ void overMark(Places& places, const Anchor& a, Point own) {
     }
     const float rows[] = {a.across ? o.y + kBelowAxis : o.x - kAxisGap - w,
                           a.across ? o.y - kBelowAxis - h : o.x + kAxisGap};
+    // A y value keeps as far from the x axis as from the y axis: nearer, it
+    // reads as much by the x axis, beside the origin.
+    auto byXAxis = [&](float top) { return !a.across && top < o.y + kAxisGap && top + h > o.y - kAxisGap; };
     for (const float row : rows)
         for (const float at : along) {
+            if (byXAxis(at)) continue;
             const Point corner = a.across ? Point{at, row} : Point{row, at};
             places.offset(corner.x - own.x, corner.y - own.y);
         }

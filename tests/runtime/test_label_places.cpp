@@ -834,9 +834,10 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
          {400, 200, 430, 226}},
         // Over a guide line just under the x axis: none farther out left
         // of the axis, within reach of where the origin's "0" may step to.
+        // Across its mark, none within 12 units of the x axis.
         {"y 330, over its guide line by the origin's 0",
          marked(Anchor::mark({400, 330}, false, true), 26),
-         25,
+         23,
          {{8, {58, 0}}, {14, {82, 0}}},
          {358, 291},
          {400, 330, 430, 356}},
@@ -964,6 +965,36 @@ TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
         EXPECT_EQ(d.ink.x0, 460 + 7) << drawnAt.x;
         EXPECT_EQ(d.ink.y0, 300 + 9) << drawnAt.x;
     }
+}
+
+// A value's mark laid a step left of the origin, by the origin's "0" below
+// left of it: the "0" would read as the mark's value, so it steps to where
+// it reads as the origin's before the value is placed.
+TEST(LabelPlaces, TheOriginsZeroStepsOffAMarkLaidByIt) {
+    Traced screen(16);
+    rt::HeadlessRuntime& r = screen.runtime;
+    rt::Anchor origin = onPlane(Anchor::origin({400, 300}));
+    origin.plane->scaleSize = 26;
+    {
+        rt::HaloScope label(r, rt::Placing::movable, origin);
+        r.symbol("0", 388, 316, 3, 3, rt::Colour::black);
+    }
+    const Drawn before = lastTextAfter(r, screen.trace.str(), 0, "0", 3, 3);
+    rt::Anchor mark = onPlane(Anchor::mark({371, 300}, true, true));
+    mark.plane->scaleSize = 26;
+    auto readsAsTheOrigins = [&](const UnitBox& ink, bool withMark) {
+        rt::ScreenThings things;
+        if (withMark) things.anchors.push_back(mark);
+        return rt::readsAsOwn(origin, ink, things, rt::GraphLines{});
+    };
+    ASSERT_TRUE(readsAsTheOrigins(before.ink, false)) << "the screen is not drawn as meant";
+    ASSERT_FALSE(readsAsTheOrigins(before.ink, true)) << "the case shows no fault";
+    {
+        rt::HaloScope label(r, rt::Placing::movable, mark);
+        r.symbol("7", 371, 300, 3, 3, rt::Colour::teal);
+    }
+    const Drawn after = lastTextAfter(r, screen.trace.str(), 0, "0", 3, 3);
+    EXPECT_TRUE(readsAsTheOrigins(after.ink, true)) << after.ink.x0 << "," << after.ink.y0;
 }
 
 // A side's length, asked for beyond its dimension arc, stands there off the
