@@ -395,9 +395,34 @@ void CanvasRuntime::moveAsked(std::vector<LabelOp>& ops, UnitBox& ink, Offset by
     ink = moved(ink);
 }
 
+void CanvasRuntime::markLaid(const Anchor& mark) {
+    auto origins = [&](bool away) {
+        std::vector<Label*> out;
+        for (const auto& l : store_)
+            if (l->anchor.kind == Anchor::Kind::origin && !l->yields() && labels_.labelStands(l->id) &&
+                choice_.readsAway(l->anchor, l->ink, l->at) == away)
+                out.push_back(l.get());
+        return out;
+    };
+    const std::vector<Label*> before = origins(false);
+    things_.anchors.push_back(mark);
+    // Only to a place that reads as the origin's: where none does, it stays.
+    for (Label* p : origins(true))
+        if (std::find(before.begin(), before.end(), p) != before.end()) {
+            const Offset was = p->at;
+            liftLabel(*p);
+            p->at = choice_.place(p->anchor, p->ink, partsOf(p->ops), false, was);
+            if (choice_.readsAway(p->anchor, p->ink, p->at)) p->at = was;
+            p->id = drawLabel(p->ops, p->at, p);
+        }
+}
+
 void CanvasRuntime::endHalo() {
     if (haloDepth_ == 0 || --haloDepth_ > 0 || held_.empty()) return;
-    if (anchor_.kind != Anchor::Kind::asked) things_.anchors.push_back(anchor_);
+    if (anchor_.kind == Anchor::Kind::mark)
+        markLaid(anchor_);
+    else if (anchor_.kind != Anchor::Kind::asked)
+        things_.anchors.push_back(anchor_);
     std::vector<LabelOp> ops = std::move(held_);
     held_.clear();
     UnitBox ink;

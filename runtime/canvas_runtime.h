@@ -167,6 +167,12 @@ private:
     // anchor, and draws it there.
     // mayStay: it stands where it is unless a place hides less.
     void placeAgain(Label& label, bool mayStay = false);
+    // A value's mark laid on an axis: the origin's "0" that read as the
+    // origin's and now reads as the mark's (a mark a step from the origin
+    // stands by both its corners left of the y axis) steps to where it reads
+    // as the origin's again, before the value is placed, which may need the
+    // place the "0" stood at.
+    void markLaid(const Anchor& mark);
     // Erases a label that is to stand elsewhere, and gives back the lines its
     // ground cleared.
     void liftLabel(Label& label);

@@ -88,6 +88,17 @@ bool LabelChoice::readsAsOne(const Anchor& anchor, const UnitBox& ink, Offset at
     });
 }
 
+bool LabelChoice::besideNumber(const Anchor& anchor, const UnitBox& ink) const {
+    if (anchor.kind != Anchor::Kind::mark || !store_) return false;
+    return std::any_of(store_->begin(), store_->end(), [&](const auto& l) {
+        const Anchor::Kind k = l->anchor.kind;
+        if (&l->anchor == &anchor || !labels_.labelStands(l->id) ||
+            (k != Anchor::Kind::tick && k != Anchor::Kind::origin && k != Anchor::Kind::mark))
+            return false;
+        return readsWith(ink, moved(l->ink, l->at));
+    });
+}
+
 bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
     if (!anchor.namesLine() || graphs_.size() < 2) return true;
     const std::vector<GraphLine>& graphs = graphs_.all();
@@ -322,11 +333,12 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
         case Term::readsAsOther:
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
-            return !readings_->asOwn(moved(ink_, o)) || besideNumber(o);
+            return !readings_->asOwn(moved(ink_, o)) || besideNumber(o) ||
+                   choice_.besideNumber(anchor_, moved(ink_, o));
         case Term::nearerOther:
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
-            return !readings_->asOwn(moved(ink_, o), 1.0f);
+            return !readings_->asOwn(moved(ink_, o), 1.0f) || choice_.besideNumber(anchor_, moved(ink_, o));
         case Term::acrossGraph:
             return rt::acrossGraph(anchor_, moved(ink_, o), choice_.graphs_);
         case Term::outOfRow:

@@ -120,6 +120,12 @@ public:
     // graphs by.
     bool nearCrossing(const Anchor& anchor, const UnitBox& ground) const;
 
+    // Whether a value by a mark, its ink where it would stand, reads as one
+    // with another number laid (a scale number, the origin's "0", another
+    // value): beside it in its row or stacked on it, their grounds nearer
+    // than numbers keep ("-1" then "0" reads "-10"). No other label does.
+    bool besideNumber(const Anchor& anchor, const UnitBox& ink) const;
+
     // Whether a scale number, moved by at, reads as one with another text
     // (PlaceCost::readsAsOne).
     bool readsAsOne(const Anchor& anchor, const UnitBox& ink, Offset at) const;

@@ -179,6 +179,42 @@ std::vector<Point> markPlaces(const Anchor& a, const UnitBox& ink) {
             {other, o.y - kBelowAxis - h}};
 }
 
+// Last, the value's ink across its mark: under the x axis with its mark
+// within its width, then over the axis; by the y axis level with its mark,
+// left of the axis, then right. Where a graph crosses the axis a step from
+// the mark on either side, every place beside the mark stands as near the
+// crossing, or the origin, as the mark; a value across its mark stands
+// nearer its mark than either. Its middle first, then a step at a time
+// along the axis either way, nearest first, the mark kept inside it: a
+// little away from a crossing it reads as its mark's by a clearer margin.
+// None for a value at the origin, which names the origin.
+void overMark(Places& places, const Anchor& a, Point own) {
+    // The mark this far inside the ink at least; a step along the axis.
+    constexpr float kInside = 3, kStep = 4, kBelowAxis = 9, kAxisGap = 12;
+    const UnitBox& ink = places.ink;
+    const Point o = a.planeOrigin();
+    if (a.across ? a.at.x == o.x : a.at.y == o.y) return;
+    const float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
+    const float length = a.across ? w : h;
+    const float middle = (a.across ? a.at.x : a.at.y) - length / 2;
+    std::vector<float> along{middle};
+    for (float d = kStep; d <= length / 2 - kInside; d += kStep) {
+        along.push_back(middle - d);
+        along.push_back(middle + d);
+    }
+    const float rows[] = {a.across ? o.y + kBelowAxis : o.x - kAxisGap - w,
+                          a.across ? o.y - kBelowAxis - h : o.x + kAxisGap};
+    // A y value keeps as far from the x axis as from the y axis: nearer, it
+    // reads as much by the x axis, beside the origin.
+    auto byXAxis = [&](float top) { return !a.across && top < o.y + kAxisGap && top + h > o.y - kAxisGap; };
+    for (const float row : rows)
+        for (const float at : along) {
+            if (byXAxis(at)) continue;
+            const Point corner = a.across ? Point{at, row} : Point{row, at};
+            places.offset(corner.x - own.x, corner.y - own.y);
+        }
+}
+
 // A value marked on an axis, standing at its own place beside its mark (the
 // ink moved there before it is placed): a little along its own side; under
 // the x axis, clear of the origin's "0" (right of it the value's own side is
@@ -191,6 +227,7 @@ void besideMark(Places& places, const Anchor& a) {
     const std::vector<Point> at = markPlaces(a, places.ink);
     for (auto p = at.begin() + 1; p != at.end(); ++p) places.offset(p->x - at[0].x, p->y - at[0].y);
     if (!a.across) fartherInRow(places, a, at[1].x - at[0].x);
+    overMark(places, a, at[0]);
 }
 
 // Whether a value's ink, moved by at, stands left of its numbered plane's

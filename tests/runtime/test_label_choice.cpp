@@ -5,6 +5,7 @@
 // canvas, the labels' room and the graphs hold.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "runtime/graph_lines.h"
 #include "runtime/label_choice.h"
 #include "runtime/label_layer.h"
+#include "runtime/label_places.h"
 #include "runtime/label_store.h"
 
 namespace {
@@ -120,6 +122,21 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {},
          {-10, 0},
          {30, 0}},
+        // A value by its mark at x 340, then 12 units left of the origin's
+        // "0" in its row, though nearer its mark than the origin: their
+        // grounds less than a number's gap apart, "-1" then "0" reads "-10".
+        {Term::readsAsOther,
+         [](Scene s) {
+             const UnitBox ink = s.canvas.textInk("0", 380, 306, 1, 1, kDigits);
+             const int id = testing_support::drawLabel(s.labels, s.canvas,
+                                                       {rt::TextShape{"0", 380, 306, 1, 1, 0, kDigits}});
+             s.store.add({.ink = ink, .anchor = onPlane(Anchor::origin({400, 300})), .id = id});
+         },
+         onPlane(Anchor::mark({340, 300}, true)),
+         {310, 305, 340, 330},
+         {},
+         {},
+         {std::floor(rt::Canvas(2).textInk("0", 380, 306, 1, 1, kDigits).x0) - 12 - 340, 0}},
         // A value nearer its mark than the graph's crossing with its axis,
         // though not clearly; then nearer the crossing.
         {Term::nearerOther,
@@ -275,6 +292,39 @@ TEST(LabelChoice, AScaleNumberUnderACrossingStepsPastItsTick) {
     const Offset o = choice.place(tick, ink, {}, false);
     EXPECT_TRUE(fit(o)) << o.dx << "," << o.dy;
     EXPECT_EQ(ink.y0 + o.dy, 425) << "its top at its tick's height";
+}
+
+// An x value whose mark stands a step from the graph's crossing with its
+// axis on one side and from the origin on the other: beside its mark on
+// either side it reads as the crossing's or the origin's; across its mark
+// it reads as its mark's, under the axis in the row asked for (the graph
+// and the guide line to its point run up from there), not a row lower.
+TEST(LabelChoice, AMarkedValueBetweenACrossingAndTheOriginStandsAcrossItsMark) {
+    rt::Canvas canvas(2);
+    rt::LabelLayer labels(canvas);
+    rt::GraphLines graphs;
+    // A step of 29 units: the mark at x = -1, the graph through (-2, 0) and
+    // (-1, 1), the guide line from the mark up to that point.
+    graphs.addStraight({242, 400}, {442, 200}, 3);
+    canvas.segment(rt::Meaning::guide, 371, 300, 371, 271, 1, 5, rt::LineRole::meaning);
+    testing_support::hear(canvas, labels);
+    const rt::ScreenThings things;
+    const rt::LabelChoice choice(labels, graphs, nullptr, &things);
+    const Anchor mark = onPlane(Anchor::mark({371, 300}, true, true));
+    // "-1", 42 by 37, where it stands first: left of its mark, under the axis.
+    const UnitBox drawn{371, 300, 413, 337};
+    const Offset own = rt::ownPlace(mark, drawn);
+    const UnitBox ink{drawn.x0 + own.dx, drawn.y0 + own.dy, drawn.x1 + own.dx, drawn.y1 + own.dy};
+    auto readsAsItsMarks = [&](Offset o) {
+        return rt::readsAsOwn(mark, {ink.x0 + o.dx, ink.y0 + o.dy, ink.x1 + o.dx, ink.y1 + o.dy}, things,
+                              graphs, 1);
+    };
+    ASSERT_FALSE(readsAsItsMarks({})) << "the case shows no fault";
+    const Offset o = choice.place(mark, ink, {}, false);
+    EXPECT_TRUE(readsAsItsMarks(o)) << o.dx << "," << o.dy;
+    EXPECT_LE(ink.x0 + o.dx, 371) << "across its mark";
+    EXPECT_GE(ink.x1 + o.dx, 371) << "across its mark";
+    EXPECT_EQ(o.dy, 0) << "in its row";
 }
 
 }  // namespace

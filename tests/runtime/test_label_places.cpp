@@ -786,8 +786,10 @@ TEST(LabelPlaces, AnUprightLinesNameTakesItsLinesOtherSide) {
 // the origin's "0", a row down, the other side, last across its axis (over
 // its mark first); beside the y axis, on the
 // side of its guide line asked for, across the axis, then the guide line's
-// other side, and last, in the row asked for, a step farther out on both
-// sides, up to 28 units. Its ink first stands beside its mark: 7 units off
+// other side, and, in the row asked for, a step farther out on both
+// sides, up to 28 units; last, across its mark (under the x axis, then over
+// it; level with it left of the y axis, then right), its middle first and
+// a step along either way. Its ink first stands beside its mark: 7 units off
 // it (12 off the y axis), its digits' top 9 under the x axis, 13 over a
 // guide line or 16 under it.
 TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
@@ -806,7 +808,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
     } cases[] = {
         {"x 460, left of its mark",
          marked(Anchor::mark({460, 300}, true, true), 26),
-         17,
+         31,
          {{1, {-4, 0}},
           {2, {0, 0}},
           {3, {-12, 0}},
@@ -818,11 +820,20 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {13, {22, 50}},
           {14, {22, -44}},
           {15, {0, -44}},
-          {16, {44, -44}}},
+          {16, {44, -44}},
+          // Across its mark: under the axis, its middle first, then a step
+          // along either way; over the axis.
+          {17, {22, 0}},
+          {18, {18, 0}},
+          {19, {26, 0}},
+          {22, {10, 0}},
+          {23, {34, 0}},
+          {24, {22, -44}},
+          {30, {34, -44}}},
          {423, 309}},
         {"x 380, its other side clear of the origin's 0",
          marked(Anchor::mark({380, 300}, true, false), 26),
-         17,
+         31,
          {{1, {4, 0}},
           {2, {-65, 0}},
           {4, {-89, 0}},
@@ -834,6 +845,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {16, {-44, -44}}},
          {387, 309},
          {380, 300, 410, 326}},
+        // At the origin it names the origin: none across it.
         {"x 0, beside the y axis",
          marked(Anchor::mark({400, 300}, true, true), 26),
          17,
@@ -842,7 +854,7 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
          {400, 300, 430, 326}},
         {"y 200, over its guide line first",
          marked(Anchor::mark({400, 200}, false), 0),
-         22,
+         32,
          {{1, {54, 0}},
           {2, {0, 55}},
           {3, {54, 55}},
@@ -850,20 +862,27 @@ TEST(LabelPlaces, AMarkedValuesPlacesComeFromItsMark) {
           {7, {54, 105}},
           {8, {-4, 0}},
           {9, {58, 0}},
-          {21, {82, 0}}},
+          {21, {82, 0}},
+          // Level with its mark left of the axis, then a step up and down;
+          // right of it.
+          {22, {0, 26}},
+          {23, {0, 22}},
+          {24, {0, 30}},
+          {27, {54, 26}}},
          {358, 161},
          {400, 200, 430, 226}},
         {"y 200, under its guide line first",
          marked(Anchor::mark({400, 200}, false, false), 0),
-         22,
+         32,
          {{1, {54, 0}}, {2, {0, -55}}, {3, {54, -55}}, {4, {0, 25}}, {7, {54, 50}}, {20, {-28, 0}}},
          {358, 216},
          {400, 200, 430, 226}},
         // Over a guide line just under the x axis: none farther out left
         // of the axis, within reach of where the origin's "0" may step to.
+        // Across its mark, none within 12 units of the x axis.
         {"y 330, over its guide line by the origin's 0",
          marked(Anchor::mark({400, 330}, false, true), 26),
-         15,
+         23,
          {{8, {58, 0}}, {14, {82, 0}}},
          {358, 291},
          {400, 330, 430, 356}},
@@ -991,6 +1010,36 @@ TEST(LabelPlaces, AMarkedValueTakesItsFirstFreePlace) {
         EXPECT_EQ(d.ink.x0, 460 + 7) << drawnAt.x;
         EXPECT_EQ(d.ink.y0, 300 + 9) << drawnAt.x;
     }
+}
+
+// A value's mark laid a step left of the origin, by the origin's "0" below
+// left of it: the "0" would read as the mark's value, so it steps to where
+// it reads as the origin's before the value is placed.
+TEST(LabelPlaces, TheOriginsZeroStepsOffAMarkLaidByIt) {
+    Traced screen(16);
+    rt::HeadlessRuntime& r = screen.runtime;
+    rt::Anchor origin = onPlane(Anchor::origin({400, 300}));
+    origin.plane->scaleSize = 26;
+    {
+        rt::HaloScope label(r, rt::Placing::movable, origin);
+        r.symbol("0", 388, 316, 3, 3, rt::Colour::black);
+    }
+    const Drawn before = lastTextAfter(r, screen.trace.str(), 0, "0", 3, 3);
+    rt::Anchor mark = onPlane(Anchor::mark({371, 300}, true, true));
+    mark.plane->scaleSize = 26;
+    auto readsAsTheOrigins = [&](const UnitBox& ink, bool withMark) {
+        rt::ScreenThings things;
+        if (withMark) things.anchors.push_back(mark);
+        return rt::readsAsOwn(origin, ink, things, rt::GraphLines{});
+    };
+    ASSERT_TRUE(readsAsTheOrigins(before.ink, false)) << "the screen is not drawn as meant";
+    ASSERT_FALSE(readsAsTheOrigins(before.ink, true)) << "the case shows no fault";
+    {
+        rt::HaloScope label(r, rt::Placing::movable, mark);
+        r.symbol("7", 371, 300, 3, 3, rt::Colour::teal);
+    }
+    const Drawn after = lastTextAfter(r, screen.trace.str(), 0, "0", 3, 3);
+    EXPECT_TRUE(readsAsTheOrigins(after.ink, true)) << after.ink.x0 << "," << after.ink.y0;
 }
 
 // A side's length, asked for beyond its dimension arc, stands there off the
