@@ -204,6 +204,15 @@ public:
 
     const Anchor& anchor() const { return anchor_; }
     const std::vector<Offset>& places() const { return places_; }
+    // How far a scale number at o stands inside the gap it keeps from a
+    // point beside it (label_reads.h's shortOfPoints).
+    float shortOfPoints(Offset o) const {
+        return choice_.things_ ? rt::shortOfPoints(anchor_, moved(ink_, o), *choice_.things_, choice_.graphs_)
+                               : 0;
+    }
+    // Where no place clears every point, besidePoint rules out only those
+    // standing farther inside the gap than this.
+    void allowShort(float s) { shortAllowed_ = s; }
 
     // One place's terms, worked out as they are asked.
     class At {
@@ -239,6 +248,7 @@ private:
     std::span<const UnitBox> parts_;
     bool ownDotAside_;
     std::vector<Offset> places_;
+    float shortAllowed_ = 0;
     // What the labels' room says of each place asked, by the place: a
     // crowded label asks thousands.
     struct OffsetHash {
@@ -328,8 +338,7 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
         case Term::acrossSide:
             return !keepsSide(anchor_, ink_, o);
         case Term::besidePoint:
-            return choice_.things_ &&
-                   rt::besidePoint(anchor_, moved(ink_, o), *choice_.things_, choice_.graphs_);
+            return shortOfPoints(o) > shortAllowed_;
         case Term::readsAsOther:
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
@@ -536,6 +545,17 @@ Terms LabelChoice::fitOnly(Weigher& w) const {
         if (some(nearest)) return taken | nearest;
     }
     if (some(term(Term::besidePoint))) return taken | term(Term::besidePoint);
+    // No place clears every point beside it: a scale number stands where
+    // it keeps the most of the gap, as near its own value as it can.
+    if (w.anchor().kind == Anchor::Kind::tick) {
+        float least = std::numeric_limits<float>::max();
+        for (const Offset o : w.places())
+            if (leaves(w, taken | term(Term::acrossSide), o)) least = std::min(least, w.shortOfPoints(o));
+        if (least < std::numeric_limits<float>::max()) {
+            w.allowShort(least);
+            return taken | term(Term::besidePoint);
+        }
+    }
     return taken;
 }
 

@@ -204,26 +204,39 @@ void ScreenThings::eraseWithin(const UnitBox& box) {
     std::erase_if(anchors, [&](const Anchor& a) { return in(a.at) && (!a.from || in(*a.from)); });
 }
 
-bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
-                 const GraphLines& graphs) {
-    if (!anchor.plane || (anchor.kind != Anchor::Kind::tick && anchor.kind != Anchor::Kind::origin))
-        return false;
+float shortOfPoints(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
+                    const GraphLines& graphs) {
+    if (!anchor.plane || (anchor.kind != Anchor::Kind::tick && anchor.kind != Anchor::Kind::origin)) return 0;
     // A crossing's ink, and the least a dot's.
     constexpr float kDotInk = 3, kApart = reading::kApart + 2 * Canvas::kGroundMargin;
-    // The crossings asked: a unit past those beside it, for the rounding.
-    constexpr float kNear = kApart + kDotInk + 1;
-    auto beside = [&](Point p, float r) {
-        if (std::max({ink.x0 - p.x, p.x - ink.x1, ink.y0 - p.y, p.y - ink.y1}) >=
-            kApart + std::max(kDotInk, r))
-            return false;
-        if (std::hypot(p.x - anchor.at.x, p.y - anchor.at.y) <= kOn) return false;
-        return anchor.kind != Anchor::Kind::tick ||
-               std::fabs(anchor.across ? p.x - anchor.at.x : p.y - anchor.at.y) > kOn;
+    // The crossings asked: two units past those beside it, for the rounding.
+    constexpr float kNear = kApart + kDotInk + 2;
+    // Counted in whole units, as the picture shows them: any unit ink
+    // touches is inked, so a number half a unit short of the gap stands a
+    // unit short of it.
+    const UnitBox a{std::floor(ink.x0), std::floor(ink.y0), std::ceil(ink.x1), std::ceil(ink.y1)};
+    float most = 0;
+    auto weigh = [&](Point p, float r) {
+        r = std::max(kDotInk, r);
+        const UnitBox d{std::floor(p.x - r), std::floor(p.y - r), std::ceil(p.x + r), std::ceil(p.y + r)};
+        const float gap = std::max({a.x0 - d.x1, d.x0 - a.x1, a.y0 - d.y1, d.y0 - a.y1});
+        if (gap >= kApart || std::hypot(p.x - anchor.at.x, p.y - anchor.at.y) <= kOn) return;
+        if (anchor.kind == Anchor::Kind::tick &&
+            std::fabs(anchor.across ? p.x - anchor.at.x : p.y - anchor.at.y) <= kOn)
+            return;
+        most = std::max(most, kApart - gap);
     };
-    return std::any_of(things.dots.begin(), things.dots.end(),
-                       [&](const ScreenThings::Dot& d) { return beside(d, d.r); }) ||
-           graphs.anyCrossingIn({ink.x0 - kNear, ink.y0 - kNear, ink.x1 + kNear, ink.y1 + kNear},
-                                [&](Point c) { return beside(c, kDotInk); });
+    for (const ScreenThings::Dot& d : things.dots) weigh(d, d.r);
+    graphs.anyCrossingIn({ink.x0 - kNear, ink.y0 - kNear, ink.x1 + kNear, ink.y1 + kNear}, [&](Point c) {
+        weigh(c, kDotInk);
+        return false;
+    });
+    return most;
+}
+
+bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
+                 const GraphLines& graphs) {
+    return shortOfPoints(anchor, ink, things, graphs) > 0;
 }
 
 Readings::Readings(const Anchor& anchor, const ScreenThings& things, const GraphLines& graphs)

@@ -93,13 +93,18 @@ private:
 // Whether a scale number stands beside a dot or two graphs' crossing not
 // its own, and reads as that point's value (a "-5" under a crossing at -4
 // gives its height): their grounds kApart apart at least each way, from a
-// dot's ink (its radius) rather than its middle. A point
-// at the number's own value across its axis (a dot at x = 5 by the x
-// scale's "5") is its own. The origin's "0" reads as a dot's beside it too
+// dot's ink (its radius) rather than its middle, counted in whole units as
+// the picture shows them. A point at the number's own value across its axis
+// (a dot at x = 5 by the x scale's "5") is its own. The origin's "0" reads as a dot's beside it too
 // (over the x axis from an intercept's dot, "the dot is the origin"); no
 // label of another kind does.
 bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                  const GraphLines& graphs);
+// How far, in whole units, the nearest dot or crossing that besidePoint
+// finds beside the number stands inside the gap it must keep: 0 where none
+// does.
+float shortOfPoints(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
+                    const GraphLines& graphs);
 
 // Whether two numbers' inks read as one: their grounds (the ink and
 // Canvas::kGroundMargin round it) less than the numbers' gap apart across

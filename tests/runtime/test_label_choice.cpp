@@ -5,8 +5,10 @@
 // canvas, the labels' room and the graphs hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -325,6 +327,39 @@ TEST(LabelChoice, AMarkedValueBetweenACrossingAndTheOriginStandsAcrossItsMark) {
     EXPECT_LE(ink.x0 + o.dx, 371) << "across its mark";
     EXPECT_GE(ink.x1 + o.dx, 371) << "across its mark";
     EXPECT_EQ(o.dy, 0) << "in its row";
+}
+
+// An x scale number "-5" whose tick has a point a grid step off it, too
+// near for any place by the tick to keep the gap from its ink (Kestrel 4-1's
+// C at (-4, -1)): it stands where it keeps the most of the gap, not at the
+// first free place, which reads as the point's value.
+TEST(LabelChoice, AScaleNumberNoPlaceClearsOfAPointKeepsTheMostOfTheGap) {
+    rt::Canvas canvas(2);
+    rt::LabelLayer labels(canvas);
+    rt::GraphLines graphs;
+    // The frame's bottom edge, which a number just under it meets.
+    canvas.segment(rt::Meaning::frame, 440, 628, 968, 628, 0, 1, rt::LineRole::meaning);
+    testing_support::hear(canvas, labels);
+    // B at (-4, 1) and C at (-4, -1).
+    rt::ScreenThings things;
+    things.dots = {{{528, 320}, 13.5f}, {{528, 408}, 13.5f}};
+    const rt::LabelChoice choice(labels, graphs, nullptr, &things);
+    const Anchor tick = Anchor::tick({484, 364}, true, 44)
+                            .on({.origin = {704, 364}, .frameFrom = {440, 100}, .frameTo = {968, 628}});
+    const UnitBox ink{461.5f, 371, 512.5f, 394};
+    auto shortAt = [&](Offset o) {
+        return rt::shortOfPoints(tick, {ink.x0 + o.dx, ink.y0 + o.dy, ink.x1 + o.dx, ink.y1 + o.dy}, things,
+                                 graphs);
+    };
+    // Of the free places by the tick, those that stand least inside the gap.
+    float least = std::numeric_limits<float>::max();
+    for (const Offset o : rt::placesAround(tick, ink))
+        if (rt::keepsSide(tick, ink, o) && labels.freeAt(ink, {}, o, false))
+            least = std::min(least, shortAt(o));
+    ASSERT_GT(least, 0) << "some place clears the point: the case shows no fault";
+    ASSERT_GT(shortAt({}), least);
+    const Offset o = choice.place(tick, ink, {}, false);
+    EXPECT_EQ(shortAt(o), least) << o.dx << "," << o.dy;
 }
 
 }  // namespace

@@ -113,6 +113,15 @@ TEST(LabelReads, APlaceIsFitWhereItsOwnAnchorIsTheNearestThingOfItsKind) {
          onPlane(Anchor::tick({400, 200}, false)),
          {372, 190, 396, 210},
          false},
+        // Its ink ends half a unit into a unit, and the dot's begins half a
+        // unit into one: the picture inks both units, a unit short of the gap.
+        {"a y scale number a ground's gap from a big dot's ink, short of it in whole units",
+         [](ScreenThings& t, GraphLines&) {
+             t.dots = {{{400, 231.5f}, 10}};
+         },
+         onPlane(Anchor::tick({400, 200}, false)),
+         {372, 185.5f, 396, 205.5f},
+         false},
         {"the origin's 0 over the x axis from an intercept's big dot",
          [](ScreenThings& t, GraphLines&) {
              t.dots = {{{400, 318}, 8}};
