@@ -117,9 +117,9 @@ PlaneFrame Engine::DrawAxes(const Plane& p) {
     }
     Rt().setTextStyle(rt::gothic(whole(size), true));
     {
-        // The origin's "0" is the plane's reference: it stays where it is,
-        // a point drawn on it or not, unless a line of meaning is drawn
-        // through it.
+        // The origin's "0" is the plane's reference: it stays where it is
+        // unless a line of meaning is drawn through it, or a point drawn
+        // over or beside it would read as the origin.
         rt::HaloScope ground(Rt(), rt::Placing::reference, OnPlane(o.x, o.y, rt::Anchor::origin(o)));
         Rt().symbol("0", o.x - size - kScaleGap, o.y + kScaleGap, 2, 1, ink::text);
     }

@@ -142,14 +142,14 @@ void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float 
     const bool point = haloDepth_ == 0 && colour != kBackground && m == Meaning::point;
     const ArcShape shape{m, x, y, r, colour, start, end, filled, fillColour, width, role};
     const UnitBox box = around(x, y, x, y, reach);
-    const bool byNumbers = point && std::any_of(store_.begin(), store_.end(), [](const auto& l) {
-                               return l->yields() || l->anchor.kind == Anchor::Kind::origin;
-                           });
-    // The scale numbers that read as naming another thing before the dot.
+    // The numbers a dot beside may leave reading as its value: the scale
+    // numbers and the origin's "0".
+    auto byAxis = [](const auto& l) { return l->yields() || l->anchor.kind == Anchor::Kind::origin; };
+    const bool byNumbers = point && std::any_of(store_.begin(), store_.end(), byAxis);
+    // Those that read as naming another thing before the dot.
     std::vector<const Anchor*> away;
     for (const auto& l : store_)
-        if (byNumbers && l->yields() && choice_.readsAway(l->anchor, l->ink, l->at))
-            away.push_back(&l->anchor);
+        if (byNumbers && byAxis(l) && choice_.readsAway(l->anchor, l->ink, l->at)) away.push_back(&l->anchor);
     if (point) things_.dots.push_back({{x, y}, reach});
     if (byNumbers)
         makeWayFor(box, away, [&] { drawShape(shape); });
@@ -561,12 +561,12 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::vector<const Anc
     };
     // Nor does a scale number's minus stay by the point.
     auto byMinus = [&](const Label& y) { return LabelLayer::minusNearDot(partsOf(y.ops), point, y.at); };
-    // And a scale number the dot leaves reading as its value ("5" just over
-    // an intercept at 4) steps where it reads as its own, staying where no
-    // place does better; one that read so before stays. The origin's "0"
-    // stays: a lesson lays its own labels round it.
+    // And a scale number or the origin's "0" the dot leaves reading as its
+    // value ("5" just over an intercept at 4; "0" by an intercept's dot, "the
+    // dot is the origin") steps where it reads as its own, staying where no
+    // place does better; one that read so before stays.
     auto readsAsDots = [&](const Label& l) {
-        return l.yields() && labels_.labelStands(l.id) &&
+        return (l.yields() || l.anchor.kind == Anchor::Kind::origin) && labels_.labelStands(l.id) &&
                std::find(away.begin(), away.end(), &l.anchor) == away.end() &&
                choice_.readsAway(l.anchor, l.ink, l.at);
     };

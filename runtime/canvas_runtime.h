@@ -177,8 +177,8 @@ private:
     // ground cleared.
     void liftLabel(Label& label);
     // Steps the yielding labels a point of that box would meet aside, and
-    // the scale numbers it leaves reading as naming it; away: those that read as
-    // naming another thing before it came.
+    // the scale numbers and the origin's "0" it leaves reading as naming it;
+    // away: those that read as naming another thing before it came.
     void makeWayFor(const UnitBox& point, const std::vector<const Anchor*>& away,
                     const std::function<void()>& drawPoint);
     // Steps the labels a text written after them would stand too near

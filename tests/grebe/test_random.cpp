@@ -352,11 +352,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"切片が3だから、求める一次関数の式を", "40 200 0"}},
                   0,
                   8},
-        // The intercept's label 60 down, under the point (2,0)'s label, which it
-        // would run into across, clear of its own dot; the places are those of
-        // the picture a pupil sees.
+        // The origin's "0" above-left, off the intercept's dot under the
+        // origin, which it would read as naming; the intercept's label left
+        // of the y axis, level with its dot, clear of the point (2,0)'s label
+        // right of it. The places are those of the picture a pupil sees.
         PointCase{
-            1, -2, 2, {{"0=2a-2", "40 400 0"}, {"2a=2", "40 450 0"}, {"a=ﾀ2/2ﾀ=1", "40 520 3"}}, 59.8f, 0, 2},
+            1, -2, 2, {{"0=2a-2", "40 400 0"}, {"2a=2", "40 450 0"}, {"a=ﾀ2/2ﾀ=1", "40 520 3"}}, 8.25f, 0, 2},
         PointCase{
             -1, 2, 4, {{"-2=4a+2", "40 400 0"}, {"4a=-2-2=-4", "40 450 0"}, {"a=ﾀ-4/4ﾀ=-1", "40 520 3"}}},
         // The intercept's label 4 right and 4 down, off the line rising through
@@ -367,9 +368,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"-5=-3a+1", "40 400 0"}, {"-3a=-5-1=-6", "40 450 0"}, {"a=ﾀ-6/-3ﾀ=2", "40 520 3"}},
                   4,
                   4},
-        // The intercept's label left of the y axis, level with its dot and
-        // clear of the line's crossing with the x axis above it, where it
-        // reads as its dot's.
+        // The line runs through both corners left of the origin: the origin's
+        // "0" above-right, off the intercept's dot under the origin, which it
+        // would read as naming; the intercept's label right of its dot, clear
+        // of the line falling through it, under the "0" by more than numbers
+        // keep stacked.
         PointCase{-3,
                   -2,
                   2,
@@ -377,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"-8=2a-2", "40 400 0"},
                    {"2a=-8+2=-6", "40 450 0"},
                    {"a=ﾀ-6/2ﾀ=-3", "40 520 3"}},
-                  36}),
+                  4}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(InterceptAndPointTexts, Answers) {

@@ -417,6 +417,44 @@ TEST(LabelPlaces, AScaleNumberStepsAwayFromADotDrawnBesideIt) {
     EXPECT_NE(t.compare(again, 15, "text 380 190 2"), 0) << "drawn again where it stood:\n" << t;
 }
 
+// The origin's "0" below-left of the origin, then a dot: beside it (an
+// intercept just under the origin) the "0" reads as naming the dot, "the dot
+// is the origin", and steps to a corner clear of it; far off it stays. One
+// that read as another thing's before the dot (over a tick just left of the
+// origin) stays too: the dot leaves it no worse.
+TEST(LabelPlaces, TheOriginsZeroStepsAwayFromADotDrawnBesideIt) {
+    const struct {
+        const char* what;
+        float tickX;  // a tick on the x axis drawn first, or 0 for none
+        float dotY;   // the dot on the y axis, under the origin
+        bool moves;
+    } cases[] = {
+        {"an intercept's dot just under the origin", 0, 326, true},
+        {"a dot far under the origin", 0, 400, false},
+        {"beside a dot, reading as a tick's before it", 380, 326, false},
+    };
+    for (const auto& c : cases) {
+        Traced screen(20);
+        rt::HeadlessRuntime& r = screen.runtime;
+        const std::string& what = c.what;
+        const Anchor origin = onPlane(Anchor::origin({400, 300}));
+        if (c.tickX != 0) r.segment(rt::Meaning::tick, c.tickX, 296, c.tickX, 304, rt::Colour::black);
+        {
+            rt::HaloScope label(r, rt::Placing::reference, origin);
+            r.symbol("0", 376, 304, 2, 1, rt::Colour::black);
+        }
+        r.disc(rt::Meaning::point, 400, c.dotY, 8, rt::Colour::magenta);
+        const std::string t = screen.trace.str();
+        const auto dot = t.find("circle 400 " + std::to_string(static_cast<int>(c.dotY)));
+        ASSERT_NE(dot, std::string::npos) << what;
+        const auto again = t.find("text ", dot);
+        EXPECT_EQ(again != std::string::npos, c.moves) << what << ":\n" << t;
+        if (again == std::string::npos) continue;
+        EXPECT_NE(t.compare(again, 15, "text 376 304 2 "), 0) << what << ", drawn again where it stood:\n"
+                                                              << t;
+    }
+}
+
 TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     rt::HeadlessRuntime r({.scale = 2});
     rt::Canvas& c = r.canvas();
