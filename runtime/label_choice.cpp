@@ -189,20 +189,40 @@ public:
           ink_(ink),
           parts_(parts),
           ownDotAside_(ownDotAside),
-          places_(placesAround(anchor, ink)) {}
+          places_(placesAround(anchor, ink)),
+          known_(places_.size()) {}
 
     const Anchor& anchor() const { return anchor_; }
     const std::vector<Offset>& places() const { return places_; }
 
-    // One place's terms, worked out as they are asked.
+    // What a place's terms came to, each asked once: the looks of a choice
+    // ask the same places again and again. The two a look's first place
+    // moves (farFromFirst, cutsMore) are kept by the look alone.
+    struct Known {
+        std::array<float, kTerms> terms{};
+        Terms asked = 0;
+        std::optional<float> hides;  // what its ground hides (GraphLines::hiddenUnder)
+    };
+
+    // One place's terms, worked out as they are asked; index, where given,
+    // its rank among places(), whose terms the choice keeps.
     class At {
     public:
-        At(Weigher& w, const Look& look, Offset at) : w_(w), look_(look), at_(at) {}
+        At(Weigher& w, const Look& look, Offset at, std::optional<std::size_t> index = std::nullopt)
+            : w_(w), look_(look), at_(at), kept_(index ? &w.known_[*index] : &own_.emplace()) {}
         Offset at() const { return at_; }
         float operator[](Term t) {
-            std::optional<float>& v = known_[static_cast<std::size_t>(t)];
-            if (!v) v = w_.term(t, look_, at_, hides_);
-            return *v;
+            if (t == Term::farFromFirst || t == Term::cutsMore) {
+                std::optional<float>& v = t == Term::cutsMore ? cuts_ : far_;
+                if (!v) v = w_.term(t, look_, at_, kept_->hides);
+                return *v;
+            }
+            const std::size_t i = static_cast<std::size_t>(t);
+            if (!has(kept_->asked, t)) {
+                kept_->terms[i] = w_.term(t, look_, at_, kept_->hides);
+                kept_->asked |= rt::term(t);
+            }
+            return kept_->terms[i];
         }
         // Every term the look asks, the rest 0.
         PlaceCost cost() {
@@ -217,8 +237,9 @@ public:
         Weigher& w_;
         Look look_;
         Offset at_;
-        std::array<std::optional<float>, kTerms> known_{};
-        std::optional<float> hides_;
+        std::optional<Known> own_;  // a place of no rank's, asked by this look alone
+        std::optional<float> far_, cuts_;
+        Known* kept_;
     };
 
 private:
@@ -228,6 +249,7 @@ private:
     std::span<const UnitBox> parts_;
     bool ownDotAside_;
     std::vector<Offset> places_;
+    std::vector<Known> known_;  // by the place's rank
     // What the labels' room says of each place asked, by the place: a
     // crowded label asks thousands.
     struct OffsetHash {
@@ -400,7 +422,7 @@ std::optional<LabelChoice::Found> LabelChoice::cheapest(Weigher& w, const Look& 
     };
     // A place that meets every term weighed: none after it costs less.
     for (std::size_t i = from; i < places.size() && !(best && floor(best->cost)); ++i) {
-        Weigher::At p(w, look, places[i]);
+        Weigher::At p(w, look, places[i], i);
         if (std::any_of(std::begin(kRuledOutBy), std::end(kRuledOutBy),
                         [&](Term t) { return has(look.rulesOut, t) && p[t] != 0; }))
             continue;
@@ -423,7 +445,7 @@ std::optional<Offset> LabelChoice::firstNear(Weigher& w, Terms rulesOut) const {
     const Look near{.rulesOut = rulesOut | term(Term::farFromFirst),
                     .weighs = term(Term::cutsMore) | term(Term::untidy),
                     .first = first->at};
-    Weigher::At at(w, near, first->at);
+    Weigher::At at(w, near, first->at, first->index);
     return cheapest(w, near, Found{first->at, first->index, at.cost()}, first->index + 1)->at;
 }
 
@@ -466,9 +488,9 @@ std::optional<Offset> LabelChoice::leastHiding(Weigher& w, Terms rulesOut, std::
     return found ? std::optional(found->at) : std::nullopt;
 }
 
-bool LabelChoice::leaves(Weigher& w, Terms rulesOut, Offset o) const {
+bool LabelChoice::leaves(Weigher& w, Terms rulesOut, Offset o, std::optional<std::size_t> index) const {
     const Look look{.rulesOut = rulesOut};
-    Weigher::At at(w, look, o);
+    Weigher::At at(w, look, o, index);
     return std::none_of(std::begin(kRuledOutBy), std::end(kRuledOutBy),
                         [&](Term t) { return has(rulesOut, t) && at[t] != 0; });
 }
@@ -477,8 +499,9 @@ Terms LabelChoice::fitOnly(Weigher& w) const {
     const Terms taken = kNoRoom;
     const Terms fit = term(Term::readsAsOther), clear = fit | term(Term::acrossGraph);
     auto some = [&](Terms t) {
-        return std::any_of(w.places().begin(), w.places().end(),
-                           [&](Offset o) { return leaves(w, taken | term(Term::acrossSide) | t, o); });
+        for (std::size_t i = 0; i < w.places().size(); ++i)
+            if (leaves(w, taken | term(Term::acrossSide) | t, w.places()[i], i)) return true;
+        return false;
     };
     if (some(clear)) return taken | clear;
     if (some(fit)) return taken | fit;
