@@ -166,6 +166,9 @@ constexpr Term kRuledOutBy[] = {
     Term::farFromFirst, Term::acrossSide,  Term::outOfRow,    Term::overCrossing, Term::hidesGraph,
     Term::outsidePlane, Term::byCrossing,  Term::readsAsOne,  Term::namesAnother, Term::acrossGraph,
     Term::readsAsOther, Term::nearerOther, Term::besidePoint, Term::taken,        Term::untidy};
+// Where the labels' room comes among them.
+constexpr std::size_t kRoomAt = static_cast<std::size_t>(
+    std::find(std::begin(kRuledOutBy), std::end(kRuledOutBy), Term::taken) - std::begin(kRuledOutBy));
 // A place taken, or a scale number out of its frame among the other axis's
 // numbers, which reads as one of them: no better than taken.
 constexpr Terms kNoRoom = term(Term::taken) | term(Term::readsAsOne);
@@ -420,14 +423,28 @@ std::optional<LabelChoice::Found> LabelChoice::cheapest(Weigher& w, const Look& 
         return std::none_of(std::begin(kWeighed), std::end(kWeighed),
                             [&](Term t) { return has(look.weighs, t) && termOf(c, t) != 0; });
     };
+    // The terms the look rules out by, in the order asked; those from room
+    // on are asked only of a place that would cost less than best: the
+    // labels' room costs more than the weighing.
+    std::array<Term, std::size(kRuledOutBy)> asked{};
+    std::size_t n = 0, room = 0;
+    for (std::size_t k = 0; k < std::size(kRuledOutBy); ++k) {
+        if (k == kRoomAt) room = n;
+        if (has(look.rulesOut, kRuledOutBy[k])) asked[n++] = kRuledOutBy[k];
+    }
+    auto fails = [&](Weigher::At& p, std::size_t first, std::size_t last) {
+        for (std::size_t k = first; k < last; ++k)
+            if (p[asked[k]] != 0) return true;
+        return false;
+    };
     // A place that meets every term weighed: none after it costs less.
-    for (std::size_t i = from; i < places.size() && !(best && floor(best->cost)); ++i) {
+    bool done = best && floor(best->cost);
+    for (std::size_t i = from; i < places.size() && !done; ++i) {
         Weigher::At p(w, look, places[i], i);
-        if (std::any_of(std::begin(kRuledOutBy), std::end(kRuledOutBy),
-                        [&](Term t) { return has(look.rulesOut, t) && p[t] != 0; }))
+        if (fails(p, 0, room) || (best && !cheaper(p, best->cost, look.weighs)) || fails(p, room, n))
             continue;
-        if (best && !cheaper(p, best->cost, look.weighs)) continue;
         best = Found{places[i], i, p.cost()};
+        done = floor(best->cost);
     }
     return best;
 }
