@@ -162,10 +162,10 @@ bool has(Terms set, Term t) { return (set & term(t)) != 0; }
 // The terms a look may rule a place out by, asked cheapest first: a place
 // is passed over at the first it fails, the labels' room asked late, and
 // untidy, which a look may ask where it takes tidy places only, last.
-constexpr Term kRuledOutBy[] = {
-    Term::farFromFirst, Term::acrossSide,  Term::outOfRow,    Term::overCrossing, Term::hidesGraph,
-    Term::outsidePlane, Term::byCrossing,  Term::readsAsOne,  Term::namesAnother, Term::acrossGraph,
-    Term::readsAsOther, Term::nearerOther, Term::besidePoint, Term::taken,        Term::untidy};
+constexpr Term kRuledOutBy[] = {Term::farFromFirst, Term::outOfRow,    Term::outsidePlane, Term::readsAsOne,
+                                Term::namesAnother, Term::acrossSide,  Term::overCrossing, Term::hidesGraph,
+                                Term::acrossGraph,  Term::besidePoint, Term::readsAsOther, Term::nearerOther,
+                                Term::byCrossing,   Term::taken,       Term::untidy};
 // Where the labels' room comes among them.
 constexpr std::size_t kRoomAt = static_cast<std::size_t>(
     std::find(std::begin(kRuledOutBy), std::end(kRuledOutBy), Term::taken) - std::begin(kRuledOutBy));
