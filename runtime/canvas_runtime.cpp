@@ -133,6 +133,33 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
     }
 }
 
+namespace {
+
+// How far beside a label's ink a thing is read with it (a point's value).
+constexpr float kBesideInk = reading::kApart + 2 * Canvas::kGroundMargin + 4;
+
+// Where a thing must stand to change what a label reads as naming: as near
+// its ink as half as far again as its anchor, or beside its ink (within
+// beside of it), or between the two.
+UnitBox readingReach(const Label& l, float beside) {
+    constexpr float kSlack = 2;
+    const UnitBox ink{l.ink.x0 + l.at.dx, l.ink.y0 + l.at.dy, l.ink.x1 + l.at.dx, l.ink.y1 + l.at.dy};
+    UnitBox reach = ink;
+    float far = 0;
+    for (const auto& p : {std::optional(l.anchor.at), l.anchor.from}) {
+        if (!p) continue;
+        reach = {std::min(reach.x0, p->x), std::min(reach.y0, p->y), std::max(reach.x1, p->x),
+                 std::max(reach.y1, p->y)};
+        // From its middle, which a line's name reads from, as far as from
+        // any of its ink.
+        far = std::max(far, std::hypot((ink.x0 + ink.x1) / 2 - p->x, (ink.y0 + ink.y1) / 2 - p->y));
+    }
+    const float by = std::max(kClearMargin * far, beside) + kSlack;
+    return {reach.x0 - by, reach.y0 - by, reach.x1 + by, reach.y1 + by};
+}
+
+}  // namespace
+
 void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
                         int fillColour) {
     if (hidden()) return;
@@ -146,13 +173,22 @@ void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float 
     // numbers and the origin's "0".
     auto byAxis = [](const auto& l) { return l->yields() || l->anchor.kind == Anchor::Kind::origin; };
     const bool byNumbers = point && std::any_of(store_.begin(), store_.end(), byAxis);
-    // Those that read as naming another thing before the dot.
-    std::vector<const Anchor*> away;
-    for (const auto& l : store_)
-        if (byNumbers && byAxis(l) && choice_.readsAway(l->anchor, l->ink, l->at)) away.push_back(&l->anchor);
+    // Those the dot stands within reach of (only their reading can change
+    // with it), and of those the ones that read as naming another thing
+    // before it: beside their ink as far as a dot is read with a number, its
+    // own reach more than a pen dot's.
+    ReadingBefore before;
+    const float beside = std::max(kBesideInk, reading::kApart + 2 * Canvas::kGroundMargin + reach);
+    for (const auto& l : store_) {
+        if (!byNumbers || !byAxis(l)) continue;
+        if (const UnitBox r = readingReach(*l, beside); x < r.x0 || x > r.x1 || y < r.y0 || y > r.y1)
+            continue;
+        before.near.push_back(&l->anchor);
+        if (choice_.readsAway(l->anchor, l->ink, l->at)) before.away.push_back(&l->anchor);
+    }
     if (point) things_.dots.push_back({{x, y}, reach});
     if (byNumbers)
-        makeWayFor(box, away, [&] { drawShape(shape); });
+        makeWayFor(box, before, [&] { drawShape(shape); });
     else if (haloDepth_ == 0 && colour != kBackground && m == Meaning::penDot && role == LineRole::meaning &&
              !store_.empty())
         // A pen dot of a dotted line of meaning (a dimension arc).
@@ -214,25 +250,9 @@ void CanvasRuntime::discs(Meaning m, std::span<const Point> centres, float r, Co
 }
 
 CanvasRuntime::ReadingBefore CanvasRuntime::readingBefore(std::span<const Point> pieces) const {
-    // What a label reads as naming lies within half as far again as its
-    // anchor, or beside its ink (a point's value), or between the two.
-    constexpr float kBeside = reading::kApart + 2 * Canvas::kGroundMargin + 4, kSlack = 2;
     ReadingBefore before;
     for (const auto& l : store_) {
-        const UnitBox ink{l->ink.x0 + l->at.dx, l->ink.y0 + l->at.dy, l->ink.x1 + l->at.dx,
-                          l->ink.y1 + l->at.dy};
-        UnitBox reach = ink;
-        float far = 0;
-        for (const auto& p : {std::optional(l->anchor.at), l->anchor.from}) {
-            if (!p) continue;
-            reach = {std::min(reach.x0, p->x), std::min(reach.y0, p->y), std::max(reach.x1, p->x),
-                     std::max(reach.y1, p->y)};
-            // From its middle, which a line's name reads from, as far as
-            // from any of its ink.
-            far = std::max(far, std::hypot((ink.x0 + ink.x1) / 2 - p->x, (ink.y0 + ink.y1) / 2 - p->y));
-        }
-        const float by = std::max(kClearMargin * far, kBeside) + kSlack;
-        reach = {reach.x0 - by, reach.y0 - by, reach.x1 + by, reach.y1 + by};
+        const UnitBox reach = readingReach(*l, kBesideInk);
         bool near = pieces.size() == 1 && pieces[0].x >= reach.x0 && pieces[0].x <= reach.x1 &&
                     pieces[0].y >= reach.y0 && pieces[0].y <= reach.y1;
         for (std::size_t i = 0; !near && i + 1 < pieces.size(); ++i)
@@ -538,7 +558,7 @@ void CanvasRuntime::liftLabel(Label& l) {
 // axis) or the origin's "0": the label is erased, the point drawn, and the
 // label drawn again at the first place around its anchor where it meets
 // neither, so that both read.
-void CanvasRuntime::makeWayFor(const UnitBox& point, const std::vector<const Anchor*>& away,
+void CanvasRuntime::makeWayFor(const UnitBox& point, const ReadingBefore& before,
                                const std::function<void()>& drawPoint) {
     // A scale number keeps its ground clear; the origin's "0" steps aside
     // only for a dot over its ink (one at the origin may touch its corner).
@@ -565,10 +585,12 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const std::vector<const Anc
     // value ("5" just over an intercept at 4; "0" by an intercept's dot, "the
     // dot is the origin") steps where it reads as its own, staying where no
     // place does better; one that read so before stays.
+    auto in = [&](const std::vector<const Anchor*>& v, const Label& l) {
+        return std::find(v.begin(), v.end(), &l.anchor) != v.end();
+    };
     auto readsAsDots = [&](const Label& l) {
         return (l.yields() || l.anchor.kind == Anchor::Kind::origin) && labels_.labelStands(l.id) &&
-               std::find(away.begin(), away.end(), &l.anchor) == away.end() &&
-               choice_.readsAway(l.anchor, l.ink, l.at);
+               in(before.near, l) && !in(before.away, l) && choice_.readsAway(l.anchor, l.ink, l.at);
     };
     std::vector<Label*> moving, origins, misread;
     for (const auto& l : store_)

@@ -178,8 +178,9 @@ private:
     void liftLabel(Label& label);
     // Steps the yielding labels a point of that box would meet aside, and
     // the scale numbers and the origin's "0" it leaves reading as naming it;
-    // away: those that read as naming another thing before it came.
-    void makeWayFor(const UnitBox& point, const std::vector<const Anchor*>& away,
+    // before: those within its reach, and of those the ones that read as
+    // naming another thing before it came.
+    void makeWayFor(const UnitBox& point, const ReadingBefore& before,
                     const std::function<void()>& drawPoint);
     // Steps the labels a text written after them would stand too near
     // aside: the text stays where the lesson writes it.

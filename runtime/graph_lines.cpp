@@ -2,6 +2,7 @@
 #include "runtime/graph_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -74,13 +75,18 @@ float squaredGap(const UnitBox& b, Point p) {
 
 }  // namespace
 
-int Crossings::column(float x) {
-    return static_cast<int>(std::clamp(std::floor(x / kSquare), 0.0f, kColumns - 1.0f));
-}
+namespace {
 
-int Crossings::row(float y) {
-    return static_cast<int>(std::clamp(std::floor(y / kSquare), 0.0f, kRows - 1.0f));
-}
+// The square a coordinate lies in, of n along: clamped first, so that the
+// cast's truncation is the floor (a floor without SSE4.1 is a dozen
+// instructions, and a ground's weighing asks eight).
+int squareOf(float v, float size, int n) { return static_cast<int>(std::clamp(v / size, 0.0f, n - 1.0f)); }
+
+}  // namespace
+
+int Crossings::column(float x) { return squareOf(x, kSquare, kColumns); }
+
+int Crossings::row(float y) { return squareOf(y, kSquare, kRows); }
 
 void Crossings::add(Point p) {
     // Nowhere: no box holds it.
@@ -107,8 +113,9 @@ bool Crossings::anyIn(const UnitBox& b) const {
     if (used_.empty() || std::isnan(b.x0) || std::isnan(b.y0) || std::isnan(b.x1) || std::isnan(b.y1) ||
         b.x0 > b.x1 || b.y0 > b.y1)
         return false;
-    for (int r = row(b.y0); r <= row(b.y1); ++r)
-        for (int c = column(b.x0); c <= column(b.x1); ++c) {
+    const int r0 = row(b.y0), r1 = row(b.y1), c0 = column(b.x0), c1 = column(b.x1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
             const Square& s = squares_[static_cast<std::size_t>(r * kColumns + c)];
             if (s.points.empty() || s.box.x1 < b.x0 || s.box.x0 > b.x1 || s.box.y1 < b.y0 || s.box.y0 > b.y1)
                 continue;
@@ -119,13 +126,9 @@ bool Crossings::anyIn(const UnitBox& b) const {
     return false;
 }
 
-int GraphSquares::column(float x) {
-    return static_cast<int>(std::clamp(std::floor(x / kSquare), 0.0f, kColumns - 1.0f));
-}
+int GraphSquares::column(float x) { return squareOf(x, kSquare, kColumns); }
 
-int GraphSquares::row(float y) {
-    return static_cast<int>(std::clamp(std::floor(y / kSquare), 0.0f, kRows - 1.0f));
-}
+int GraphSquares::row(float y) { return squareOf(y, kSquare, kRows); }
 
 void GraphSquares::add(std::uint32_t graph, const GraphLine& line) {
     // A single dot is no piece: it hides nothing.
@@ -154,7 +157,10 @@ void GraphSquares::addPiece(std::uint32_t graph, Point a, Point b, float reach) 
         for (int c = column(std::min(xa, xb) - reach); c <= column(std::max(xa, xb) + reach); ++c) {
             const int at = r * kColumns + c;
             std::vector<std::uint32_t>& square = squares_[static_cast<std::size_t>(at)];
-            if (square.empty()) used_.push_back(at);
+            if (square.empty()) {
+                used_.push_back(at);
+                held_[static_cast<std::size_t>(r)] |= std::uint64_t{1} << c;
+            }
             if (square.empty() || square.back() != graph) square.push_back(graph);
         }
     }
@@ -163,6 +169,7 @@ void GraphSquares::addPiece(std::uint32_t graph, Point a, Point b, float reach) 
 void GraphSquares::clear() {
     for (const int at : used_) squares_[static_cast<std::size_t>(at)].clear();
     used_.clear();
+    held_.fill(0);
 }
 
 const std::vector<std::uint32_t>& GraphSquares::near(const UnitBox& box) const {
@@ -171,9 +178,13 @@ const std::vector<std::uint32_t>& GraphSquares::near(const UnitBox& box) const {
         std::fill(seen_.begin(), seen_.end(), 0);
         question_ = 1;
     }
-    for (int r = row(box.y0); r <= row(box.y1); ++r)
-        for (int c = column(box.x0); c <= column(box.x1); ++c)
-            for (const std::uint32_t g : squares_[static_cast<std::size_t>(r * kColumns + c)]) {
+    // Only the squares that hold any: most a label's places ask hold none.
+    const int r0 = row(box.y0), r1 = row(box.y1), c0 = column(box.x0), c1 = column(box.x1);
+    const std::uint64_t columns = (~std::uint64_t{0} >> (63 - c1)) & (~std::uint64_t{0} << c0);
+    for (int r = r0; r <= r1; ++r)
+        for (std::uint64_t left = held_[static_cast<std::size_t>(r)] & columns; left != 0; left &= left - 1)
+            for (const std::uint32_t g :
+                 squares_[static_cast<std::size_t>(r * kColumns + std::countr_zero(left))]) {
                 if (g >= seen_.size()) seen_.resize(g + 1);
                 if (seen_[g] == question_) continue;
                 seen_[g] = question_;

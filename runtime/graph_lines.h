@@ -5,6 +5,7 @@
 // a place over two graphs' crossing is never taken.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -61,8 +62,9 @@ public:
     template <class Pred>
     bool anyIn(const UnitBox& b, Pred pred) const {
         if (used_.empty() || !(b.x0 <= b.x1 && b.y0 <= b.y1)) return false;
-        for (int r = row(b.y0); r <= row(b.y1); ++r)
-            for (int c = column(b.x0); c <= column(b.x1); ++c)
+        const int r0 = row(b.y0), r1 = row(b.y1), c0 = column(b.x0), c1 = column(b.x1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
                 for (const Point& p : squares_[static_cast<std::size_t>(r * kColumns + c)].points)
                     if (p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1 && pred(p)) return true;
         return false;
@@ -103,6 +105,9 @@ private:
     std::vector<std::vector<std::uint32_t>> squares_ =
         std::vector<std::vector<std::uint32_t>>(kColumns * kRows);
     std::vector<int> used_;  // the squares that hold any, to clear
+    // Of each row, the columns whose squares hold any.
+    std::array<std::uint64_t, kRows> held_{};
+    static_assert(kColumns <= 64);
     // What near() found, and the question each graph was last found in.
     mutable std::vector<std::uint32_t> found_, seen_;
     mutable std::uint32_t question_ = 0;

@@ -173,10 +173,13 @@ bool has(Terms set, Term t) { return (set & term(t)) != 0; }
 // The terms a look may rule a place out by, asked cheapest first: a place
 // is passed over at the first it fails, the labels' room asked late, and
 // untidy, which a look may ask where it takes tidy places only, last.
-constexpr Term kRuledOutBy[] = {
-    Term::farFromFirst, Term::acrossSide,  Term::outOfRow,    Term::overCrossing, Term::hidesGraph,
-    Term::outsidePlane, Term::byCrossing,  Term::readsAsOne,  Term::namesAnother, Term::acrossGraph,
-    Term::readsAsOther, Term::nearerOther, Term::besidePoint, Term::taken,        Term::untidy};
+constexpr Term kRuledOutBy[] = {Term::farFromFirst, Term::outOfRow,    Term::outsidePlane, Term::readsAsOne,
+                                Term::namesAnother, Term::acrossSide,  Term::overCrossing, Term::hidesGraph,
+                                Term::acrossGraph,  Term::besidePoint, Term::readsAsOther, Term::nearerOther,
+                                Term::byCrossing,   Term::taken,       Term::untidy};
+// Where the labels' room comes among them.
+constexpr std::size_t kRoomAt = static_cast<std::size_t>(
+    std::find(std::begin(kRuledOutBy), std::end(kRuledOutBy), Term::taken) - std::begin(kRuledOutBy));
 // A place taken, or a scale number out of its frame among the other axis's
 // numbers, which reads as one of them: no better than taken.
 constexpr Terms kNoRoom = term(Term::taken) | term(Term::readsAsOne);
@@ -200,7 +203,8 @@ public:
           ink_(ink),
           parts_(parts),
           ownDotAside_(ownDotAside),
-          places_(placesAround(anchor, ink)) {}
+          places_(placesAround(anchor, ink)),
+          known_(places_.size()) {}
 
     const Anchor& anchor() const { return anchor_; }
     const std::vector<Offset>& places() const { return places_; }
@@ -212,17 +216,40 @@ public:
     }
     // Where no place clears every point, besidePoint rules out only those
     // standing farther inside the gap than this.
-    void allowShort(float s) { shortAllowed_ = s; }
+    // besidePoint asked before then is asked again.
+    void allowShort(float s) {
+        shortAllowed_ = s;
+        for (Known& k : known_) k.asked &= ~rt::term(Term::besidePoint);
+    }
 
-    // One place's terms, worked out as they are asked.
+    // What a place's terms came to, each asked once: the looks of a choice
+    // ask the same places again and again. The two a look's first place
+    // moves (farFromFirst, cutsMore) are kept by the look alone.
+    struct Known {
+        std::array<float, kTerms> terms{};
+        Terms asked = 0;
+        std::optional<float> hides;  // what its ground hides (GraphLines::hiddenUnder)
+    };
+
+    // One place's terms, worked out as they are asked; index, where given,
+    // its rank among places(), whose terms the choice keeps.
     class At {
     public:
-        At(Weigher& w, const Look& look, Offset at) : w_(w), look_(look), at_(at) {}
+        At(Weigher& w, const Look& look, Offset at, std::optional<std::size_t> index = std::nullopt)
+            : w_(w), look_(look), at_(at), kept_(index ? &w.known_[*index] : &own_.emplace()) {}
         Offset at() const { return at_; }
         float operator[](Term t) {
-            std::optional<float>& v = known_[static_cast<std::size_t>(t)];
-            if (!v) v = w_.term(t, look_, at_, hides_);
-            return *v;
+            if (t == Term::farFromFirst || t == Term::cutsMore) {
+                std::optional<float>& v = t == Term::cutsMore ? cuts_ : far_;
+                if (!v) v = w_.term(t, look_, at_, kept_->hides);
+                return *v;
+            }
+            const std::size_t i = static_cast<std::size_t>(t);
+            if (!has(kept_->asked, t)) {
+                kept_->terms[i] = w_.term(t, look_, at_, kept_->hides);
+                kept_->asked |= rt::term(t);
+            }
+            return kept_->terms[i];
         }
         // Every term the look asks, the rest 0.
         PlaceCost cost() {
@@ -237,8 +264,9 @@ public:
         Weigher& w_;
         Look look_;
         Offset at_;
-        std::array<std::optional<float>, kTerms> known_{};
-        std::optional<float> hides_;
+        std::optional<Known> own_;  // a place of no rank's, asked by this look alone
+        std::optional<float> far_, cuts_;
+        Known* kept_;
     };
 
 private:
@@ -249,6 +277,7 @@ private:
     bool ownDotAside_;
     std::vector<Offset> places_;
     float shortAllowed_ = 0;
+    std::vector<Known> known_;  // by the place's rank
     // What the labels' room says of each place asked, by the place: a
     // crowded label asks thousands.
     struct OffsetHash {
@@ -452,14 +481,28 @@ std::optional<LabelChoice::Found> LabelChoice::cheapest(Weigher& w, const Look& 
         return std::none_of(std::begin(kWeighed), std::end(kWeighed),
                             [&](Term t) { return has(look.weighs, t) && termOf(c, t) != 0; });
     };
+    // The terms the look rules out by, in the order asked; those from room
+    // on are asked only of a place that would cost less than best: the
+    // labels' room costs more than the weighing.
+    std::array<Term, std::size(kRuledOutBy)> asked{};
+    std::size_t n = 0, room = 0;
+    for (std::size_t k = 0; k < std::size(kRuledOutBy); ++k) {
+        if (k == kRoomAt) room = n;
+        if (has(look.rulesOut, kRuledOutBy[k])) asked[n++] = kRuledOutBy[k];
+    }
+    auto fails = [&](Weigher::At& p, std::size_t first, std::size_t last) {
+        for (std::size_t k = first; k < last; ++k)
+            if (p[asked[k]] != 0) return true;
+        return false;
+    };
     // A place that meets every term weighed: none after it costs less.
-    for (std::size_t i = from; i < places.size() && !(best && floor(best->cost)); ++i) {
-        Weigher::At p(w, look, places[i]);
-        if (std::any_of(std::begin(kRuledOutBy), std::end(kRuledOutBy),
-                        [&](Term t) { return has(look.rulesOut, t) && p[t] != 0; }))
+    bool done = best && floor(best->cost);
+    for (std::size_t i = from; i < places.size() && !done; ++i) {
+        Weigher::At p(w, look, places[i], i);
+        if (fails(p, 0, room) || (best && !cheaper(p, best->cost, look.weighs)) || fails(p, room, n))
             continue;
-        if (best && !cheaper(p, best->cost, look.weighs)) continue;
         best = Found{places[i], i, p.cost()};
+        done = floor(best->cost);
     }
     return best;
 }
@@ -477,7 +520,7 @@ std::optional<Offset> LabelChoice::firstNear(Weigher& w, Terms rulesOut) const {
     const Look near{.rulesOut = rulesOut | term(Term::farFromFirst),
                     .weighs = term(Term::cutsMore) | term(Term::untidy),
                     .first = first->at};
-    Weigher::At at(w, near, first->at);
+    Weigher::At at(w, near, first->at, first->index);
     return cheapest(w, near, Found{first->at, first->index, at.cost()}, first->index + 1)->at;
 }
 
@@ -520,9 +563,9 @@ std::optional<Offset> LabelChoice::leastHiding(Weigher& w, Terms rulesOut, std::
     return found ? std::optional(found->at) : std::nullopt;
 }
 
-bool LabelChoice::leaves(Weigher& w, Terms rulesOut, Offset o) const {
+bool LabelChoice::leaves(Weigher& w, Terms rulesOut, Offset o, std::optional<std::size_t> index) const {
     const Look look{.rulesOut = rulesOut};
-    Weigher::At at(w, look, o);
+    Weigher::At at(w, look, o, index);
     return std::none_of(std::begin(kRuledOutBy), std::end(kRuledOutBy),
                         [&](Term t) { return has(rulesOut, t) && at[t] != 0; });
 }
@@ -531,8 +574,9 @@ Terms LabelChoice::fitOnly(Weigher& w) const {
     const Terms taken = kNoRoom;
     const Terms fit = term(Term::readsAsOther), clear = fit | term(Term::acrossGraph);
     auto some = [&](Terms t) {
-        return std::any_of(w.places().begin(), w.places().end(),
-                           [&](Offset o) { return leaves(w, taken | term(Term::acrossSide) | t, o); });
+        for (std::size_t i = 0; i < w.places().size(); ++i)
+            if (leaves(w, taken | term(Term::acrossSide) | t, w.places()[i], i)) return true;
+        return false;
     };
     if (some(clear)) return taken | clear;
     if (some(fit)) return taken | fit;

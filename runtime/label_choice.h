@@ -166,8 +166,8 @@ private:
     std::optional<Found> cheapest(Weigher& w, const Look& look, std::optional<Found> best = std::nullopt,
                                   std::size_t from = 0) const;
     // Whether a look that rules out by rulesOut leaves o, its side asked
-    // only where rulesOut says.
-    bool leaves(Weigher& w, Terms rulesOut, Offset o) const;
+    // only where rulesOut says; index, where given, o's rank among the places.
+    bool leaves(Weigher& w, Terms rulesOut, Offset o, std::optional<std::size_t> index = std::nullopt) const;
     // The first place a look leaves, then among those near it the first
     // that cuts no more and is tidy; none: every place is ruled out.
     std::optional<Offset> firstNear(Weigher& w, Terms rulesOut) const;

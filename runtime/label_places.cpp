@@ -14,6 +14,19 @@ namespace rt {
 
 namespace {
 
+// Sorts items nearest first by their distance, each worked out once (a
+// hypot a comparison cost a crowded label more than its whole choice); ties
+// keep their order.
+template <class T, class Distance>
+void nearestFirst(std::vector<T>& items, Distance distance) {
+    std::vector<std::pair<float, T>> keyed;
+    keyed.reserve(items.size());
+    for (const T& t : items) keyed.emplace_back(distance(t), t);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+}
+
 struct Places {
     const UnitBox& ink;
     std::vector<Offset> list{{0, 0}};
@@ -29,21 +42,18 @@ void round(Places& places, Point p, float gap) {
     const UnitBox& ink = places.ink;
     const float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0, d = gap * 0.7f;
     const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
-    auto nearestFirst = [&](std::vector<Point> corners) {
-        std::stable_sort(corners.begin(), corners.end(), [&](const Point& a, const Point& b) {
-            return std::hypot(a.x + w / 2 - cx, a.y + h / 2 - cy) <
-                   std::hypot(b.x + w / 2 - cx, b.y + h / 2 - cy);
-        });
+    auto nearest = [&](std::vector<Point> corners) {
+        nearestFirst(corners, [&](const Point& a) { return std::hypot(a.x + w / 2 - cx, a.y + h / 2 - cy); });
         for (const Point& c : corners) places.topLeft(c.x, c.y);
     };
-    nearestFirst({{p.x - w / 2, p.y - gap - h},
-                  {p.x + d, p.y - d - h},
-                  {p.x + gap, p.y - h / 2},
-                  {p.x + d, p.y + d},
-                  {p.x - w / 2, p.y + gap},
-                  {p.x - d - w, p.y + d},
-                  {p.x - gap - w, p.y - h / 2},
-                  {p.x - d - w, p.y - d - h}});
+    nearest({{p.x - w / 2, p.y - gap - h},
+             {p.x + d, p.y - d - h},
+             {p.x + gap, p.y - h / 2},
+             {p.x + d, p.y + d},
+             {p.x - w / 2, p.y + gap},
+             {p.x - d - w, p.y + d},
+             {p.x - gap - w, p.y - h / 2},
+             {p.x - d - w, p.y - d - h}});
     std::vector<Point> slid;
     for (float k : {0.25f, -0.25f, 0.5f, -0.5f}) {
         slid.push_back({p.x + gap, p.y - h / 2 + k * h});
@@ -51,7 +61,7 @@ void round(Places& places, Point p, float gap) {
         slid.push_back({p.x - w / 2 + k * w, p.y - gap - h});
         slid.push_back({p.x - w / 2 + k * w, p.y + gap});
     }
-    nearestFirst(std::move(slid));
+    nearest(std::move(slid));
 }
 
 // Offsets on a grid of 4 units from `from` to `to` units away, nearest first.
@@ -271,9 +281,7 @@ void besideArrow(Places& places, const Anchor& a) {
                     const float o = shift + sign * off;
                     band.push_back({u.x * along + n.x * o, u.y * along + n.y * o});
                 }
-        std::stable_sort(band.begin(), band.end(), [](const Offset& a, const Offset& b) {
-            return std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy);
-        });
+        nearestFirst(band, [](const Offset& a) { return std::hypot(a.dx, a.dy); });
         places.list.insert(places.list.end(), band.begin(), band.end());
     }
     std::stable_partition(places.list.begin(), places.list.end(),

@@ -455,6 +455,27 @@ TEST(LabelPlaces, TheOriginsZeroStepsAwayFromADotDrawnBesideIt) {
     }
 }
 
+// A wide dot drawn beside an x scale number that stands close under its
+// tick, farther from its ink than a pen dot is read with it yet within the
+// dot's own reach: the number reads as the dot's value, and steps.
+TEST(LabelPlaces, AScaleNumberStepsAwayFromAWideDotBesideItsInk) {
+    Traced screen(20);
+    rt::HeadlessRuntime& r = screen.runtime;
+    std::ostringstream& trace = screen.trace;
+    const Anchor tick = onPlane(Anchor::tick({500, 300}, true, 50));
+    {
+        rt::HaloScope label(r, rt::Placing::yielding, tick);
+        r.symbol("5", 495, 304, 1, 1, rt::Colour::black);
+    }
+    r.disc(rt::Meaning::point, 470, 314, 12, rt::Colour::magenta);
+    const std::string t = trace.str();
+    const auto dot = t.find("circle 470 314");
+    ASSERT_NE(dot, std::string::npos);
+    const auto last = t.rfind("text ");
+    ASSERT_GT(last, dot) << "the number drawn again after the dot:\n" << t;
+    EXPECT_NE(t.compare(last, 15, "text 495 304 1 "), 0) << "drawn again where it stood:\n" << t;
+}
+
 TEST(LabelPlaces, ALabelThatStepsAsideLeavesNoHole) {
     rt::HeadlessRuntime r({.scale = 2});
     rt::Canvas& c = r.canvas();
