@@ -35,8 +35,19 @@ void LabelStore::hear(const CanvasNews& news) {
             std::erase(l->grounds, g.box);
         }
     }
-    for (const auto& [id, pixel] : news.taken)
-        if (Label* l = numbered(id, last_)) l->taken.push_back(pixel);
+    // A ground's pixels come together: each run of one label's is looked up
+    // and added at once, not pixel by pixel.
+    const auto& taken = news.taken;
+    for (std::size_t i = 0, j = 0; i < taken.size(); i = j) {
+        const int id = taken[i].first;
+        for (j = i + 1; j < taken.size() && taken[j].first == id;) ++j;
+        if (Label* l = numbered(id, last_)) {
+            const std::size_t had = l->taken.size();
+            l->taken.resize(had + (j - i));
+            std::transform(taken.begin() + static_cast<long>(i), taken.begin() + static_cast<long>(j),
+                           l->taken.begin() + static_cast<long>(had), [](const auto& t) { return t.second; });
+        }
+    }
 }
 
 }  // namespace rt

@@ -51,10 +51,13 @@ PixelRect LineLayer::within(long x0, long y0, long x1, long y1) const {
 }
 
 void LineLayer::handOver(int label) {
-    if (took_.empty()) return;
+    // The pixels taken since the last hand-over end given_, as yet no one's.
+    const auto from = given_.end() - static_cast<long>(pending_);
+    pending_ = 0;
     if (label > 0)
-        for (const Taken& t : took_) given_.push_back({label, t});
-    took_.clear();
+        for (auto it = from; it != given_.end(); ++it) it->first = label;
+    else
+        given_.erase(from, given_.end());
 }
 
 void LineLayer::clear() {

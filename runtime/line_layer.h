@@ -337,10 +337,13 @@ private:
     int top_ = 0, bottom_ = 0;
     std::uint64_t changes_ = 0;
     std::vector<std::pair<int, Taken>>& given_;
-    // What a ground or a trim took, not yet added to given_ (handOver).
-    std::vector<Taken> took_;
+    // What a ground or a trim takes goes straight to the end of given_, with
+    // no label yet: pending_ counts those (took adds, handOver names their
+    // label and empties it).
+    std::size_t pending_ = 0;
     void took(long col, long row, std::uint32_t colour) {
-        took_.push_back({static_cast<std::size_t>(row * width_ + col), colour | 0xFF000000u});
+        given_.push_back({0, {static_cast<std::size_t>(row * width_ + col), colour | 0xFF000000u}});
+        ++pending_;
     }
     void handOver(int label);
     std::vector<Ground> grounds_;
