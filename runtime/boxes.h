@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace rt {
@@ -19,6 +20,12 @@ struct UnitBox {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
+
+// A box as whole units: the picture a pupil sees has a pixel a unit, and
+// shows a pixel any ink touches.
+inline UnitBox wholeUnits(const UnitBox& b) {
+    return {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)};
+}
 
 // How far a label is moved from where it was asked for, in logical units.
 struct Offset {

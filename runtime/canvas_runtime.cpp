@@ -88,6 +88,33 @@ UnitBox around(float x0, float y0, float x1, float y1, float reach) {
             std::max(y0, y1) + reach};
 }
 
+// How far beside a label's ink a thing is read with it (a point's value).
+constexpr float kBesideInk = reading::kApart + 2 * Canvas::kGroundMargin + 4;
+
+// Where a thing must stand to change what a label reads as naming: as near
+// its ink as half as far again as its anchor, or beside its ink (within
+// beside of it), or between the two.
+UnitBox readingReach(const Label& l, float beside) {
+    constexpr float kSlack = 2;
+    const UnitBox ink{l.ink.x0 + l.at.dx, l.ink.y0 + l.at.dy, l.ink.x1 + l.at.dx, l.ink.y1 + l.at.dy};
+    UnitBox reach = ink;
+    float far = 0;
+    for (const auto& p : {std::optional(l.anchor.at), l.anchor.from}) {
+        if (!p) continue;
+        reach = {std::min(reach.x0, p->x), std::min(reach.y0, p->y), std::max(reach.x1, p->x),
+                 std::max(reach.y1, p->y)};
+        // From its middle, which a line's name reads from, as far as from
+        // any of its ink.
+        far = std::max(far, std::hypot((ink.x0 + ink.x1) / 2 - p->x, (ink.y0 + ink.y1) / 2 - p->y));
+    }
+    const float by = std::max(kClearMargin * far, beside) + kSlack;
+    return {reach.x0 - by, reach.y0 - by, reach.x1 + by, reach.y1 + by};
+}
+
+// A scale number or the origin's "0": the numbers a dot beside may leave
+// reading as its value.
+bool numberByAxis(const Label& l) { return l.yields() || l.anchor.kind == Anchor::Kind::origin; }
+
 }  // namespace
 
 void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int colour, LineShape::Kind kind,
@@ -118,7 +145,7 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
     if (haloDepth_ == 0 && kind == Kind::segment && colour != kBackground && role == LineRole::givesWay &&
         m == Meaning::graph) {
         const Point ends[] = {{x1, y1}, {x2, y2}};
-        const auto before = readingBefore(ends);
+        const auto before = readingBefore(ends, kBesideInk, false);
         graphs_.addStraight(ends[0], ends[1], static_cast<float>(width));
         graphDrawn([&] { drawShape(shape); }, before);
     } else if (haloDepth_ == 0 && (kind == Kind::segment || bar) && colour != kBackground &&
@@ -133,33 +160,6 @@ void CanvasRuntime::line(Meaning m, float x1, float y1, float x2, float y2, int 
     }
 }
 
-namespace {
-
-// How far beside a label's ink a thing is read with it (a point's value).
-constexpr float kBesideInk = reading::kApart + 2 * Canvas::kGroundMargin + 4;
-
-// Where a thing must stand to change what a label reads as naming: as near
-// its ink as half as far again as its anchor, or beside its ink (within
-// beside of it), or between the two.
-UnitBox readingReach(const Label& l, float beside) {
-    constexpr float kSlack = 2;
-    const UnitBox ink{l.ink.x0 + l.at.dx, l.ink.y0 + l.at.dy, l.ink.x1 + l.at.dx, l.ink.y1 + l.at.dy};
-    UnitBox reach = ink;
-    float far = 0;
-    for (const auto& p : {std::optional(l.anchor.at), l.anchor.from}) {
-        if (!p) continue;
-        reach = {std::min(reach.x0, p->x), std::min(reach.y0, p->y), std::max(reach.x1, p->x),
-                 std::max(reach.y1, p->y)};
-        // From its middle, which a line's name reads from, as far as from
-        // any of its ink.
-        far = std::max(far, std::hypot((ink.x0 + ink.x1) / 2 - p->x, (ink.y0 + ink.y1) / 2 - p->y));
-    }
-    const float by = std::max(kClearMargin * far, beside) + kSlack;
-    return {reach.x0 - by, reach.y0 - by, reach.x1 + by, reach.y1 + by};
-}
-
-}  // namespace
-
 void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float start, float end, bool filled,
                         int fillColour) {
     if (hidden()) return;
@@ -169,23 +169,14 @@ void CanvasRuntime::arc(Meaning m, float x, float y, float r, int colour, float 
     const bool point = haloDepth_ == 0 && colour != kBackground && m == Meaning::point;
     const ArcShape shape{m, x, y, r, colour, start, end, filled, fillColour, width, role};
     const UnitBox box = around(x, y, x, y, reach);
-    // The numbers a dot beside may leave reading as its value: the scale
-    // numbers and the origin's "0".
-    auto byAxis = [](const auto& l) { return l->yields() || l->anchor.kind == Anchor::Kind::origin; };
-    const bool byNumbers = point && std::any_of(store_.begin(), store_.end(), byAxis);
-    // Those the dot stands within reach of (only their reading can change
-    // with it), and of those the ones that read as naming another thing
-    // before it: beside their ink as far as a dot is read with a number, its
-    // own reach more than a pen dot's.
-    ReadingBefore before;
+    const bool byNumbers =
+        point && std::any_of(store_.begin(), store_.end(), [](const auto& l) { return numberByAxis(*l); });
+    // Those the dot stands within reach of, as they read before it: beside
+    // their ink as far as a dot is read with a number, its own reach more
+    // than a pen dot's.
+    const Point at[] = {{x, y}};
     const float beside = std::max(kBesideInk, reading::kApart + 2 * Canvas::kGroundMargin + reach);
-    for (const auto& l : store_) {
-        if (!byNumbers || !byAxis(l)) continue;
-        if (const UnitBox r = readingReach(*l, beside); x < r.x0 || x > r.x1 || y < r.y0 || y > r.y1)
-            continue;
-        before.near.push_back(&l->anchor);
-        if (choice_.readsAway(l->anchor, l->ink, l->at)) before.away.push_back(&l->anchor);
-    }
+    const ReadingBefore before = byNumbers ? readingBefore(at, beside, true) : ReadingBefore{};
     if (point) things_.dots.push_back({{x, y}, reach});
     if (byNumbers)
         makeWayFor(box, before, [&] { drawShape(shape); });
@@ -244,15 +235,17 @@ void CanvasRuntime::discs(Meaning m, std::span<const Point> centres, float r, Co
     for (const Point& p : centres)
         if (path.empty() || std::hypot(p.x - path.back().x, p.y - path.back().y) >= kEvery) path.push_back(p);
     if (!same(path.back(), centres.back())) path.push_back(centres.back());
-    const auto before = readingBefore(graphPieces(path));
+    const auto before = readingBefore(graphPieces(path), kBesideInk, false);
     graphs_.add(path, 2 * std::fabs(r) + 1);
     graphDrawn(draw, before);
 }
 
-CanvasRuntime::ReadingBefore CanvasRuntime::readingBefore(std::span<const Point> pieces) const {
+CanvasRuntime::ReadingBefore CanvasRuntime::readingBefore(std::span<const Point> pieces, float beside,
+                                                          bool numbersOnly) const {
     ReadingBefore before;
     for (const auto& l : store_) {
-        const UnitBox reach = readingReach(*l, kBesideInk);
+        if (numbersOnly && !numberByAxis(*l)) continue;
+        const UnitBox reach = readingReach(*l, beside);
         bool near = pieces.size() == 1 && pieces[0].x >= reach.x0 && pieces[0].x <= reach.x1 &&
                     pieces[0].y >= reach.y0 && pieces[0].y <= reach.y1;
         for (std::size_t i = 0; !near && i + 1 < pieces.size(); ++i)
@@ -276,10 +269,7 @@ void CanvasRuntime::graphDrawn(const std::function<void()>& draw, const ReadingB
             // A label the graph leaves reading as naming another thing; one
             // that read so before stays, as nothing better was found then,
             // and one out of its reach reads as before.
-            auto in = [&](const std::vector<const Anchor*>& v) {
-                return std::find(v.begin(), v.end(), &anchor) != v.end();
-            };
-            if (in(before.near) && !in(before.away) && choice_.readsAway(anchor, ink, at)) return true;
+            if (before.readOwn(anchor) && choice_.readsAway(anchor, ink, at)) return true;
             if (anchor.namesLine()) {
                 if (!choice_.byOwnGraph(anchor, ink, at)) return true;
                 if (same(drawn.path.back(), anchor.at)) return false;
@@ -585,12 +575,9 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const ReadingBefore& before
     // value ("5" just over an intercept at 4; "0" by an intercept's dot, "the
     // dot is the origin") steps where it reads as its own, staying where no
     // place does better; one that read so before stays.
-    auto in = [&](const std::vector<const Anchor*>& v, const Label& l) {
-        return std::find(v.begin(), v.end(), &l.anchor) != v.end();
-    };
     auto readsAsDots = [&](const Label& l) {
-        return (l.yields() || l.anchor.kind == Anchor::Kind::origin) && labels_.labelStands(l.id) &&
-               in(before.near, l) && !in(before.away, l) && choice_.readsAway(l.anchor, l.ink, l.at);
+        return labels_.labelStands(l.id) && before.readOwn(l.anchor) &&
+               choice_.readsAway(l.anchor, l.ink, l.at);
     };
     std::vector<Label*> moving, origins, misread;
     for (const auto& l : store_)

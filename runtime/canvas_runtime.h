@@ -3,6 +3,7 @@
 // pen state, drawing onto a Canvas, the operation trace and random numbers.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -151,14 +152,23 @@ private:
     // one that read as naming another thing then it does not move for that.
     struct ReadingBefore;
     void graphDrawn(const std::function<void()>& draw, const ReadingBefore& before);
-    // The standing labels a graph to come, its pieces as GraphLines keeps
-    // them, passes within reach of (only their reading can change with it),
-    // and of those the ones that read as naming something else than their
-    // anchors, or across a graph from them; by their anchors.
+    // The standing labels a graph or a dot to come, its pieces as
+    // GraphLines keeps them or its middle, passes within reach of (only
+    // their reading can change with it; beside: how far beside their ink a
+    // thing is read with them), and of those the ones that read as naming
+    // something else than their anchors, or across a graph from them; by
+    // their anchors. numbersOnly: the scale numbers and the origin's "0"
+    // alone, which a dot may leave reading as its value.
     struct ReadingBefore {
         std::vector<const Anchor*> near, away;
+        // Whether the label of the anchor stood within reach and read as
+        // naming its own anchor: only its reading can have changed.
+        bool readOwn(const Anchor& a) const {
+            return std::find(near.begin(), near.end(), &a) != near.end() &&
+                   std::find(away.begin(), away.end(), &a) == away.end();
+        }
     };
-    ReadingBefore readingBefore(std::span<const Point> pieces) const;
+    ReadingBefore readingBefore(std::span<const Point> pieces, float beside, bool numbersOnly) const;
     // Draws a label's operations at an offset, on its ground; returns the
     // label layer's number for it. A label kept in the store is given what
     // lies under its ink and, as they come, the pixels its grounds take.

@@ -88,17 +88,6 @@ bool LabelChoice::readsAsOne(const Anchor& anchor, const UnitBox& ink, Offset at
     });
 }
 
-bool LabelChoice::besideNumber(const Anchor& anchor, const UnitBox& ink) const {
-    if (anchor.kind != Anchor::Kind::mark || !store_) return false;
-    return std::any_of(store_->begin(), store_->end(), [&](const auto& l) {
-        const Anchor::Kind k = l->anchor.kind;
-        if (&l->anchor == &anchor || !labels_.labelStands(l->id) ||
-            (k != Anchor::Kind::tick && k != Anchor::Kind::origin && k != Anchor::Kind::mark))
-            return false;
-        return readsWith(ink, moved(l->ink, l->at));
-    });
-}
-
 bool LabelChoice::byOwnGraph(const Anchor& anchor, const UnitBox& ink, Offset at) const {
     if (!anchor.namesLine() || graphs_.size() < 2) return true;
     const std::vector<GraphLine>& graphs = graphs_.all();
@@ -297,9 +286,9 @@ private:
     std::optional<Readings> readings_;
     // The first free place a look weighs cutsMore against, and its cut.
     std::optional<std::pair<Offset, LabelLayer::Cut>> firstCut_;
-    // Where the other values stand within an arrow value's reach (scale
-    // numbers, the origin's "0", marked and arrows' values), gathered at its
-    // first place asked.
+    // Of a marked or an arrow's value, where the other numbers stand within
+    // its places' reach (scale numbers, the origin's "0", marked and arrows'
+    // values), gathered at its first place asked.
     std::optional<std::vector<UnitBox>> numbers_;
 
     float term(Term t, const Look& look, Offset o, std::optional<float>& hides);
@@ -319,24 +308,28 @@ bool LabelChoice::Weigher::free(Offset o) {
 }
 
 bool LabelChoice::Weigher::besideNumber(Offset o) {
-    if (anchor_.kind != Anchor::Kind::arrow || !choice_.store_) return false;
+    const Anchor::Kind kind = anchor_.kind;
+    if ((kind != Anchor::Kind::mark && kind != Anchor::Kind::arrow) || !choice_.store_) return false;
     if (!numbers_) {
         numbers_.emplace();
-        // The farthest an arrow's value is offered from its arrow, and its
-        // own size, beyond the numbers' gap.
-        constexpr float kReach = 120 + 2 * reading::kApart;
-        const Point from = anchor_.fromOr();
-        const float w = ink_.x1 - ink_.x0, h = ink_.y1 - ink_.y0;
-        const UnitBox reach{
-            std::min(from.x, anchor_.at.x) - kReach - w, std::min(from.y, anchor_.at.y) - kReach - h,
-            std::max(from.x, anchor_.at.x) + kReach + w, std::max(from.y, anchor_.at.y) + kReach + h};
+        // Only those some place of its own comes within the numbers' gap of
+        // (a unit more for the whole units they are measured in).
+        float left = 0, right = 0, up = 0, down = 0;
+        for (const Offset p : places_) {
+            left = std::min(left, p.dx), right = std::max(right, p.dx);
+            up = std::min(up, p.dy), down = std::max(down, p.dy);
+        }
+        const float gap = reading::kApart + 2 * Canvas::kGroundMargin + 1;
+        const UnitBox reach{ink_.x0 + left - gap, ink_.y0 + up - gap, ink_.x1 + right + gap,
+                            ink_.y1 + down + gap};
         for (const auto& l : *choice_.store_) {
             const Anchor& a = l->anchor;
             const bool value = a.kind == Anchor::Kind::tick || a.kind == Anchor::Kind::origin ||
                                a.kind == Anchor::Kind::mark || a.kind == Anchor::Kind::arrow;
-            if (!value || (a.kind == Anchor::Kind::arrow && same(a.at, anchor_.at) &&
-                           same(a.fromOr(), anchor_.fromOr())))
-                continue;
+            const bool own =
+                &a == &anchor_ || (a.kind == Anchor::Kind::arrow && kind == Anchor::Kind::arrow &&
+                                   same(a.at, anchor_.at) && same(a.fromOr(), anchor_.fromOr()));
+            if (!value || own || !choice_.labels_.labelStands(l->id)) continue;
             const UnitBox b = moved(l->ink, l->at);
             if (b.x1 > reach.x0 && b.x0 < reach.x1 && b.y1 > reach.y0 && b.y0 < reach.y1)
                 numbers_->push_back(b);
@@ -371,12 +364,11 @@ float LabelChoice::Weigher::term(Term t, const Look& look, Offset o, std::option
         case Term::readsAsOther:
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
-            return !readings_->asOwn(moved(ink_, o)) || besideNumber(o) ||
-                   choice_.besideNumber(anchor_, moved(ink_, o));
+            return !readings_->asOwn(moved(ink_, o)) || besideNumber(o);
         case Term::nearerOther:
             if (!choice_.things_) return 0;
             if (!readings_) readings_.emplace(anchor_, *choice_.things_, choice_.graphs_);
-            return !readings_->asOwn(moved(ink_, o), 1.0f) || choice_.besideNumber(anchor_, moved(ink_, o));
+            return !readings_->asOwn(moved(ink_, o), 1.0f) || besideNumber(o);
         case Term::acrossGraph:
             return rt::acrossGraph(anchor_, moved(ink_, o), choice_.graphs_);
         case Term::outOfRow:
@@ -593,8 +585,9 @@ Terms LabelChoice::fitOnly(Weigher& w) const {
     // it keeps the most of the gap, as near its own value as it can.
     if (w.anchor().kind == Anchor::Kind::tick) {
         float least = std::numeric_limits<float>::max();
-        for (const Offset o : w.places())
-            if (leaves(w, taken | term(Term::acrossSide), o)) least = std::min(least, w.shortOfPoints(o));
+        for (std::size_t i = 0; i < w.places().size(); ++i)
+            if (leaves(w, taken | term(Term::acrossSide), w.places()[i], i))
+                least = std::min(least, w.shortOfPoints(w.places()[i]));
         if (least < std::numeric_limits<float>::max()) {
             w.allowShort(least);
             return taken | term(Term::besidePoint);

@@ -35,8 +35,10 @@ struct PlaceCost {
     float acrossSide = 0;    // across its anchor's side of its plane's axes
     float besidePoint = 0;   // a scale number beside a dot or crossing not its own (label_reads.h)
     float readsAsOther = 0;  // as near something else it could name as its own anchor (label_reads.h);
-                             // an arrow's value, too, where it reads as one with another value
-    float nearerOther = 0;   // something else it could name nearer than its own anchor, by any margin
+                             // a marked or an arrow's value, too, where it reads as one with another
+                             // number (readsWith: "-1" then the origin's "0" reads "-10")
+    float nearerOther = 0;   // something else it could name nearer than its own anchor, by any margin,
+                             // or (as readsAsOther) another number beside it
     float acrossGraph = 0;   // a graph between it and its anchor
     float outOfRow = 0;      // a value by a mark, out of the row the lesson asked for it in
     float overCrossing = 0;  // its ground over two graphs' crossing, which the pupil reads them by
@@ -119,12 +121,6 @@ public:
     // plane, a graph's crossing with an axis, which the pupil reads the
     // graphs by.
     bool nearCrossing(const Anchor& anchor, const UnitBox& ground) const;
-
-    // Whether a value by a mark, its ink where it would stand, reads as one
-    // with another number laid (a scale number, the origin's "0", another
-    // value): beside it in its row or stacked on it, their grounds nearer
-    // than numbers keep ("-1" then "0" reads "-10"). No other label does.
-    bool besideNumber(const Anchor& anchor, const UnitBox& ink) const;
 
     // Whether a scale number, moved by at, reads as one with another text
     // (PlaceCost::readsAsOne).

@@ -379,20 +379,16 @@ bool LabelLayer::leavesStub(const UnitBox& ink, Offset place, std::optional<std:
            stub(Edge::below(x0, y0, x1, y1)) || stub(Edge::above(x0, y0, x1, y1));
 }
 
-UnitBox LabelLayer::wholeUnits(const UnitBox& b) {
-    return {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)};
+bool LabelLayer::readApart(const UnitBox& a, const UnitBox& b, float grounds) {
+    return readApartWhole(wholeUnits(a), wholeUnits(b), grounds);
 }
 
-bool LabelLayer::readApart(const UnitBox& a, const UnitBox& b) {
-    return readApartWhole(wholeUnits(a), wholeUnits(b));
-}
-
-bool LabelLayer::readApartWhole(const UnitBox& t, const UnitBox& u) {
+bool LabelLayer::readApartWhole(const UnitBox& t, const UnitBox& u, float grounds) {
     const float overlap = std::min(t.y1, u.y1) - std::max(t.y0, u.y0);
     const float across = std::max(u.x0 - t.x1, t.x0 - u.x1);
     if (overlap > reading::kSameLineOverlap * std::min(t.y1 - t.y0, u.y1 - u.y0))
-        return across >= reading::kApart;
-    return across >= 0 || std::max(u.y0 - t.y1, t.y0 - u.y1) >= reading::kStacked;
+        return across - grounds >= reading::kApart;
+    return across >= 0 || std::max(u.y0 - t.y1, t.y0 - u.y1) - grounds >= reading::kStacked;
 }
 
 bool LabelLayer::clearOfLetter(const UnitBox& text, const UnitBox& letter) {

@@ -54,8 +54,9 @@ public:
                     std::optional<std::uint32_t> trimmed = std::nullopt) const;
     // Whether two texts' inks read apart, measured as the picture shows
     // them (a pixel a unit, any pixel ink touches inked): across on one
-    // line, less when stacked.
-    static bool readApart(const UnitBox& a, const UnitBox& b);
+    // line, less when stacked; grounds: the page the two keep besides
+    // (their grounds' margins, where the gap is measured between grounds).
+    static bool readApart(const UnitBox& a, const UnitBox& b, float grounds = 0);
     // Whether a text's ink keeps reading::kApart from a letter's all round,
     // measured as readApart measures: a number over or under an axis letter
     // reads with it as one beside it does.
@@ -134,11 +135,8 @@ private:
         // each mark at each place it is asked about.
         UnitBox whole = wholeUnits(box);
     };
-    // A box as whole units: the picture a pupil sees has a pixel a unit, and
-    // shows a pixel any ink touches.
-    static UnitBox wholeUnits(const UnitBox& b);
     // readApart and clearOfLetter of boxes already whole.
-    static bool readApartWhole(const UnitBox& t, const UnitBox& u);
+    static bool readApartWhole(const UnitBox& t, const UnitBox& u, float grounds = 0);
     static bool clearOfLetterWhole(const UnitBox& t, const UnitBox& l);
     int labels_ = 0;  // labels laid since the room was made
     std::vector<Mark> marks_;

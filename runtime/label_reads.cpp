@@ -8,6 +8,7 @@
 #include <span>
 
 #include "runtime/canvas.h"
+#include "runtime/label_layer.h"
 #include "runtime/reading_rules.h"
 
 namespace rt {
@@ -90,13 +91,12 @@ public:
         crossingsWithAxis(plane, x);
         out_.push_back(at(o));
     }
-    // The dots, and where two graphs cross unless those are asked apart.
-    void dots(bool withCrossings = true) {
+    // The dots; where two graphs cross is asked by the squares apart
+    // (GraphLines::anyCrossingIn), as there may be many.
+    void dots() {
         for (const Point& d : things_.dots) out_.push_back(at(d));
         for (const Anchor& a : things_.anchors)
             if (a.kind == Anchor::Kind::point) out_.push_back(at(a.at));
-        if (withCrossings)
-            for (const Point& c : graphs_.crossings()) out_.push_back(at(c));
     }
     void arrows() {
         out_.insert(out_.end(), things_.arrows.begin(), things_.arrows.end());
@@ -214,11 +214,11 @@ float shortOfPoints(const Anchor& anchor, const UnitBox& ink, const ScreenThings
     // Counted in whole units, as the picture shows them: any unit ink
     // touches is inked, so a number half a unit short of the gap stands a
     // unit short of it.
-    const UnitBox a{std::floor(ink.x0), std::floor(ink.y0), std::ceil(ink.x1), std::ceil(ink.y1)};
+    const UnitBox a = wholeUnits(ink);
     float most = 0;
     auto weigh = [&](Point p, float r) {
         r = std::max(kDotInk, r);
-        const UnitBox d{std::floor(p.x - r), std::floor(p.y - r), std::ceil(p.x + r), std::ceil(p.y + r)};
+        const UnitBox d = wholeUnits({p.x - r, p.y - r, p.x + r, p.y + r});
         const float gap = std::max({a.x0 - d.x1, d.x0 - a.x1, a.y0 - d.y1, d.y0 - a.y1});
         if (gap >= kApart || std::hypot(p.x - anchor.at.x, p.y - anchor.at.y) <= kOn) return;
         if (anchor.kind == Anchor::Kind::tick &&
@@ -262,11 +262,11 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
             byAxis_ = true;
             n.onAxis(*anchor.plane, true);
             n.onAxis(*anchor.plane, false);
-            n.dots(false);
+            n.dots();
             crossings_ = true;
             break;
         case Anchor::Kind::point:
-            n.dots(false);
+            n.dots();
             crossings_ = true;
             if (anchor.plane) {
                 n.crossingsWithAxis(*anchor.plane, true);
@@ -360,18 +360,8 @@ bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& th
     return Readings(anchor, things, graphs).asOwn(ink, margin);
 }
 
-bool readsWith(const UnitBox& inkA, const UnitBox& inkB) {
-    constexpr float kGrounds = 2 * Canvas::kGroundMargin;
-    // In whole units, as the picture shows them.
-    auto whole = [](const UnitBox& u) {
-        return UnitBox{std::floor(u.x0), std::floor(u.y0), std::ceil(u.x1), std::ceil(u.y1)};
-    };
-    const UnitBox a = whole(inkA), b = whole(inkB);
-    const float overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-    const float across = std::max(b.x0 - a.x1, a.x0 - b.x1);
-    if (overlap > reading::kSameLineOverlap * std::min(a.y1 - a.y0, b.y1 - b.y0))
-        return across - kGrounds < reading::kApart;
-    return across < 0 && std::max(b.y0 - a.y1, a.y0 - b.y1) - kGrounds < reading::kStacked;
+bool readsWith(const UnitBox& a, const UnitBox& b) {
+    return !LabelLayer::readApart(a, b, 2 * Canvas::kGroundMargin);
 }
 
 bool acrossGraph(const Anchor& anchor, const UnitBox& ink, const GraphLines& graphs) {
