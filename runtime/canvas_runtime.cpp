@@ -254,9 +254,19 @@ CanvasRuntime::ReadingBefore CanvasRuntime::readingBefore(std::span<const Point>
                        .has_value();
         if (!near) continue;
         before.near.push_back(&l->anchor);
-        if (choice_.readsAway(l->anchor, l->ink, l->at)) before.away.push_back(&l->anchor);
+        if (!choice_.readsAway(l->anchor, l->ink, l->at)) continue;
+        before.away.push_back(&l->anchor);
+        if (l->anchor.kind == Anchor::Kind::origin && choice_.readsAway(l->anchor, l->ink, l->at, 1))
+            before.astray.push_back(&l->anchor);
     }
     return before;
+}
+
+bool CanvasRuntime::readingLost(const ReadingBefore& before, const Anchor& anchor, const UnitBox& ink,
+                                Offset at) const {
+    if (before.readOwn(anchor)) return choice_.readsAway(anchor, ink, at);
+    return anchor.kind == Anchor::Kind::origin && before.readNearest(anchor) &&
+           choice_.readsAway(anchor, ink, at, 1);
 }
 
 void CanvasRuntime::graphDrawn(const std::function<void()>& draw, const ReadingBefore& before) {
@@ -269,7 +279,7 @@ void CanvasRuntime::graphDrawn(const std::function<void()>& draw, const ReadingB
             // A label the graph leaves reading as naming another thing; one
             // that read so before stays, as nothing better was found then,
             // and one out of its reach reads as before.
-            if (before.readOwn(anchor) && choice_.readsAway(anchor, ink, at)) return true;
+            if (readingLost(before, anchor, ink, at)) return true;
             if (anchor.namesLine()) {
                 if (!choice_.byOwnGraph(anchor, ink, at)) return true;
                 if (same(drawn.path.back(), anchor.at)) return false;
@@ -576,8 +586,7 @@ void CanvasRuntime::makeWayFor(const UnitBox& point, const ReadingBefore& before
     // dot is the origin") steps where it reads as its own, staying where no
     // place does better; one that read so before stays.
     auto readsAsDots = [&](const Label& l) {
-        return labels_.labelStands(l.id) && before.readOwn(l.anchor) &&
-               choice_.readsAway(l.anchor, l.ink, l.at);
+        return labels_.labelStands(l.id) && readingLost(before, l.anchor, l.ink, l.at);
     };
     std::vector<Label*> moving, origins, misread;
     for (const auto& l : store_)

@@ -158,16 +158,27 @@ private:
     // thing is read with them), and of those the ones that read as naming
     // something else than their anchors, or across a graph from them; by
     // their anchors. numbersOnly: the scale numbers and the origin's "0"
-    // alone, which a dot may leave reading as its value.
+    // alone, which a dot may leave reading as its value. Of the origin's
+    // "0"s, astray: those that stood where the origin was not even the
+    // nearest thing they could name, or across a graph from it.
     struct ReadingBefore {
-        std::vector<const Anchor*> near, away;
+        std::vector<const Anchor*> near, away, astray;
         // Whether the label of the anchor stood within reach and read as
         // naming its own anchor: only its reading can have changed.
-        bool readOwn(const Anchor& a) const {
-            return std::find(near.begin(), near.end(), &a) != near.end() &&
-                   std::find(away.begin(), away.end(), &a) == away.end();
+        bool readOwn(const Anchor& a) const { return within(a) && !in(away, a); }
+        bool readNearest(const Anchor& a) const { return within(a) && !in(astray, a); }
+
+    private:
+        static bool in(const std::vector<const Anchor*>& v, const Anchor& a) {
+            return std::find(v.begin(), v.end(), &a) != v.end();
         }
+        bool within(const Anchor& a) const { return in(near, a); }
     };
+    // Whether a label that stood within reach reads no longer as it did: it
+    // read as its own and now reads away; or, the origin's "0", where no
+    // place reads clearly as the origin's, the origin was at least the
+    // nearest on its side of every graph and is no longer.
+    bool readingLost(const ReadingBefore& before, const Anchor& anchor, const UnitBox& ink, Offset at) const;
     ReadingBefore readingBefore(std::span<const Point> pieces, float beside, bool numbersOnly) const;
     // Draws a label's operations at an offset, on its ground; returns the
     // label layer's number for it. A label kept in the store is given what

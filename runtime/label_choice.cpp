@@ -580,6 +580,13 @@ Terms LabelChoice::fitOnly(Weigher& w) const {
         if (some(nearest | term(Term::acrossGraph))) return taken | nearest | term(Term::acrossGraph);
         if (some(nearest)) return taken | nearest;
     }
+    // Nor the origin's "0": one where the origin is at least the nearest
+    // and on its side of every graph, where the lesson's corner stands by a
+    // graph's crossing with an axis or across the graph from it.
+    if (w.anchor().kind == Anchor::Kind::origin) {
+        const Terms nearest = term(Term::nearerOther) | term(Term::acrossGraph);
+        if (some(nearest | term(Term::overCrossing) | term(Term::hidesGraph))) return taken | nearest;
+    }
     if (some(term(Term::besidePoint))) return taken | term(Term::besidePoint);
     // No place clears every point beside it: a scale number stands where
     // it keeps the most of the gap, as near its own value as it can.
@@ -637,9 +644,10 @@ Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<co
     return firstPreferred(w, taken);
 }
 
-bool LabelChoice::readsAway(const Anchor& anchor, const UnitBox& ink, Offset at) const {
+bool LabelChoice::readsAway(const Anchor& anchor, const UnitBox& ink, Offset at, float margin) const {
     const UnitBox b = moved(ink, at);
-    return (things_ && !readsAsOwn(anchor, b, *things_, graphs_)) || rt::acrossGraph(anchor, b, graphs_);
+    return (things_ && !readsAsOwn(anchor, b, *things_, graphs_, margin)) ||
+           rt::acrossGraph(anchor, b, graphs_);
 }
 
 }  // namespace rt

@@ -115,7 +115,8 @@ public:
 
     // Whether a label, moved by at, reads as naming something else than its
     // anchor, or across a graph from it: a label standing so is placed again.
-    bool readsAway(const Anchor& anchor, const UnitBox& ink, Offset at) const;
+    // margin: as readsAsOwn's (label_reads.h).
+    bool readsAway(const Anchor& anchor, const UnitBox& ink, Offset at, float margin = kClearMargin) const;
 
     // Whether a label's ground stands by two graphs' crossing or, on a
     // plane, a graph's crossing with an axis, which the pupil reads the

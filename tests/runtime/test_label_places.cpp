@@ -1101,6 +1101,59 @@ TEST(LabelPlaces, TheOriginsZeroStepsOffAMarkLaidByIt) {
     EXPECT_TRUE(readsAsTheOrigins(after.ink, true)) << after.ink.x0 << "," << after.ink.y0;
 }
 
+// A graph passing just by the origin, crossing the x axis a few units left
+// of it and the y axis under it, leaves no place reading clearly as the
+// origin's: the "0" stands where the origin is at least the nearest thing
+// it could name, on the origin's side of the graph, not under the crossing.
+// A dot drawn later beside it there, where it would read as the dot's
+// value, moves it on again.
+TEST(LabelPlaces, TheOriginsZeroWithNoClearPlaceStandsWhereTheOriginIsNearest) {
+    Traced screen(26);
+    rt::HeadlessRuntime& r = screen.runtime;
+    const Anchor origin = onPlane(Anchor::origin({400, 300}));
+    {
+        rt::HaloScope label(r, rt::Placing::reference, origin);
+        r.symbol("0", 370, 304, 2, 1, rt::Colour::black);
+    }
+    const std::size_t drawn = screen.trace.str().size();
+    const Drawn before = lastTextAfter(r, screen.trace.str(), 0, "0", 2, 1);
+    // Through (391.7, 300) and (400, 304.5).
+    const std::vector<rt::Point> graph = penPath({250, 222.7f}, {550, 386.4f});
+    rt::GraphLines graphs;
+    graphs.add(graph, 3);
+    rt::ScreenThings things;
+    auto readsAs = [&](const UnitBox& ink, float margin) {
+        return rt::readsAsOwn(origin, ink, things, graphs, margin) && !rt::acrossGraph(origin, ink, graphs);
+    };
+    auto moved = [](const UnitBox& b, Offset o) {
+        return UnitBox{b.x0 + o.dx, b.y0 + o.dy, b.x1 + o.dx, b.y1 + o.dy};
+    };
+    ASSERT_FALSE(readsAs(before.ink, 1)) << "the case shows no fault";
+    bool nearest = false;
+    for (const Offset& o : rt::placesAround(origin, before.ink)) {
+        ASSERT_FALSE(readsAs(moved(before.ink, o), rt::kClearMargin))
+            << "a place reads clearly: " << o.dx << "," << o.dy;
+        nearest = nearest || readsAs(moved(before.ink, o), 1);
+    }
+    ASSERT_TRUE(nearest) << "no place where the origin is the nearest";
+    {
+        rt::LineRoleScope role(r, rt::LineRole::givesWay);
+        r.discs(rt::Meaning::graph, graph, 1, rt::Colour::teal);
+    }
+    const Drawn after = lastTextAfter(r, screen.trace.str(), drawn, "0", 2, 1);
+    ASSERT_FALSE(after.ink.empty());
+    EXPECT_TRUE(readsAs(after.ink, 1)) << after.ink.x0 << "," << after.ink.y0;
+    // A dot over it, as near as a point's value stands.
+    const rt::Point dot{(after.ink.x0 + after.ink.x1) / 2, after.ink.y0 - 10};
+    const std::size_t dotted = screen.trace.str().size();
+    r.disc(rt::Meaning::point, dot.x, dot.y, 5, rt::Colour::magenta);
+    things.dots.push_back({dot, 5.5f});
+    ASSERT_TRUE(rt::besidePoint(origin, after.ink, things, graphs)) << "the case shows no fault";
+    const Drawn last = lastTextAfter(r, screen.trace.str(), dotted, "0", 2, 1);
+    ASSERT_FALSE(last.ink.empty()) << "the \"0\" stays by the dot";
+    EXPECT_FALSE(rt::besidePoint(origin, last.ink, things, graphs)) << last.ink.x0 << "," << last.ink.y0;
+}
+
 // A side's length, asked for beyond its dimension arc, stands there off the
 // arc; where a line of meaning leaves it no room on that side (the next
 // figure of a row), across the side, off it, by its middle: never on the
