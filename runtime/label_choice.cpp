@@ -84,7 +84,10 @@ bool LabelChoice::readsAsOne(const Anchor& anchor, const UnitBox& ink, Offset at
             return false;
         const UnitBox u{l->ink.x0 + l->at.dx, l->ink.y0 + l->at.dy, l->ink.x1 + l->at.dx,
                         l->ink.y1 + l->at.dy};
-        return (u.x0 < t.x1 && t.x0 < u.x1) || (u.y0 < t.y1 && t.y0 < u.y1);
+        // Under the frame, stacked within kStacked on the other's row is in
+        // it: the two read as one scale going on.
+        const float stacked = anchor.across ? reading::kStacked : 0;
+        return (u.x0 < t.x1 && t.x0 < u.x1) || (u.y0 - stacked < t.y1 && t.y0 < u.y1 + stacked);
     });
 }
 
@@ -193,10 +196,15 @@ public:
           parts_(parts),
           ownDotAside_(ownDotAside),
           places_(placesAround(anchor, ink)),
+          first_(places_.size() - placesFitOnly(anchor, ink)),
           known_(places_.size()) {}
 
     const Anchor& anchor() const { return anchor_; }
-    const std::vector<Offset>& places() const { return places_; }
+    const UnitBox& ink() const { return ink_; }
+    // The places every look weighs; after them, ranked on from their
+    // number, those taken only where fit (label_places.h's placesFitOnly).
+    std::span<const Offset> places() const { return std::span(places_).first(first_); }
+    std::span<const Offset> fitOnlyPlaces() const { return std::span(places_).subspan(first_); }
     // How far a scale number at o stands inside the gap it keeps from a
     // point beside it (label_reads.h's shortOfPoints).
     float shortOfPoints(Offset o) const {
@@ -265,6 +273,7 @@ private:
     std::span<const UnitBox> parts_;
     bool ownDotAside_;
     std::vector<Offset> places_;
+    std::size_t first_;
     float shortAllowed_ = 0;
     std::vector<Known> known_;  // by the place's rank
     // What the labels' room says of each place asked, by the place: a
@@ -468,7 +477,7 @@ bool cheaper(At& p, const PlaceCost& best, Terms weighs) {
 
 std::optional<LabelChoice::Found> LabelChoice::cheapest(Weigher& w, const Look& look,
                                                         std::optional<Found> best, std::size_t from) const {
-    const std::vector<Offset>& places = w.places();
+    const std::span<const Offset> places = w.places();
     auto floor = [&](const PlaceCost& c) {
         return std::none_of(std::begin(kWeighed), std::end(kWeighed),
                             [&](Term t) { return has(look.weighs, t) && termOf(c, t) != 0; });
@@ -606,6 +615,21 @@ Terms LabelChoice::fitOnly(Weigher& w) const {
 Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
                           bool ownDotAside, std::optional<Offset> stay) const {
     Weigher w(*this, anchor, ink, parts, ownDotAside);
+    const Offset o = placeAmongFirst(w, stay);
+    // Where that is not fit, the first place taken only where fit that is.
+    if (w.fitOnlyPlaces().empty() || !things_) return o;
+    const Terms fit = kNoRoom | term(Term::acrossSide) | term(Term::readsAsOther) | term(Term::acrossGraph) |
+                      term(Term::overCrossing) | term(Term::hidesGraph);
+    if (leaves(w, fit, o)) return o;
+    const std::size_t first = w.places().size();
+    for (std::size_t i = 0; i < w.fitOnlyPlaces().size(); ++i)
+        if (leaves(w, fit, w.fitOnlyPlaces()[i], first + i)) return w.fitOnlyPlaces()[i];
+    return o;
+}
+
+Offset LabelChoice::placeAmongFirst(Weigher& w, std::optional<Offset> stay) const {
+    const Anchor& anchor = w.anchor();
+    const UnitBox& ink = w.ink();
     const Terms taken = fitOnly(w);
     if ((taken & ~term(Term::besidePoint)) == kNoRoom) {
         // No place reads as the label's own: the lesson's, where it is free

@@ -150,6 +150,9 @@ private:
     // taken, and where some place reads as the label's own, what does not;
     // where none does, a scale number's places beside another point.
     Terms fitOnly(Weigher& w) const;
+    // The place chosen among the places every look weighs, as place() takes
+    // its label.
+    Offset placeAmongFirst(Weigher& w, std::optional<Offset> stay) const;
     // A place a look found: where, its rank among the places, its cost.
     struct Found {
         Offset at;

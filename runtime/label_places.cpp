@@ -314,11 +314,36 @@ float tickSlide(const Anchor& a) {
 // Where a scale number stands just outside the plane's frame in its own
 // row, as a move of its ink: an x scale number under the frame, in its
 // column; a y scale number left of it, in its row.
-std::optional<Offset> frameOffset(const Anchor& a, const UnitBox& ink) {
-    constexpr float kOutside = 6;
+std::optional<Offset> frameOffset(const Anchor& a, const UnitBox& ink, float outside = 6) {
     if (!a.plane) return std::nullopt;
-    if (a.across) return Offset{0, a.plane->frameTo.y + kOutside - ink.y0};
-    return Offset{a.plane->frameFrom.x - kOutside - ink.x1, 0};
+    if (a.across) return Offset{0, a.plane->frameTo.y + outside - ink.y0};
+    return Offset{a.plane->frameFrom.x - outside - ink.x1, 0};
+}
+
+// Farther out than frameOffset's, a pen's step at a time: where the other
+// axis's number by the frame's corner stands in that row (or column), or
+// stacked on it, the number stepped clear of it reads as its own column's
+// still, as long as it keeps within a few pens of the frame.
+constexpr float kFarthestOutside = 18;
+std::vector<Offset> fartherOutside(const Anchor& a, const UnitBox& ink) {
+    std::vector<Offset> out;
+    for (float outside = 8; outside <= kFarthestOutside; outside += 2)
+        if (const auto o = frameOffset(a, ink, outside)) out.push_back(*o);
+    return out;
+}
+
+// Whether a scale number slid along its axis still has its middle nearer
+// its own tick than the next grid line's, by a unit (a number wider than a
+// step has no such place), and stands inside the frame: past its edge it
+// reads with the other axis's numbers there.
+bool nearerItsTick(const Anchor& a, const UnitBox& ink, float along) {
+    const float tick = a.across ? a.at.x : a.at.y;
+    const float lo = a.across ? ink.x0 : ink.y0, hi = a.across ? ink.x1 : ink.y1;
+    const bool framed = a.plane && a.plane->frameFrom.x != a.plane->frameTo.x;
+    const float from = !framed ? 0 : a.across ? a.plane->frameFrom.x : a.plane->frameFrom.y;
+    const float to = !framed ? 0 : a.across ? a.plane->frameTo.x : a.plane->frameTo.y;
+    return std::fabs((lo + hi) / 2 + along - tick) < a.step / 2 - 1 &&
+           (!framed || (lo + along >= from && hi + along <= to));
 }
 
 // Last of all, just past its tick along the axis, its edge at the tick's
@@ -331,16 +356,7 @@ void pastTick(Places& places, const Anchor& a, float away, float mirror) {
     const UnitBox& ink = places.ink;
     const float tick = a.across ? a.at.x : a.at.y;
     const float lo = a.across ? ink.x0 : ink.y0, hi = a.across ? ink.x1 : ink.y1;
-    // Its middle still nearer its own tick than the next grid line's, by a
-    // unit (a number wider than a step has no such place), and inside the
-    // frame: past its edge it reads with the other axis's numbers there.
-    const bool framed = a.plane && a.plane->frameFrom.x != a.plane->frameTo.x;
-    const float from = !framed ? 0 : a.across ? a.plane->frameFrom.x : a.plane->frameFrom.y;
-    const float to = !framed ? 0 : a.across ? a.plane->frameTo.x : a.plane->frameTo.y;
-    auto nearer = [&](float along) {
-        return std::fabs((lo + hi) / 2 + along - tick) < a.step / 2 - 1 &&
-               (!framed || (lo + along >= from && hi + along <= to));
-    };
+    auto nearer = [&](float along) { return nearerItsTick(a, ink, along); };
     // The shorter step first.
     const bool nearerLow = std::fabs(tick - lo) <= std::fabs(tick - hi);
     std::vector<float> alongs;
@@ -357,23 +373,56 @@ void pastTick(Places& places, const Anchor& a, float away, float mirror) {
             }
 }
 
-// Under (or beside) its tick, a little along the axis or off it, nearest
-// first; where those are taken, the same across the axis, a y scale
-// number's minus kept off the axis; then just outside the frame in its own
-// row, where it reads with the other axis's numbers by the frame's corner
-// unless none stands there (label_choice.h's readsAsOne); last, past its
-// tick (pastTick).
-void byTick(Places& places, const Anchor& a) {
-    const UnitBox& ink = places.ink;
+// Slid along the axis farther than tickSlide lets, each way, nearest first,
+// while its middle stays nearer its own tick than the next grid line by a
+// unit and inside the frame (pastTick's measure): where a dot or a crossing
+// stands a little off its tick, a "-5" slid two units more keeps the gap
+// from it and still reads as its tick's. Its own side first, then across.
+void fartherAlong(Places& places, const Anchor& a, float away, float mirror) {
+    const int slide = static_cast<int>(tickSlide(a));
+    std::vector<float> alongs;
+    for (int along = slide + 2; along < static_cast<int>(a.step); along += 2)
+        for (const float s : {-1.0f, 1.0f})
+            if (const float d = s * static_cast<float>(along); nearerItsTick(a, places.ink, d))
+                alongs.push_back(d);
+    for (const bool across : {false, true})
+        for (int off = 0; off <= 24; off += 2)
+            for (const float along : alongs) {
+                const float step = away * static_cast<float>(off), out = across ? mirror - step : step;
+                if (a.across)
+                    places.offset(along, out);
+                else
+                    places.offset(out, along);
+            }
+}
+
+// Which way from its axis a scale number stands (1 down or right, -1 up or
+// left), and the move that mirrors it across the axis, a y scale number's
+// minus kept past the axis's pen and a minus's reach from it.
+struct TickSides {
+    float away, mirror;
+};
+TickSides tickSides(const Anchor& a, const UnitBox& ink) {
     const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
     const float away = (a.across ? cy - a.at.y : cx - a.at.x) < 0 ? -1.0f : 1.0f;
     float mirror = a.across ? 2 * a.at.y - ink.y1 - ink.y0 : 2 * a.at.x - ink.x1 - ink.x0;
     if (!a.across) {
-        // Past the axis's pen and a minus's reach from it.
         constexpr float kMinusOff = 2 + reading::kMinusInLine + 1;
         const float near = away < 0 ? ink.x0 + mirror - a.at.x : a.at.x - (ink.x1 + mirror);
         if (near < kMinusOff) mirror -= away * (kMinusOff - near);
     }
+    return {away, mirror};
+}
+
+// Under (or beside) its tick, a little along the axis or off it, nearest
+// first; where those are taken, the same across the axis, a y scale
+// number's minus kept off the axis; then just outside the frame in its own
+// row, where it reads with the other axis's numbers by the frame's corner
+// unless none stands there (label_choice.h's readsAsOne); then past its
+// tick (pastTick); last, farther out of the frame (fartherOutside).
+void byTick(Places& places, const Anchor& a) {
+    const UnitBox& ink = places.ink;
+    const auto [away, mirror] = tickSides(a, ink);
     const int slide = static_cast<int>(tickSlide(a));
     struct Step {
         float along, off;
@@ -396,6 +445,13 @@ void byTick(Places& places, const Anchor& a) {
     for (const Step& st : steps) put(st.along, mirror - away * st.off);
     if (const auto o = frameOffset(a, ink)) places.offset(o->dx, o->dy);
     pastTick(places, a, away, mirror);
+    for (const Offset& o : fartherOutside(a, ink)) places.offset(o.dx, o.dy);
+}
+
+// A scale number's places taken only where fit: farther along its axis.
+void byTickWhereFit(Places& places, const Anchor& a) {
+    const auto [away, mirror] = tickSides(a, places.ink);
+    fartherAlong(places, a, away, mirror);
 }
 
 // Below-left of the origin; where that is taken (a graph or an arrow
@@ -567,9 +623,17 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
         fartherOff(places);
     if (a.kind == Anchor::Kind::arrow) acrossItsAxisLast(places, a);
     if (a.kind == Anchor::Kind::point) intoPlane(places, a);
+    if (a.kind == Anchor::Kind::tick) byTickWhereFit(places, a);
     if (const Offset own = ownPlace(a); own.dx != 0 || own.dy != 0)
         for (Offset& o : places.list) o = {own.dx + o.dx, own.dy + o.dy};
     return places.list;
+}
+
+std::size_t placesFitOnly(const Anchor& a, const UnitBox& ink) {
+    if (a.kind != Anchor::Kind::tick) return 0;
+    Places places{ink};
+    byTickWhereFit(places, a);
+    return places.list.size() - 1;
 }
 
 Offset ownPlace(const Anchor& a, const UnitBox& ink) {
@@ -654,8 +718,10 @@ bool byLineEnd(const Anchor& a, const UnitBox& asked, Offset at) {
 
 bool outsideFrame(const Anchor& a, const UnitBox& asked, Offset at) {
     if (a.kind != Anchor::Kind::tick) return false;
-    const auto o = frameOffset(a, asked);
-    return o && o->dx == at.dx && o->dy == at.dy;
+    auto is = [&](const Offset& o) { return o.dx == at.dx && o.dy == at.dy; };
+    if (const auto o = frameOffset(a, asked); o && is(*o)) return true;
+    const auto farther = fartherOutside(a, asked);
+    return std::any_of(farther.begin(), farther.end(), is);
 }
 
 bool ownSideOfTick(const Anchor& a, const UnitBox& asked, Offset at) {

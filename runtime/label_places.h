@@ -32,6 +32,11 @@ Offset ownPlace(const Anchor& anchor);
 // for in the y scale's column, where a number reads as a scale number.
 std::vector<Offset> placesAround(const Anchor& anchor, const UnitBox& ink);
 
+// How many of placesAround's, the last, a label takes only where they read
+// as its own and hide no graph (a scale number slid farther along its
+// axis): where no place is fit, it keeps its choice among the others.
+std::size_t placesFitOnly(const Anchor& anchor, const UnitBox& ink);
+
 // Where a label whose anchor makes its own place stands first, as a move of
 // its ink as drawn: a marked value beside its mark, on the side asked, from
 // the ink the runtime measures (the lesson guesses no width). No move for
@@ -56,8 +61,8 @@ bool byLineEnd(const Anchor& anchor, const UnitBox& asked, Offset at);
 // free.
 bool ownSideOfTick(const Anchor& anchor, const UnitBox& asked, Offset at);
 
-// Whether a scale number, moved by at, stands at its place just outside its
-// plane's frame (label_places.cpp's last for a tick).
+// Whether a scale number, moved by at, stands at one of its places just
+// outside its plane's frame, in its own row or column.
 bool outsideFrame(const Anchor& anchor, const UnitBox& asked, Offset at);
 
 // Whether a line's label, moved by at, stands on its line (the whole line

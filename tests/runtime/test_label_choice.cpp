@@ -189,6 +189,19 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {},
          {},
          {180 - 6 - 216, 0}},
+        // The x scale's number at x = 100 under the frame, its row stacked
+        // within kStacked on that of the y scale's "-10" by the frame's
+        // bottom, which reads as the other scale going on; a few units
+        // farther out, clear of that row.
+        {Term::readsAsOne,
+         [](Scene s) {
+             s.store.add({.ink = {360, 490, 396, 503}, .anchor = onPlane(Anchor::tick({400, 500}, false))});
+         },
+         onPlane(Anchor::tick({500, 300}, true)),
+         {490, 304, 510, 326},
+         {},
+         {0, 500 + 10 - 304},
+         {0, 500 + 6 - 304}},
         // The x scale's number at x = 100 above its axis, 15 left of the
         // letter "x": clear of it, yet in line with it, "5x".
         {Term::readsAsOne,
@@ -329,37 +342,73 @@ TEST(LabelChoice, AMarkedValueBetweenACrossingAndTheOriginStandsAcrossItsMark) {
     EXPECT_EQ(o.dy, 0) << "in its row";
 }
 
-// An x scale number "-5" whose tick has a point a grid step off it, too
-// near for any place by the tick to keep the gap from its ink (Kestrel 4-1's
-// C at (-4, -1)): it stands where it keeps the most of the gap, not at the
-// first free place, which reads as the point's value.
-TEST(LabelChoice, AScaleNumberNoPlaceClearsOfAPointKeepsTheMostOfTheGap) {
-    rt::Canvas canvas(2);
-    rt::LabelLayer labels(canvas);
+// Kestrel 4-1's plane: the x scale's "-5" at its tick, points at (-4, 1)
+// and (-4, -1) or a little nearer, a grid step of 44 units.
+struct ScaleByPoints {
+    rt::Canvas canvas{2};
+    rt::LabelLayer labels{canvas};
     rt::GraphLines graphs;
-    // The frame's bottom edge, which a number just under it meets.
-    canvas.segment(rt::Meaning::frame, 440, 628, 968, 628, 0, 1, rt::LineRole::meaning);
-    testing_support::hear(canvas, labels);
-    // B at (-4, 1) and C at (-4, -1).
     rt::ScreenThings things;
-    things.dots = {{{528, 320}, 13.5f}, {{528, 408}, 13.5f}};
-    const rt::LabelChoice choice(labels, graphs, nullptr, &things);
     const Anchor tick = Anchor::tick({484, 364}, true, 44)
                             .on({.origin = {704, 364}, .frameFrom = {440, 100}, .frameTo = {968, 628}});
     const UnitBox ink{461.5f, 371, 512.5f, 394};
-    auto shortAt = [&](Offset o) {
-        return rt::shortOfPoints(tick, {ink.x0 + o.dx, ink.y0 + o.dy, ink.x1 + o.dx, ink.y1 + o.dy}, things,
-                                 graphs);
-    };
+    explicit ScaleByPoints(float pointsAt) {
+        // The frame's bottom edge, which a number just under it meets.
+        canvas.segment(rt::Meaning::frame, 440, 628, 968, 628, 0, 1, rt::LineRole::meaning);
+        testing_support::hear(canvas, labels);
+        things.dots = {{{pointsAt, 320}, 13.5f}, {{pointsAt, 408}, 13.5f}};
+    }
+    float shortAt(Offset o) const { return rt::shortOfPoints(tick, moved(o), things, graphs); }
+    UnitBox moved(Offset o) const { return {ink.x0 + o.dx, ink.y0 + o.dy, ink.x1 + o.dx, ink.y1 + o.dy}; }
+};
+
+// An x scale number "-5" whose tick has points nearer than a grid step off
+// it, too near for any place by the tick to keep the gap from its ink: it
+// stands where it keeps the most of the gap among the places it takes where
+// none is fit, not at the first free place, which reads as the point's value.
+TEST(LabelChoice, AScaleNumberNoPlaceClearsOfAPointKeepsTheMostOfTheGap) {
+    const ScaleByPoints s(516);
+    const rt::LabelChoice choice(s.labels, s.graphs, nullptr, &s.things);
     // Of the free places by the tick, those that stand least inside the gap.
-    float least = std::numeric_limits<float>::max();
-    for (const Offset o : rt::placesAround(tick, ink))
-        if (rt::keepsSide(tick, ink, o) && labels.freeAt(ink, {}, o, false))
-            least = std::min(least, shortAt(o));
-    ASSERT_GT(least, 0) << "some place clears the point: the case shows no fault";
-    ASSERT_GT(shortAt({}), least);
-    const Offset o = choice.place(tick, ink, {}, false);
-    EXPECT_EQ(shortAt(o), least) << o.dx << "," << o.dy;
+    const auto places = rt::placesAround(s.tick, s.ink);
+    const std::size_t fitOnly = rt::placesFitOnly(s.tick, s.ink);
+    float least = std::numeric_limits<float>::max(), leastOfAll = least;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (const Offset o = places[i];
+            rt::keepsSide(s.tick, s.ink, o) && s.labels.freeAt(s.ink, {}, o, false)) {
+            leastOfAll = std::min(leastOfAll, s.shortAt(o));
+            if (i + fitOnly < places.size()) least = std::min(least, s.shortAt(o));
+        }
+    ASSERT_GT(leastOfAll, 0) << "some place clears the point: the case shows no fault";
+    ASSERT_GT(s.shortAt({}), least);
+    const Offset o = choice.place(s.tick, s.ink, {}, false);
+    EXPECT_EQ(s.shortAt(o), least) << o.dx << "," << o.dy;
+}
+
+// The same "-5" with the points a grid step off its tick (Kestrel 4-1's C at
+// (-4, -1)): the places less than half a step less a minus's lean along
+// leave it a unit inside the gap; slid a little farther, its middle still
+// nearer its tick than the frame's edge, it keeps the whole gap and reads
+// as its tick's.
+TEST(LabelChoice, AScaleNumberSlidesFartherAlongItsAxisToClearAPoint) {
+    const ScaleByPoints s(528);
+    const rt::LabelChoice choice(s.labels, s.graphs, nullptr, &s.things);
+    const auto places = rt::placesAround(s.tick, s.ink);
+    const std::size_t fitOnly = rt::placesFitOnly(s.tick, s.ink);
+    ASSERT_GT(fitOnly, 0u);
+    // Under the frame it would reach the status band.
+    for (std::size_t i = 0; i + fitOnly < places.size(); ++i) {
+        const Offset o = places[i];
+        if (rt::keepsSide(s.tick, s.ink, o) && s.labels.freeAt(s.ink, {}, o, false)) {
+            ASSERT_GT(s.shortAt(o), 0) << "a free place clears the point: the case shows no fault";
+        }
+    }
+    const Offset o = choice.place(s.tick, s.ink, {}, false);
+    EXPECT_EQ(s.shortAt(o), 0) << o.dx << "," << o.dy;
+    EXPECT_TRUE(rt::readsAsOwn(s.tick, s.moved(o), s.things, s.graphs)) << o.dx << "," << o.dy;
+    const UnitBox b = s.moved(o);
+    EXPECT_LT(std::fabs((b.x0 + b.x1) / 2 - 484), 44 / 2 - 1) << "nearer the next grid line";
+    EXPECT_GE(b.x0, 440) << "past the frame";
 }
 
 }  // namespace

@@ -221,12 +221,22 @@ TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
     const Anchor tick = onPlane(Anchor::tick({500, 300}, true, 40));
     const auto places = rt::placesAround(tick, ink);
     // By its tick, then outside the frame, then past its tick (a side at
-    // the tick's column, its middle within half a step of it): each its own
-    // side of the axis first.
-    const auto frame = std::find_if(places.begin(), places.end(),
-                                    [&](const Offset& o) { return rt::outsideFrame(tick, ink, o); });
+    // the tick's column, its middle within half a step of it), then farther
+    // out of the frame; last, those taken only where fit, slid farther
+    // along: each its own side of the axis first.
+    auto outside = [&](const UnitBox& b) {
+        return [&](const Offset& o) { return rt::outsideFrame(tick, b, o); };
+    };
+    const auto frame = std::find_if(places.begin(), places.end(), outside(ink));
     ASSERT_NE(frame, places.end());
-    for (const auto& [from, to] : {std::pair{places.begin(), frame}, std::pair{frame + 1, places.end()}}) {
+    const auto fitOnly = places.end() - static_cast<std::ptrdiff_t>(rt::placesFitOnly(tick, ink));
+    const auto farther = std::find_if(frame + 1, fitOnly, outside(ink));
+    ASSERT_NE(farther, fitOnly) << "no place farther out of the frame";
+    EXPECT_TRUE(std::all_of(farther, fitOnly, outside(ink)));
+    for (auto o = farther + 1; o < fitOnly; ++o) EXPECT_GT(o->dy, (o - 1)->dy) << "nearer the frame after";
+    ASSERT_NE(fitOnly, places.end()) << "no place slid farther along";
+    for (const auto& [from, to] : {std::pair{places.begin(), frame}, std::pair{frame + 1, farther},
+                                   std::pair{fitOnly, places.end()}}) {
         bool crossed = false;
         for (auto o = from; o != to; ++o) {
             const bool above = ink.y1 + o->dy <= 300;
@@ -234,14 +244,22 @@ TEST(LabelPlaces, AScaleNumberTriesItsOwnSideOfTheAxisFirst) {
             crossed = crossed || above;
             // Nearer its own tick than the next grid line.
             EXPECT_LT(std::fabs(o->dx), 20);
-            EXPECT_TRUE(from == places.begin() || ink.x0 + o->dx == 500 || ink.x1 + o->dx == 500);
+            EXPECT_TRUE(from != frame + 1 || ink.x0 + o->dx == 500 || ink.x1 + o->dx == 500);
+            // Slid past the places by its tick.
+            EXPECT_TRUE(from != fitOnly || std::fabs(o->dx) > 12);
         }
         EXPECT_TRUE(crossed) << "no place across the axis as the last resort";
     }
-    // "-10", wider than a step: stepped past its tick, it would stand nearer the next.
+    // "-10", wider than a step: stepped past its tick, it would stand nearer
+    // the next; it has no place past its tick, the frame's last.
     const UnitBox wide{465, 304, 535, 326};
     const auto widePlaces = rt::placesAround(tick, wide);
-    EXPECT_TRUE(rt::outsideFrame(tick, wide, widePlaces.back())) << "a wide number stepped past its tick";
+    const std::size_t wideFitOnly = rt::placesFitOnly(tick, wide);
+    EXPECT_TRUE(rt::outsideFrame(tick, wide, widePlaces[widePlaces.size() - wideFitOnly - 1]))
+        << "a wide number stepped past its tick";
+    EXPECT_TRUE(std::none_of(widePlaces.begin(), widePlaces.end(), [&](const Offset& o) {
+        return wide.x0 + o.dx == 500 || wide.x1 + o.dx == 500;
+    })) << "a wide number stepped past its tick";
 }
 
 TEST(LabelPlaces, TheFirstFreePlaceThatKeepsItsSide) {
@@ -1387,8 +1405,26 @@ TEST(LabelPlaces, AScaleNumberStaysByItsOwnTick) {
             return o.dx == c.outside.dx && o.dy == c.outside.dy;
         });
         ASSERT_NE(outside, places.end()) << c.what;
-        // After the frame, only past its tick: an edge at its tick's line.
-        for (auto o = outside + 1; o != places.end(); ++o) {
+        // After the frame, only past its tick (an edge at its tick's line),
+        // then farther out of the frame, then, taken only where fit, slid
+        // farther along.
+        const auto fitOnly = places.end() - static_cast<std::ptrdiff_t>(rt::placesFitOnly(c.tick, c.ink));
+        const auto farther = std::find_if(
+            outside + 1, fitOnly, [&](const Offset& o) { return rt::outsideFrame(c.tick, c.ink, o); });
+        EXPECT_TRUE(std::all_of(farther, fitOnly,
+                                [&](const Offset& o) {
+                                    return rt::outsideFrame(c.tick, c.ink, o) &&
+                                           (c.tick.across ? o.dy > c.outside.dy : o.dx < c.outside.dx);
+                                }))
+            << c.what << ": farther out of the frame last";
+        for (auto o = fitOnly; o != places.end(); ++o) {
+            const float along = c.tick.across ? o->dx : o->dy;
+            const float middle = c.tick.across ? (c.ink.x0 + c.ink.x1) / 2 + along - c.tick.at.x
+                                               : (c.ink.y0 + c.ink.y1) / 2 + along - c.tick.at.y;
+            EXPECT_GT(std::fabs(along), 12) << c.what << ": slid no farther than the places by its tick";
+            EXPECT_LT(std::fabs(middle), 40 / 2 - 1) << c.what << ": nearer the next grid line";
+        }
+        for (auto o = outside + 1; o != farther; ++o) {
             const float lo = c.tick.across ? c.ink.x0 + o->dx : c.ink.y0 + o->dy;
             const float hi = c.tick.across ? c.ink.x1 + o->dx : c.ink.y1 + o->dy;
             const float tick = c.tick.across ? c.tick.at.x : c.tick.at.y;
