@@ -650,18 +650,21 @@ void Canvas::drewRow(long row, long x0, long x1) {
 void Canvas::pageOver(std::uint32_t* target, long row, long from, long to) {
     const std::uint32_t pixel = pixelOf(paletteColour(15));
     std::uint64_t* words = chunksOf(row);
-    // A chunk at a time, most of them whole: a plane's row is dozens of
-    // chunks a grid line or two apart, and a call or a run's bounds for
-    // each would cost more than its stores.
+    // A chunk at a time: a plane's row is dozens of chunks a grid line or
+    // two apart, and a call or a run's bounds for each would cost more than
+    // its stores. Only a chunk at an end may lie partly outside [from, to):
+    // those within it are filled whole, without asking.
     const long first = from / kChunk, last = (to - 1) / kChunk + 1;
-    for (long w = first / 64; w * 64 < last; ++w)
-        for (std::uint64_t left = words[w] & chunkBits(w, first, last); left != 0; left &= left - 1) {
-            const long a = (w * 64 + std::countr_zero(left)) * kChunk;
-            if (a >= from && a + kChunk <= to)
-                std::fill_n(target + a, kChunk, pixel);
-            else
-                std::fill(target + std::max(a, from), target + std::min(a + kChunk, to), pixel);
-        }
+    const long wholeFirst = first + (from % kChunk != 0), wholeLast = last - (to % kChunk != 0);
+    for (long w = wholeFirst / 64; w * 64 < wholeLast; ++w)
+        for (std::uint64_t left = words[w] & chunkBits(w, wholeFirst, wholeLast); left != 0; left &= left - 1)
+            std::fill_n(target + (w * 64 + std::countr_zero(left)) * kChunk, kChunk, pixel);
+    const auto part = [&](long c) {
+        if ((words[c / 64] >> (c % 64)) & 1u)
+            std::fill(target + std::max(c * kChunk, from), target + std::min((c + 1) * kChunk, to), pixel);
+    };
+    if (first < wholeFirst) part(first);
+    if (wholeLast < last && last - 1 >= wholeFirst) part(last - 1);
     // A chunk is the page again where what was drawn of it lies within
     // [from, to): a chunk at an end of what was drawn, wherever it starts or ends.
     const RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];
