@@ -191,7 +191,8 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
     std::uint64_t* const chunks = drawnChunks_.data();
     const StrokeRun* const runs = strokeRuns_.data();
     const std::size_t count = strokeRuns_.size();
-    int x0 = pixelWidth(), y0 = pixelHeight(), x1 = 0, y1 = 0;
+    if (count == 0) return {pixelWidth(), pixelHeight(), 0, 0};
+    long x0 = pixelWidth(), x1 = 0;
     // A thin line's rows are a few pixels each, on cache lines of their own
     // in the picture (read here, set by setRuns) and the layer, most of
     // them out of the cache: those of a run some rows on are asked for
@@ -233,15 +234,14 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
                 (~std::uint64_t{0} >> (63 - (last - first))) << (first % 64);
         else
             markChunks(chunks + row * words, static_cast<long>(first), static_cast<long>(last) + 1, true);
-        x0 = std::min(x0, static_cast<int>(from)), x1 = std::max(x1, static_cast<int>(to));
-        y0 = std::min(y0, static_cast<int>(row)), y1 = std::max(y1, static_cast<int>(row) + 1);
+        x0 = std::min(x0, from), x1 = std::max(x1, to);
     }
     if (setPicture) cairo_surface_mark_dirty(surface_);
-    if (y0 < y1) {
-        lines_.reachRows(y0, y1);
-        widen(drawnTop_, drawnBottom_, y0, y1);
-    }
-    return {x0, y0, x1, y1};
+    // The runs come top to bottom: their rows are the first's to the last's.
+    const long y0 = runs[0].row, y1 = runs[count - 1].row + 1;
+    lines_.reachRows(y0, y1);
+    widen(drawnTop_, drawnBottom_, y0, y1);
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
 }
 
 void Canvas::stoppedAt(std::span<const Ground> grounds, long row, long from, long to,

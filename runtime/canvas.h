@@ -312,7 +312,8 @@ private:
     template <class Path>
     void stroke(double width, bool lineStroke, Path pathOn, LineRole role = LineRole::meaning,
                 const ShapeKey* key = nullptr);
-    // The runs of pixels of the line stroke() draws, as the mask holds them.
+    // The runs of pixels of the line stroke() draws, as the mask holds them:
+    // row by row, top to bottom.
     struct StrokeRun {
         long row, from, to;
     };
