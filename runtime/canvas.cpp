@@ -127,17 +127,25 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, c
     if (!intoMask_) {
         lines_.changed();
         const std::uint32_t lineColour = pixelOf(paletteColour(colour_));
-        strokeRuns_.clear();
         PixelRect drawn{pixelWidth(), pixelHeight(), 0, 0};
         std::array<double, 4> extent{};
+        // The line's runs: its kept shape's (which nothing between here and
+        // setRuns replaces), or those the grounds leave of them.
+        std::span<const ShapeRun> runs;
         // The layer first, while the picture still shows what lies under the line.
         if (line) {
             const KeptShape& shape = keptShape(width, pathOn, key);
             extent = shape.extent;
-            shapePixels(shape, clipped, [&](long row, long from, long to) {
-                strokeRuns_.push_back({row, from, to});
-            });
-            drawn = lineRuns(role, lineColour, alone);
+            runs = shape.runs;
+            if (clipped) {
+                clippedRuns_.clear();
+                shapePixels(shape, true, [&](long row, long from, long to) {
+                    clippedRuns_.push_back({static_cast<std::int32_t>(row), static_cast<std::int32_t>(from),
+                                            static_cast<std::int32_t>(to)});
+                });
+                runs = clippedRuns_;
+            }
+            drawn = lineRuns(runs, role, lineColour, alone);
             if (clipped) {
                 // Where the grounds stopped it, the line is as if cleared: what
                 // is left beside them is measured as a cleared line's rest. Its
@@ -168,7 +176,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, c
             // them, is the damage, and lineRuns told what an erase must
             // cover of them, the runs themselves.
             damageUnits(extent[0], extent[1], extent[2], extent[3], false);
-            if (!alone) setRuns(lineColour);
+            if (!alone) setRuns(runs, lineColour);
             return;
         }
     }
@@ -177,7 +185,8 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, c
     strokeDamaged();
 }
 
-PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture) {
+PixelRect Canvas::lineRuns(std::span<const ShapeRun> runs, LineRole role, std::uint32_t lineColour,
+                           bool setPicture) {
     cairo_surface_flush(surface_);
     // Everything the loop reads and sets beside the pixels is held in locals:
     // a byte set in the layer might be any member to the compiler, which
@@ -189,8 +198,7 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
     RowSpan* const lineSpans = lines_.spans();
     RowSpan* const drawnSpans = drawnRows_.data();
     std::uint64_t* const chunks = drawnChunks_.data();
-    const StrokeRun* const runs = strokeRuns_.data();
-    const std::size_t count = strokeRuns_.size();
+    const std::size_t count = runs.size();
     if (count == 0) return {pixelWidth(), pixelHeight(), 0, 0};
     long x0 = pixelWidth(), x1 = 0;
     // A thin line's rows are a few pixels each, on cache lines of their own
@@ -201,11 +209,11 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
     const std::uint32_t page = pixelOf(paletteColour(LineLayer::kPage));
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
-            const StrokeRun& next = runs[i + kAhead];
+            const ShapeRun& next = runs[i + kAhead];
             __builtin_prefetch(data + next.row * st + next.from * 4);
             __builtin_prefetch(layer + next.row * layerSt + next.from, 1);
         }
-        const auto [row, from, to] = runs[i];
+        const long row = runs[i].row, from = runs[i].from, to = runs[i].to;
         std::uint8_t* const bytes = layer + row * layerSt;
         auto* const picture = reinterpret_cast<std::uint32_t*>(data + row * st);
         if (role == LineRole::meaning) {
@@ -267,11 +275,11 @@ void Canvas::trimBeside(const PixelRect& box) {
             trimSlivers(g);
 }
 
-void Canvas::setRuns(std::uint32_t pixel) {
+void Canvas::setRuns(std::span<const ShapeRun> runs, std::uint32_t pixel) {
     cairo_surface_flush(surface_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     const long st = stride();
-    for (const StrokeRun& run : strokeRuns_) {
+    for (const ShapeRun& run : runs) {
         auto* target = reinterpret_cast<std::uint32_t*>(data + run.row * st);
         std::fill(target + run.from, target + run.to, pixel);
     }
