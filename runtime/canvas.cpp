@@ -127,17 +127,25 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, c
     if (!intoMask_) {
         lines_.changed();
         const std::uint32_t lineColour = pixelOf(paletteColour(colour_));
-        strokeRuns_.clear();
         PixelRect drawn{pixelWidth(), pixelHeight(), 0, 0};
         std::array<double, 4> extent{};
+        // The line's runs: its kept shape's (which nothing between here and
+        // setRuns replaces), or those the grounds leave of them.
+        std::span<const ShapeRun> runs;
         // The layer first, while the picture still shows what lies under the line.
         if (line) {
             const KeptShape& shape = keptShape(width, pathOn, key);
             extent = shape.extent;
-            shapePixels(shape, clipped, [&](long row, long from, long to) {
-                strokeRuns_.push_back({row, from, to});
-            });
-            drawn = lineRuns(role, lineColour, alone);
+            runs = shape.runs;
+            if (clipped) {
+                clippedRuns_.clear();
+                shapePixels(shape, true, [&](long row, long from, long to) {
+                    clippedRuns_.push_back({static_cast<std::int32_t>(row), static_cast<std::int32_t>(from),
+                                            static_cast<std::int32_t>(to)});
+                });
+                runs = clippedRuns_;
+            }
+            drawn = lineRuns(runs, role, lineColour, alone);
             if (clipped) {
                 // Where the grounds stopped it, the line is as if cleared: what
                 // is left beside them is measured as a cleared line's rest. Its
@@ -168,7 +176,7 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, c
             // them, is the damage, and lineRuns told what an erase must
             // cover of them, the runs themselves.
             damageUnits(extent[0], extent[1], extent[2], extent[3], false);
-            if (!alone) setRuns(lineColour);
+            if (!alone) setRuns(runs, lineColour);
             return;
         }
     }
@@ -177,7 +185,8 @@ void Canvas::stroke(double width, bool lineStroke, Path pathOn, LineRole role, c
     strokeDamaged();
 }
 
-PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture) {
+PixelRect Canvas::lineRuns(std::span<const ShapeRun> runs, LineRole role, std::uint32_t lineColour,
+                           bool setPicture) {
     cairo_surface_flush(surface_);
     // Everything the loop reads and sets beside the pixels is held in locals:
     // a byte set in the layer might be any member to the compiler, which
@@ -189,9 +198,9 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
     RowSpan* const lineSpans = lines_.spans();
     RowSpan* const drawnSpans = drawnRows_.data();
     std::uint64_t* const chunks = drawnChunks_.data();
-    const StrokeRun* const runs = strokeRuns_.data();
-    const std::size_t count = strokeRuns_.size();
-    int x0 = pixelWidth(), y0 = pixelHeight(), x1 = 0, y1 = 0;
+    const std::size_t count = runs.size();
+    if (count == 0) return {pixelWidth(), pixelHeight(), 0, 0};
+    long x0 = pixelWidth(), x1 = 0;
     // A thin line's rows are a few pixels each, on cache lines of their own
     // in the picture (read here, set by setRuns) and the layer, most of
     // them out of the cache: those of a run some rows on are asked for
@@ -200,11 +209,11 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
     const std::uint32_t page = pixelOf(paletteColour(LineLayer::kPage));
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
-            const StrokeRun& next = runs[i + kAhead];
+            const ShapeRun& next = runs[i + kAhead];
             __builtin_prefetch(data + next.row * st + next.from * 4);
             __builtin_prefetch(layer + next.row * layerSt + next.from, 1);
         }
-        const auto [row, from, to] = runs[i];
+        const long row = runs[i].row, from = runs[i].from, to = runs[i].to;
         std::uint8_t* const bytes = layer + row * layerSt;
         auto* const picture = reinterpret_cast<std::uint32_t*>(data + row * st);
         if (role == LineRole::meaning) {
@@ -233,15 +242,14 @@ PixelRect Canvas::lineRuns(LineRole role, std::uint32_t lineColour, bool setPict
                 (~std::uint64_t{0} >> (63 - (last - first))) << (first % 64);
         else
             markChunks(chunks + row * words, static_cast<long>(first), static_cast<long>(last) + 1, true);
-        x0 = std::min(x0, static_cast<int>(from)), x1 = std::max(x1, static_cast<int>(to));
-        y0 = std::min(y0, static_cast<int>(row)), y1 = std::max(y1, static_cast<int>(row) + 1);
+        x0 = std::min(x0, from), x1 = std::max(x1, to);
     }
     if (setPicture) cairo_surface_mark_dirty(surface_);
-    if (y0 < y1) {
-        lines_.reachRows(y0, y1);
-        widen(drawnTop_, drawnBottom_, y0, y1);
-    }
-    return {x0, y0, x1, y1};
+    // The runs come top to bottom: their rows are the first's to the last's.
+    const long y0 = runs[0].row, y1 = runs[count - 1].row + 1;
+    lines_.reachRows(y0, y1);
+    widen(drawnTop_, drawnBottom_, y0, y1);
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
 }
 
 void Canvas::stoppedAt(std::span<const Ground> grounds, long row, long from, long to,
@@ -267,11 +275,11 @@ void Canvas::trimBeside(const PixelRect& box) {
             trimSlivers(g);
 }
 
-void Canvas::setRuns(std::uint32_t pixel) {
+void Canvas::setRuns(std::span<const ShapeRun> runs, std::uint32_t pixel) {
     cairo_surface_flush(surface_);
     std::uint8_t* data = cairo_image_surface_get_data(surface_);
     const long st = stride();
-    for (const StrokeRun& run : strokeRuns_) {
+    for (const ShapeRun& run : runs) {
         auto* target = reinterpret_cast<std::uint32_t*>(data + run.row * st);
         std::fill(target + run.from, target + run.to, pixel);
     }
@@ -650,18 +658,21 @@ void Canvas::drewRow(long row, long x0, long x1) {
 void Canvas::pageOver(std::uint32_t* target, long row, long from, long to) {
     const std::uint32_t pixel = pixelOf(paletteColour(15));
     std::uint64_t* words = chunksOf(row);
-    // A chunk at a time, most of them whole: a plane's row is dozens of
-    // chunks a grid line or two apart, and a call or a run's bounds for
-    // each would cost more than its stores.
+    // A chunk at a time: a plane's row is dozens of chunks a grid line or
+    // two apart, and a call or a run's bounds for each would cost more than
+    // its stores. Only a chunk at an end may lie partly outside [from, to):
+    // those within it are filled whole, without asking.
     const long first = from / kChunk, last = (to - 1) / kChunk + 1;
-    for (long w = first / 64; w * 64 < last; ++w)
-        for (std::uint64_t left = words[w] & chunkBits(w, first, last); left != 0; left &= left - 1) {
-            const long a = (w * 64 + std::countr_zero(left)) * kChunk;
-            if (a >= from && a + kChunk <= to)
-                std::fill_n(target + a, kChunk, pixel);
-            else
-                std::fill(target + std::max(a, from), target + std::min(a + kChunk, to), pixel);
-        }
+    const long wholeFirst = first + (from % kChunk != 0), wholeLast = last - (to % kChunk != 0);
+    for (long w = wholeFirst / 64; w * 64 < wholeLast; ++w)
+        for (std::uint64_t left = words[w] & chunkBits(w, wholeFirst, wholeLast); left != 0; left &= left - 1)
+            std::fill_n(target + (w * 64 + std::countr_zero(left)) * kChunk, kChunk, pixel);
+    const auto part = [&](long c) {
+        if ((words[c / 64] >> (c % 64)) & 1u)
+            std::fill(target + std::max(c * kChunk, from), target + std::min((c + 1) * kChunk, to), pixel);
+    };
+    if (first < wholeFirst) part(first);
+    if (wholeLast < last && last - 1 >= wholeFirst) part(last - 1);
     // A chunk is the page again where what was drawn of it lies within
     // [from, to): a chunk at an end of what was drawn, wherever it starts or ends.
     const RowSpan& span = drawnRows_[static_cast<std::size_t>(row)];

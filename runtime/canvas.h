@@ -312,16 +312,17 @@ private:
     template <class Path>
     void stroke(double width, bool lineStroke, Path pathOn, LineRole role = LineRole::meaning,
                 const ShapeKey* key = nullptr);
-    // The runs of pixels of the line stroke() draws, as the mask holds them.
-    struct StrokeRun {
-        long row, from, to;
-    };
-    std::vector<StrokeRun> strokeRuns_;
+    // The runs of pixels of a line stroke() draws clipped off the grounds,
+    // as shapePixels hands them over: set and read by stroke() alone (a line
+    // off every ground is its kept shape's runs).
+    std::vector<ShapeRun> clippedRuns_;
     // The line layer under the runs of a line (of role, in lineColour, the
     // picture still as under it), with setPicture the picture too, and the
     // box of the runs; what was drawn holds the runs (not the line's extent,
-    // whose margin would have an erase fill chunks of the page).
-    PixelRect lineRuns(LineRole role, std::uint32_t lineColour, bool setPicture);
+    // whose margin would have an erase fill chunks of the page). The runs
+    // come row by row, top to bottom, as the mask holds them.
+    PixelRect lineRuns(std::span<const ShapeRun> runs, LineRole role, std::uint32_t lineColour,
+                       bool setPicture);
     // The pixels [from, to) of the row within the grounds (those of the
     // layer that may meet it, in their order), where a line that gives way
     // stopped, as if the ground had cleared them.
@@ -330,7 +331,7 @@ private:
     // pixels) drawn or covered.
     void trimBeside(const PixelRect& box);
     // The runs' pixels in the picture, in pixel.
-    void setRuns(std::uint32_t pixel);
+    void setRuns(std::span<const ShapeRun> runs, std::uint32_t pixel);
     // Drops the grounds of the labels an erase or a fill over the box (in
     // logical units) covers: lines may cross where they stood.
     void uncover(double x0, double y0, double x1, double y1);

@@ -2,6 +2,8 @@
 #include "runtime/label_store.h"
 
 #include <algorithm>
+#include <ranges>
+#include <span>
 
 namespace rt {
 
@@ -42,10 +44,8 @@ void LabelStore::hear(const CanvasNews& news) {
         const int id = taken[i].first;
         for (j = i + 1; j < taken.size() && taken[j].first == id;) ++j;
         if (Label* l = numbered(id, last_)) {
-            const std::size_t had = l->taken.size();
-            l->taken.resize(had + (j - i));
-            std::transform(taken.begin() + static_cast<long>(i), taken.begin() + static_cast<long>(j),
-                           l->taken.begin() + static_cast<long>(had), [](const auto& t) { return t.second; });
+            const auto run = std::span(taken).subspan(i, j - i) | std::views::values;
+            l->taken.insert(l->taken.end(), run.begin(), run.end());
         }
     }
 }

@@ -271,10 +271,12 @@ TEST(CanvasErase, AnEraseOverScatteredInkSetsThePixelsCairoWould) {
             }
         };
         scatter(5, 0, 0);
-        // Edges through ink, on whole pixels at some scales, between them at others.
+        // Edges through ink, on whole pixels at some scales, between them at
+        // others; one from a chunk's start to within it (at scale 1).
         twin.box({0, 95, 600.5f, 140}, 15);
         twin.box({300.5f, 95, 900.25f, 130}, 15);
         twin.box({756.5f, 0, 765.5f, 900}, 15);
+        twin.box({912, 95, 920, 140}, 15);
         EXPECT_TRUE(twin.same()) << "scale " << scale << ", erased in part";
         twin.box({0, 90, 1440, 140}, 15);
         EXPECT_TRUE(twin.same()) << "scale " << scale << ", erased whole";
