@@ -614,7 +614,8 @@ Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<co
             if (!anchor.plane) return true;
             const UnitBox b = moved(ink, o);
             const PlaneOf& p = *anchor.plane;
-            return b.x0 >= p.frameFrom.x && b.y0 >= p.frameFrom.y && b.x1 <= p.frameTo.x && b.y1 <= p.frameTo.y;
+            return b.x0 >= p.frameFrom.x && b.y0 >= p.frameFrom.y && b.x1 <= p.frameTo.x &&
+                   b.y1 <= p.frameTo.y;
         };
         if (stay && inside(*stay) && leaves(w, own, *stay)) return *stay;
         if (const Offset o = firstPreferred(w, clear); inside(o) && leaves(w, own, o)) return o;

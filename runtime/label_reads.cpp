@@ -319,7 +319,8 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
                 letters_ = things.letters;
                 axes_ = things.axes;
                 for (const GraphLine& g : graphs.all())
-                    if (!g.path.empty() && !near(g.path.front(), anchor.at) && !near(g.path.back(), anchor.at))
+                    if (!g.path.empty() && !near(g.path.front(), anchor.at) &&
+                        !near(g.path.back(), anchor.at))
                         ends_.insert(ends_.end(), {g.path.front(), g.path.back()});
             }
             break;
@@ -356,7 +357,8 @@ bool Readings::asOwn(const UnitBox& ink, float margin) const {
     const float mine = gap(from, ownLine_ ? *ownLine_ : own_), reach = margin * mine;
     // A letter as near reads with the name ("y l"), and no more as its line's.
     for (const UnitBox& l : letters_)
-        if (const float d = std::sqrt(squaredGap(l, {from.x0, from.y0})); d <= mine || d < reach) return false;
+        if (const float d = std::sqrt(squaredGap(l, {from.x0, from.y0})); d <= mine || d < reach)
+            return false;
     for (const Stroke& s : axes_)
         if (gap(from, s) < mine) return false;
     if (ownLine_) {
@@ -416,7 +418,8 @@ bool endUnderLetter(const Anchor& anchor, std::span<const UnitBox> letters) {
     // in along a line there crowd it.
     if (!anchor.inward || !anchor.plane) return false;
     const PlaneOf& p = *anchor.plane;
-    if (std::fabs(anchor.at.y - p.frameFrom.y) > kOn && std::fabs(anchor.at.y - p.frameTo.y) > kOn) return false;
+    if (std::fabs(anchor.at.y - p.frameFrom.y) > kOn && std::fabs(anchor.at.y - p.frameTo.y) > kOn)
+        return false;
     return !near(seenLine(anchor, letters).first, anchor.at);
 }
 

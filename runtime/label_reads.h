@@ -32,11 +32,11 @@ struct ScreenThings {
     struct Dot : Point {
         float r = 0;
     };
-    std::vector<Stroke> ticks;    // tick strokes drawn
-    std::vector<Dot> dots;        // points drawn
-    std::vector<Stroke> arrows;   // arrow strokes drawn
-    std::vector<Stroke> axes;     // axis strokes drawn: a name by an axis's end reads as the axis's
-    std::vector<Anchor> anchors;  // what the labels laid name (ticks, marks, line ends, arrows...)
+    std::vector<Stroke> ticks;     // tick strokes drawn
+    std::vector<Dot> dots;         // points drawn
+    std::vector<Stroke> arrows;    // arrow strokes drawn
+    std::vector<Stroke> axes;      // axis strokes drawn: a name by an axis's end reads as the axis's
+    std::vector<Anchor> anchors;   // what the labels laid name (ticks, marks, line ends, arrows...)
     std::vector<UnitBox> letters;  // axis letters' inks: a line's name beside one reads with it
     // What lies wholly within a box painted over is gone.
     void eraseWithin(const UnitBox& box);

@@ -1638,7 +1638,8 @@ TEST(LabelPlaces, ALinesNameStandsOutOfTheAxisLettersRow) {
             r.discs(rt::Meaning::graph, line, 1, rt::Colour::black);
         }
         const float k = 120 / std::hypot(start.x - end.x, start.y - end.y);
-        Anchor anchor = Anchor::tracedLineEnd(end, {end.x + k * (start.x - end.x), end.y + k * (start.y - end.y)});
+        Anchor anchor =
+            Anchor::tracedLineEnd(end, {end.x + k * (start.x - end.x), end.y + k * (start.y - end.y)});
         anchor.plane = rt::PlaneOf{.origin = origin, .frameFrom = {760, 100}, .frameTo = {1110, 555}};
         const rt::Point asked{end.x + 4, end.y - 10};
         {
