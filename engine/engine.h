@@ -153,8 +153,10 @@ public:
     // returns that end (before the label's shift), none when nothing was
     // drawn inside the plane.
     std::optional<Point> DrawGraph(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
-    // The dots of y = f(x) inside the plane's height; returns the last one.
-    std::optional<Point> TraceCurve(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span);
+    // The dots of y = f(x) inside the plane's height; returns the last one,
+    // and gives the first where asked.
+    std::optional<Point> TraceCurve(const PlaneFrame& plane, const Graph& graph, const GraphSpan& span,
+                                    Point* first = nullptr);
     // The line x = c over the plane's height; returns where its label goes.
     Point DrawVerticalLine(const PlaneFrame& plane, Num c, Colour colour);
     // Figures.

@@ -252,6 +252,7 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
     Graph g = graph;
 
     std::optional<Point> end;
+    Point first{};
     if (g.kind == Curve::General && g.b == 0) {
         // 0x + 0y = c is no line at all: nothing is drawn.
         if (g.a != 0) {
@@ -270,11 +271,21 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
             g.kind = Curve::Line;
         }
         // A graph with no dot inside the plane has no end to label.
-        end = TraceCurve(plane, g, span);
+        end = TraceCurve(plane, g, span, &first);
     }
 
     if (end) {
         rt::Anchor anchor = rt::Anchor::lineEnd(*end);
+        if (g.kind == Curve::Line) {
+            // Its name may stand beside it a way in from its end, as far as
+            // a name there still reads as the end's: the line's way in.
+            constexpr Num kInward = 120;
+            const Num dx = first.x - end->x, dy = first.y - end->y, len = std::hypot(dx, dy);
+            if (len > 0) {
+                const Num k = std::min(len, kInward) / len;
+                anchor = rt::Anchor::tracedLineEnd(*end, {end->x + k * dx, end->y + k * dy});
+            }
+        }
         if (g.kind == Curve::General && g.b == 0) {
             // An upright line's label is asked for beside its top: the line
             // itself ends at that height, running down.
@@ -295,7 +306,8 @@ std::optional<Point> Engine::DrawGraph(const PlaneFrame& plane, const Graph& gra
     return end;
 }
 
-std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g, const GraphSpan& span) {
+std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g, const GraphSpan& span,
+                                        Point* first) {
     constexpr int kSteps = 5000;
     const bool awayFromZero = g.kind == Curve::Inverse || g.kind == Curve::Parabola;
     const Num a = g.a, b = g.b;
@@ -322,6 +334,7 @@ std::optional<Point> Engine::TraceCurve(const PlaneFrame& plane, const Graph& g,
     // All at once: the canvas sets a run of dots far from every label together.
     Rt().discs(rt::Meaning::graph, dots, 1, colour);
     if (dots.empty()) return std::nullopt;
+    if (first) *first = {dots.front().x, dots.front().y};
     return Point{dots.back().x, dots.back().y};
 }
 

@@ -439,6 +439,9 @@ void CanvasRuntime::markLaid(const Anchor& mark) {
 
 void CanvasRuntime::endHalo() {
     if (haloDepth_ == 0 || --haloDepth_ > 0 || held_.empty()) return;
+    // A traced line's name goes in along its line only where an axis letter
+    // hides its end: elsewhere its end is seen, and it stands by it.
+    if (anchor_.inward && !endUnderLetter(anchor_, things_.letters)) anchor_.inward.reset();
     if (anchor_.kind == Anchor::Kind::mark)
         markLaid(anchor_);
     else if (anchor_.kind != Anchor::Kind::asked)
@@ -495,6 +498,7 @@ void CanvasRuntime::endHalo() {
             return !LabelLayer::clearOfLetter({l.x0 + o.dx, l.y0 + o.dy, l.x1 + o.dx, l.y1 + o.dy}, ink);
         };
         stepAside(near, [&] { labels_.letterLaid(drawLabel(ops, at)); });
+        things_.letters.push_back(ink);
         return;
     }
     // A scale number written after the axis letters (a plane numbered

@@ -614,6 +614,35 @@ Terms LabelChoice::fitOnly(Weigher& w) const {
 
 Offset LabelChoice::place(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
                           bool ownDotAside, std::optional<Offset> stay) const {
+    if (!anchor.inward) return placeBy(anchor, ink, parts, ownDotAside, stay);
+    // A traced line's name whose end an axis letter hides: beside its line
+    // as seen, inside its plane, where a place there reads as its own,
+    // nearer its own graph than any other, and hides no graph; else
+    // by its end as the lesson asked, as any line's (two lines running
+    // close by the letter hide each other's every place).
+    Weigher w(*this, anchor, ink, parts, ownDotAside);
+    const Terms taken = fitOnly(w);
+    if ((taken & ~term(Term::besidePoint)) != kNoRoom) {
+        const Terms clear = taken | term(Term::overCrossing) | term(Term::hidesGraph);
+        const Terms own = clear | term(Term::namesAnother) | term(Term::acrossSide);
+        // Inside its plane, by the line as the pupil reads it there.
+        auto inside = [&](Offset o) {
+            if (!anchor.plane) return true;
+            const UnitBox b = moved(ink, o);
+            const PlaneOf& p = *anchor.plane;
+            return b.x0 >= p.frameFrom.x && b.y0 >= p.frameFrom.y && b.x1 <= p.frameTo.x &&
+                   b.y1 <= p.frameTo.y;
+        };
+        if (stay && inside(*stay) && leaves(w, own, *stay)) return *stay;
+        if (const Offset o = firstPreferred(w, clear); inside(o) && leaves(w, own, o)) return o;
+    }
+    Anchor byEnd = anchor;
+    byEnd.inward.reset();
+    return placeBy(byEnd, ink, parts, ownDotAside, stay);
+}
+
+Offset LabelChoice::placeBy(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts,
+                            bool ownDotAside, std::optional<Offset> stay) const {
     Weigher w(*this, anchor, ink, parts, ownDotAside);
     const Offset o = placeAmongFirst(w, stay);
     // Where that is not fit, the first place taken only where fit that is.

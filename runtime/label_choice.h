@@ -181,6 +181,9 @@ private:
     // leaves, tidy, if any: a point's coordinates read inside the plane,
     // though not at the cost of a graph hidden.
     Offset insideIfFree(Weigher& w, Terms rulesOut, Offset o) const;
+    // place, for an anchor whose line's way in is not asked.
+    Offset placeBy(const Anchor& anchor, const UnitBox& ink, std::span<const UnitBox> parts, bool ownDotAside,
+                   std::optional<Offset> stay) const;
     // The place the look leaves that hides the least of the graphs, never
     // a crossing; none: stay, where the label may stay where it stands, if
     // that covers no crossing.

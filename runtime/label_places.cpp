@@ -109,6 +109,29 @@ void fartherOff(Places& places) {
     places.list.insert(places.list.end(), steps.begin(), steps.end());
 }
 
+// Last, a traced line's name beside its line a step and more in from its
+// end, on either side, its ink a pen's gap or two off the line, nearest the
+// end first and the lesson's side first: where its end is hidden (under an
+// axis letter), it still stands by the line it names.
+void besideLineIn(Places& places, const Anchor& a) {
+    constexpr float kFirst = 16, kStep = 8, kGaps[] = {8, 16};
+    const Point in = *a.inward;
+    const float dx = in.x - a.at.x, dy = in.y - a.at.y, len = std::hypot(dx, dy);
+    if (len < kFirst) return;
+    const Point u{dx / len, dy / len}, n{-u.y, u.x};
+    const UnitBox& ink = places.ink;
+    const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+    // Half the ink's reach across the line.
+    const float half = (std::fabs(n.x) * (ink.x1 - ink.x0) + std::fabs(n.y) * (ink.y1 - ink.y0)) / 2;
+    const float own = n.x * (cx - a.at.x) + n.y * (cy - a.at.y) < 0 ? -1.0f : 1.0f;
+    for (float d = kFirst; d <= len; d += kStep)
+        for (const float gap : kGaps)
+            for (const float side : {own, -own}) {
+                const float off = side * (half + gap);
+                places.offset(a.at.x + u.x * d + n.x * off - cx, a.at.y + u.y * d + n.y * off - cy);
+            }
+}
+
 // Farther out along the row a y value was asked for, beside its guide
 // line, from its own place and from `other`, the move to its place across
 // the y axis in that row: a pen's step at a time, up to a little less than a
@@ -590,7 +613,7 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
         case Anchor::Kind::lineEnd:
             // The lesson puts a line's label beside its end already: nudged,
             // then an upright line's across it, then farther off, nearest
-            // first.
+            // first, then a traced line's beside it farther in.
             nudged(places);
             acrossEnd(places, a);
             break;
@@ -621,6 +644,7 @@ std::vector<Offset> placesAround(const Anchor& a, const UnitBox& ink) {
     // The origin's "0" and a scale number stay by their own place: no farther.
     if (a.kind != Anchor::Kind::origin && a.kind != Anchor::Kind::tick && a.kind != Anchor::Kind::mark)
         fartherOff(places);
+    if (a.kind == Anchor::Kind::lineEnd && a.inward) besideLineIn(places, a);
     if (a.kind == Anchor::Kind::arrow) acrossItsAxisLast(places, a);
     if (a.kind == Anchor::Kind::point) intoPlane(places, a);
     if (a.kind == Anchor::Kind::tick) byTickWhereFit(places, a);

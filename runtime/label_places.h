@@ -29,7 +29,9 @@ Offset ownPlace(const Anchor& anchor);
 
 // The places, as offsets from where the label's ink was asked for, best
 // first; the first is the lesson's own place, but for an arrow's value asked
-// for in the y scale's column, where a number reads as a scale number.
+// for in the y scale's column, where a number reads as a scale number. A
+// traced line's name whose anchor gives its way in (its end hidden) has the
+// places beside its line farther in last.
 std::vector<Offset> placesAround(const Anchor& anchor, const UnitBox& ink);
 
 // How many of placesAround's, the last, a label takes only where they read

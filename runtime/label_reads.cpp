@@ -182,6 +182,33 @@ bool isOwn(const Stroke& own, const Stroke& s) {
     return b > 0 && -(bx * dx + by * dy) / (b * len) >= 0.5f;
 }
 
+// A traced line from its end a way in, as the pupil sees it: where an axis
+// letter's ground and the line's pen beside it (the line gives way under
+// the letter) takes the line a piece or less from its end, the piece past
+// it is trimmed too, and it is seen from where it leaves the letter; else
+// from its end.
+Stroke seenLine(const Anchor& a, std::span<const UnitBox> letters) {
+    const Point in = *a.inward;
+    const float len = std::hypot(in.x - a.at.x, in.y - a.at.y);
+    // The ground's margin and half a graph's pen.
+    constexpr float kOff = Canvas::kGroundMargin + 3;
+    auto under = [&](Point p) {
+        return std::any_of(letters.begin(), letters.end(), [&](const UnitBox& l) {
+            return p.x > l.x0 - kOff && p.x < l.x1 + kOff && p.y > l.y0 - kOff && p.y < l.y1 + kOff;
+        });
+    };
+    auto at = [&](long i) {
+        const float d = static_cast<float>(i) / len;
+        return Point{a.at.x + (in.x - a.at.x) * d, a.at.y + (in.y - a.at.y) * d};
+    };
+    // Counted whole: a float counter stops at 2^24.
+    long i = 0;
+    while (i <= len && !under(at(i))) ++i;
+    if (i > len || static_cast<float>(i) > reading::kPiece) return {a.at, in};
+    while (i <= len && under(at(i))) ++i;
+    return i > len ? Stroke{in, in} : Stroke{at(i), in};
+}
+
 // Whether a value stands by its arrow's shaft: its middle level with some
 // of it across the arrow. Past an end of a lone arrow it reads as naming
 // what the arrow ends at (a line's crossing with an axis, an axis letter),
@@ -201,6 +228,7 @@ void ScreenThings::eraseWithin(const UnitBox& box) {
     std::erase_if(arrows, [&](const Stroke& s) { return in(s.first) && in(s.second); });
     std::erase_if(axes, [&](const Stroke& s) { return in(s.first) && in(s.second); });
     std::erase_if(dots, in);
+    std::erase_if(letters, [&](const UnitBox& b) { return in({b.x0, b.y0}) && in({b.x1, b.y1}); });
     std::erase_if(anchors, [&](const Anchor& a) { return in(a.at) && (!a.from || in(*a.from)); });
 }
 
@@ -282,6 +310,19 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
             // a letter or numeral names the line whose end it stands by.
             lineName_ = true;
             n.lineEnds(anchor.at);
+            // Where an axis letter hides its end, a traced line's name reads
+            // by the line as seen, against the letter and the axes too.
+            // Another line's end it still stands farther from than from its
+            // own end: the end says which line a name is by.
+            if (anchor.inward && endUnderLetter(anchor, things.letters)) {
+                ownLine_ = seenLine(anchor, things.letters);
+                letters_ = things.letters;
+                axes_ = things.axes;
+                for (const GraphLine& g : graphs.all())
+                    if (!g.path.empty() && !near(g.path.front(), anchor.at) &&
+                        !near(g.path.back(), anchor.at))
+                        ends_.insert(ends_.end(), {g.path.front(), g.path.back()});
+            }
             break;
         default:
             namesNothing_ = true;
@@ -313,7 +354,18 @@ bool Readings::asOwn(const UnitBox& ink, float margin) const {
     const UnitBox from = lineName_ ? UnitBox{(ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2,
                                              (ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2}
                                    : ink;
-    const float mine = gap(from, own_), reach = margin * mine;
+    const float mine = gap(from, ownLine_ ? *ownLine_ : own_), reach = margin * mine;
+    // A letter as near reads with the name ("y l"), and no more as its line's.
+    for (const UnitBox& l : letters_)
+        if (const float d = std::sqrt(squaredGap(l, {from.x0, from.y0})); d <= mine || d < reach)
+            return false;
+    for (const Stroke& s : axes_)
+        if (gap(from, s) < mine) return false;
+    if (ownLine_) {
+        const float byEnd = gap(from, own_);
+        for (const Point& e : ends_)
+            if (const float d = gap(from, at(e)); d <= byEnd || d < margin * byEnd) return false;
+    }
     // Farther off the ink on either axis than this, a thing is clearly
     // farther than the label's own (a little over, for the rounding of
     // gap's sums), and clear of a line's name.
@@ -358,6 +410,17 @@ bool Readings::asOwn(const UnitBox& ink, float margin) const {
 bool readsAsOwn(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                 const GraphLines& graphs, float margin) {
     return Readings(anchor, things, graphs).asOwn(ink, margin);
+}
+
+bool endUnderLetter(const Anchor& anchor, std::span<const UnitBox> letters) {
+    // Only by the frame's top or bottom, where the y axis's letter stands:
+    // by the x axis's end the last scale number stands too, and the places
+    // in along a line there crowd it.
+    if (!anchor.inward || !anchor.plane) return false;
+    const PlaneOf& p = *anchor.plane;
+    if (std::fabs(anchor.at.y - p.frameFrom.y) > kOn && std::fabs(anchor.at.y - p.frameTo.y) > kOn)
+        return false;
+    return !near(seenLine(anchor, letters).first, anchor.at);
 }
 
 bool readsWith(const UnitBox& a, const UnitBox& b) {

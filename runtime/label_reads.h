@@ -6,9 +6,13 @@
 // fit only where the label's own anchor is the nearest of these by a clear
 // margin. A line's name is weighed by its graph (label_choice.h's
 // namesAnother), and here by the ends only: a name by another line's end, or
-// by an axis's, reads as that line's or axis's.
+// by an axis's, reads as that line's or axis's; a traced line's name, by its
+// line as seen near its end against those and the axis letters: beside "y"
+// it reads with the letter, not its line.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -28,11 +32,12 @@ struct ScreenThings {
     struct Dot : Point {
         float r = 0;
     };
-    std::vector<Stroke> ticks;    // tick strokes drawn
-    std::vector<Dot> dots;        // points drawn
-    std::vector<Stroke> arrows;   // arrow strokes drawn
-    std::vector<Stroke> axes;     // axis strokes drawn: a name by an axis's end reads as the axis's
-    std::vector<Anchor> anchors;  // what the labels laid name (ticks, marks, line ends, arrows...)
+    std::vector<Stroke> ticks;     // tick strokes drawn
+    std::vector<Dot> dots;         // points drawn
+    std::vector<Stroke> arrows;    // arrow strokes drawn
+    std::vector<Stroke> axes;      // axis strokes drawn: a name by an axis's end reads as the axis's
+    std::vector<Anchor> anchors;   // what the labels laid name (ticks, marks, line ends, arrows...)
+    std::vector<UnitBox> letters;  // axis letters' inks: a line's name beside one reads with it
     // What lies wholly within a box painted over is gone.
     void eraseWithin(const UnitBox& box);
     void clear() {
@@ -41,6 +46,7 @@ struct ScreenThings {
         arrows.clear();
         axes.clear();
         anchors.clear();
+        letters.clear();
     }
 };
 
@@ -80,6 +86,16 @@ private:
     // it meets (the nearest arrow tells whose a value is).
     bool loneArrow_ = false;
     Stroke own_;
+    // Of a traced line's name: the line as the pupil sees it, from where it
+    // leaves the axis letters' grounds (a letter hides an end under it) a
+    // way in, which the name reads by; and the letters, which it reads with
+    // where one stands nearer.
+    std::optional<Stroke> ownLine_;
+    std::vector<UnitBox> letters_;
+    // And the axes: nearer one than its line, it reads as the axis's name.
+    std::vector<Stroke> axes_;
+    // And the other lines' ends, against its own end.
+    std::vector<Point> ends_;
     // What else it could name, its own left out, with each one's extent,
     // by the extent's left edge: a place asks only those within its reach.
     struct Other {
@@ -105,6 +121,11 @@ bool besidePoint(const Anchor& anchor, const UnitBox& ink, const ScreenThings& t
 // does.
 float shortOfPoints(const Anchor& anchor, const UnitBox& ink, const ScreenThings& things,
                     const GraphLines& graphs);
+
+// Whether a traced line's end (an anchor that knows its way in) at its
+// plane's top or bottom is hidden under an axis letter: the letter's ground
+// takes the line within a piece of its end, and the piece past it goes too.
+bool endUnderLetter(const Anchor& anchor, std::span<const UnitBox> letters);
 
 // Whether two numbers' inks read as one: their grounds (the ink and
 // Canvas::kGroundMargin round it) less than the numbers' gap apart across

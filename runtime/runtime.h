@@ -105,6 +105,12 @@ struct Anchor {
     static Anchor lineEnd(Point at, std::optional<Point> from = std::nullopt) {
         return {.kind = Kind::lineEnd, .at = at, .from = from};
     }
+    // The end `at` of a straight line traced to the frame, `inward` a point
+    // on it farther in: its name may stand beside it there, where its end is
+    // hidden or crowded. Not `from`: the line runs on past `inward`.
+    static Anchor tracedLineEnd(Point at, Point inward) {
+        return {.kind = Kind::lineEnd, .at = at, .inward = inward};
+    }
     static Anchor arrow(Point from, Point to) { return {.kind = Kind::arrow, .at = to, .from = from}; }
     static Anchor side(Point from, Point to) { return {.kind = Kind::side, .at = to, .from = from}; }
     // step: a grid step along its axis (0: not known).
@@ -147,6 +153,8 @@ struct Anchor {
     Kind kind = Kind::asked;
     Point at{};
     std::optional<Point> from;
+    // Of a traced straight line's end: a point on the line farther in.
+    std::optional<Point> inward;
     float radius = 0;
     bool across = true;
     // Of a mark's value: whether the lesson asks for it before its mark

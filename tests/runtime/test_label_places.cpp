@@ -1700,3 +1700,66 @@ TEST(LabelPlaces, ANumberStepsAsideByWhatAShapeMeans) {
         EXPECT_EQ(drawn.find("halo on", at) != std::string::npos, c.stepsAside) << c.what << ":\n" << drawn;
     }
 }
+
+// A line leaving its plane by the top just right of the y axis, where the
+// axis letter "y" stands and hides its end (Tern 4-3's "l"): its name, asked
+// for beside its end, would stand in the letter's row beside it ("y l") and
+// read as the axis's name. It stands by its line as seen, a way in, out of
+// the letter's row, nearer its line than the axis's end by the clear margin,
+// its line whole beside it. With no letter there its end is seen, and the
+// name stands where the lesson asked.
+TEST(LabelPlaces, ALinesNameStandsOutOfTheAxisLettersRow) {
+    const rt::Point origin{1005, 345}, axisTop{1005, 100}, end{1040, 100}, start{760, 380};
+    for (const bool letter : {true, false}) {
+        Traced screen(26, true);
+        rt::HeadlessRuntime& r = screen.runtime;
+        r.setDrawWidth(4);
+        r.segment(rt::Meaning::axis, origin.x, axisTop.y, origin.x, 555, rt::Colour::black);
+        r.segment(rt::Meaning::axis, 760, origin.y, 1110, origin.y, rt::Colour::black);
+        if (letter) {
+            rt::HaloScope ground(r, rt::Placing::letter);
+            r.symbol("y", axisTop.x, axisTop.y - 13, 2, 1, rt::Colour::black);
+        }
+        const std::vector<rt::Point> line = penPath(start, end);
+        r.setDrawWidth(5);
+        {
+            rt::LineRoleScope role(r, rt::LineRole::givesWay);
+            r.discs(rt::Meaning::graph, line, 1, rt::Colour::black);
+        }
+        const float k = 120 / std::hypot(start.x - end.x, start.y - end.y);
+        Anchor anchor =
+            Anchor::tracedLineEnd(end, {end.x + k * (start.x - end.x), end.y + k * (start.y - end.y)});
+        anchor.plane = rt::PlaneOf{.origin = origin, .frameFrom = {760, 100}, .frameTo = {1110, 555}};
+        const rt::Point asked{end.x + 4, end.y - 10};
+        {
+            rt::HaloScope label(r, rt::Placing::movable, anchor);
+            r.symbol("l", asked.x, asked.y, 2, 1, rt::Colour::black);
+        }
+        const std::string t = screen.trace.str();
+        const Drawn name = lastTextAfter(r, t, 0, "l", 2, 1);
+        ASSERT_FALSE(name.ink.empty());
+        if (!letter) {
+            EXPECT_EQ(name.x, asked.x) << "no letter: where the lesson asked";
+            EXPECT_EQ(name.y, asked.y);
+            continue;
+        }
+        const Drawn y = lastTextAfter(r, t, 0, "y", 2, 1);
+        ASSERT_FALSE(y.ink.empty());
+        const UnitBox& n = name.ink;
+        const float overlap = std::min(n.y1, y.ink.y1) - std::max(n.y0, y.ink.y0);
+        EXPECT_LE(overlap, rt::reading::kSameLineOverlap * std::min(n.y1 - n.y0, y.ink.y1 - y.ink.y0))
+            << "in the letter's row, at " << name.x << "," << name.y;
+        // The line as seen: past the letter's ground and a piece beyond.
+        std::vector<rt::Point> seen;
+        for (const rt::Point& p : line)
+            if (p.y > y.ink.y1 + rt::reading::kPiece) seen.push_back(p);
+        const float own = reachOf(n, seen), toAxisEnd = reachOf(n, {axisTop});
+        EXPECT_LT(rt::kClearMargin * own, toAxisEnd) << "at " << name.x << "," << name.y;
+        const float toLetter = std::hypot(std::max({0.0f, y.ink.x0 - n.x1, n.x0 - y.ink.x1}),
+                                          std::max({0.0f, y.ink.y0 - n.y1, n.y0 - y.ink.y1}));
+        EXPECT_LT(rt::kClearMargin * own, toLetter) << "as near the letter as its line";
+        // Beside its line, hiding none of it.
+        EXPECT_GT(own, rt::Canvas::kGroundMargin + 2.5f);
+        EXPECT_LT(own, rt::reading::kReferenceReach);
+    }
+}

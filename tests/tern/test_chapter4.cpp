@@ -135,14 +135,15 @@ TEST(BasicProblemTwoLines, SlopeTrianglesCrossingsAndTheElimination) {
     EXPECT_EQ(run.place("6"), "1015 135 0");
     EXPECT_EQ(run.place("-2"), "881 345 0");
     EXPECT_EQ(run.place("-4"), "1017 465 0");
-    // Labels: the script l 10 above l's upper end (4 right, apart from the axis letter "y", its
-    // ground over the end's last dot, which the trim beside it clears); m under m's lower end, 20
-    // right and 8 up of where the lesson asks (40 left of the end, at the y axis's foot, where it
-    // would read as the axis's name).
+    // Labels: the script l beside l a way in from its upper end, left of the y axis and above
+    // the line (asked for 10 above the end, it would stand in the row of the axis letter "y",
+    // which hides the end, and read with it); m under m's lower end, 20 right and 8 up of where
+    // the lesson asks (40 left of the end, at the y axis's foot, where it would read as the
+    // axis's name).
     EXPECT_FALSE(
         trace
             .glyphs(
-                {.text = "l", .colour = ink::text, .face = "MT Extra", .near = Near{1044, 90, 1.5f, 1.5f}})
+                {.text = "l", .colour = ink::text, .face = "MT Extra", .near = Near{960, 110, 1.5f, 1.5f}})
             .empty());
     EXPECT_FALSE(
         trace.glyphs({.text = "m", .colour = ink::text, .near = Near{1020, 547, 1.5f, 1.5f}}).empty());
