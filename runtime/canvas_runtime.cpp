@@ -384,6 +384,17 @@ void CanvasRuntime::beginHalo(Placing placing, const Anchor& anchor) {
     if (haloDepth_++ == 0) placing_ = placing, anchor_ = anchor;
 }
 
+bool CanvasRuntime::numberText(const std::vector<LabelOp>& ops) {
+    bool digit = false;
+    for (const LabelOp& op : ops) {
+        if (const auto* l = std::get_if<LineShape>(&op.shape); l && l->meaning == Meaning::sign) continue;
+        const std::string_view t = op.text();
+        if (t.empty() || t.find_first_not_of("-.0123456789") != std::string_view::npos) return false;
+        digit = digit || t.find_first_of("0123456789") != std::string_view::npos;
+    }
+    return digit;
+}
+
 std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<LabelOp>& ops) {
     std::vector<UnitBox> parts;
     for (const LabelOp& op : ops) {
@@ -429,6 +440,7 @@ void CanvasRuntime::markLaid(const Anchor& mark) {
 
 void CanvasRuntime::endHalo() {
     if (haloDepth_ == 0 || --haloDepth_ > 0 || held_.empty()) return;
+    anchor_.number = numberText(held_);
     if (anchor_.kind == Anchor::Kind::mark)
         markLaid(anchor_);
     else if (anchor_.kind != Anchor::Kind::asked)

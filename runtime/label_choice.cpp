@@ -309,7 +309,9 @@ bool LabelChoice::Weigher::free(Offset o) {
 
 bool LabelChoice::Weigher::besideNumber(Offset o) {
     const Anchor::Kind kind = anchor_.kind;
-    if ((kind != Anchor::Kind::mark && kind != Anchor::Kind::arrow) || !choice_.store_) return false;
+    const bool value = kind == Anchor::Kind::mark || kind == Anchor::Kind::arrow ||
+                       (anchor_.number && kind != Anchor::Kind::tick && kind != Anchor::Kind::origin);
+    if (!value || !choice_.store_) return false;
     if (!numbers_) {
         numbers_.emplace();
         // Only those some place of its own comes within the numbers' gap of
@@ -325,7 +327,7 @@ bool LabelChoice::Weigher::besideNumber(Offset o) {
         for (const auto& l : *choice_.store_) {
             const Anchor& a = l->anchor;
             const bool value = a.kind == Anchor::Kind::tick || a.kind == Anchor::Kind::origin ||
-                               a.kind == Anchor::Kind::mark || a.kind == Anchor::Kind::arrow;
+                               a.kind == Anchor::Kind::mark || a.kind == Anchor::Kind::arrow || a.number;
             const bool own =
                 &a == &anchor_ || (a.kind == Anchor::Kind::arrow && kind == Anchor::Kind::arrow &&
                                    same(a.at, anchor_.at) && same(a.fromOr(), anchor_.fromOr()));
