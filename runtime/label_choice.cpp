@@ -286,9 +286,10 @@ private:
     std::optional<Readings> readings_;
     // The first free place a look weighs cutsMore against, and its cut.
     std::optional<std::pair<Offset, LabelLayer::Cut>> firstCut_;
-    // Of a marked or an arrow's value, where the other numbers stand within
-    // its places' reach (scale numbers, the origin's "0", marked and arrows'
-    // values), gathered at its first place asked.
+    // Of a number but a scale number's (a marked or an arrow's value, a
+    // point's, the origin's "0"), where the other numbers stand within its
+    // places' reach (scale numbers, the origin's "0", values, numbers), gathered
+    // at its first place asked.
     std::optional<std::vector<UnitBox>> numbers_;
 
     float term(Term t, const Look& look, Offset o, std::optional<float>& hides);
@@ -309,8 +310,9 @@ bool LabelChoice::Weigher::free(Offset o) {
 
 bool LabelChoice::Weigher::besideNumber(Offset o) {
     const Anchor::Kind kind = anchor_.kind;
+    // A scale number keeps from the others by its own terms (readsAsOne).
     const bool value = kind == Anchor::Kind::mark || kind == Anchor::Kind::arrow ||
-                       (anchor_.number && kind != Anchor::Kind::tick && kind != Anchor::Kind::origin);
+                       (anchor_.number && kind != Anchor::Kind::tick);
     if (!value || !choice_.store_) return false;
     if (!numbers_) {
         numbers_.emplace();

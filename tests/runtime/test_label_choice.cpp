@@ -159,6 +159,25 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {},
          {},
          {0, -7}},
+        // The origin's "0" 20 units right of a value "-1" by its mark in its
+        // row, then 12: their grounds less than a number's gap apart.
+        {Term::readsAsOther,
+         [](Scene s) {
+             const UnitBox ink = s.canvas.textInk("-1", 330, 306, 1, 1, kDigits);
+             const int id = testing_support::drawLabel(s.labels, s.canvas,
+                                                       {rt::TextShape{"-1", 330, 306, 1, 1, 0, kDigits}});
+             s.store.add({.ink = ink, .anchor = onPlane(Anchor::mark({340, 300}, true)), .id = id});
+         },
+         [] {
+             Anchor a = onPlane(Anchor::origin({400, 300}));
+             a.number = true;
+             return a;
+         }(),
+         {std::ceil(rt::Canvas(2).textInk("-1", 330, 306, 1, 1, kDigits).x1) + 20, 306,
+          std::ceil(rt::Canvas(2).textInk("-1", 330, 306, 1, 1, kDigits).x1) + 34, 326},
+         {},
+         {},
+         {-8, 0}},
         // A value nearer its mark than the graph's crossing with its axis,
         // though not clearly; then nearer the crossing.
         {Term::nearerOther,
