@@ -394,6 +394,17 @@ void CanvasRuntime::beginHalo(Placing placing, const Anchor& anchor) {
     if (haloDepth_++ == 0) placing_ = placing, anchor_ = anchor;
 }
 
+bool CanvasRuntime::numberText(const std::vector<LabelOp>& ops) {
+    bool digit = false;
+    for (const LabelOp& op : ops) {
+        if (const auto* l = std::get_if<LineShape>(&op.shape); l && l->meaning == Meaning::sign) continue;
+        const std::string_view t = op.text();
+        if (t.empty() || t.find_first_not_of("-.0123456789") != std::string_view::npos) return false;
+        digit = digit || t.find_first_of("0123456789") != std::string_view::npos;
+    }
+    return digit;
+}
+
 std::vector<UnitBox> CanvasRuntime::partsOf(const std::vector<LabelOp>& ops) {
     std::vector<UnitBox> parts;
     for (const LabelOp& op : ops) {
@@ -442,6 +453,7 @@ void CanvasRuntime::endHalo() {
     // A traced line's name goes in along its line only where an axis letter
     // hides its end: elsewhere its end is seen, and it stands by it.
     if (anchor_.inward && !endUnderLetter(anchor_, things_.letters)) anchor_.inward.reset();
+    anchor_.number = numberText(held_);
     if (anchor_.kind == Anchor::Kind::mark)
         markLaid(anchor_);
     else if (anchor_.kind != Anchor::Kind::asked)

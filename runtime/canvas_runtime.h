@@ -144,6 +144,9 @@ private:
     LabelChoice choice_{labels_, graphs_, &store_, &things_};
     // The boxes of a label's operations, with the minuses texts begin with.
     static std::vector<UnitBox> partsOf(const std::vector<LabelOp>& ops);
+    // Whether a label's operations write a number: digits, a point, minuses
+    // as characters or sign strokes.
+    static bool numberText(const std::vector<LabelOp>& ops);
     // Takes a label's operations, and their ink, as asked for moved by `by`.
     static void moveAsked(std::vector<LabelOp>& ops, UnitBox& ink, Offset by);
     // A graph just added to graphs_, drawn by draw: the labels it would run

@@ -55,10 +55,16 @@ bool meets(const UnitBox& a, const UnitBox& b) {
 bool cross(Point a, Point b, Point c, Point d, Point& at) {
     const float rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
     const float den = rx * sy - ry * sx;
-    // Lines along each other (a graph drawn again over a span of itself)
-    // cross nowhere a pupil reads as a crossing.
-    constexpr float kParallel = 0.05f;
-    if (std::fabs(den) <= kParallel * std::hypot(rx, ry) * std::hypot(sx, sy)) return false;
+    if (den == 0) return false;
+    // Pieces on one line (a graph drawn again over a span of itself) are
+    // one line to a pupil, crossing nowhere: the shorter's ends lie on the
+    // longer's line, as near as two pieces of one path may stray. Two lines
+    // at however shallow an angle part farther along the shorter.
+    constexpr float kOneLine = 2 * kStraight;
+    const bool longer = rx * rx + ry * ry >= sx * sx + sy * sy;
+    if (longer ? distanceToChord(c, a, b) <= kOneLine && distanceToChord(d, a, b) <= kOneLine
+               : distanceToChord(a, c, d) <= kOneLine && distanceToChord(b, c, d) <= kOneLine)
+        return false;
     const float t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
     const float u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / den;
     if (t < 0 || t > 1 || u < 0 || u > 1) return false;

@@ -295,9 +295,10 @@ private:
     std::optional<Readings> readings_;
     // The first free place a look weighs cutsMore against, and its cut.
     std::optional<std::pair<Offset, LabelLayer::Cut>> firstCut_;
-    // Of a marked or an arrow's value, where the other numbers stand within
-    // its places' reach (scale numbers, the origin's "0", marked and arrows'
-    // values), gathered at its first place asked.
+    // Of a number but a scale number's (a marked or an arrow's value, a
+    // point's, the origin's "0"), where the other numbers stand within its
+    // places' reach (scale numbers, the origin's "0", values, numbers), gathered
+    // at its first place asked.
     std::optional<std::vector<UnitBox>> numbers_;
 
     float term(Term t, const Look& look, Offset o, std::optional<float>& hides);
@@ -318,7 +319,10 @@ bool LabelChoice::Weigher::free(Offset o) {
 
 bool LabelChoice::Weigher::besideNumber(Offset o) {
     const Anchor::Kind kind = anchor_.kind;
-    if ((kind != Anchor::Kind::mark && kind != Anchor::Kind::arrow) || !choice_.store_) return false;
+    // A scale number keeps from the others by its own terms (readsAsOne).
+    const bool value = kind == Anchor::Kind::mark || kind == Anchor::Kind::arrow ||
+                       (anchor_.number && kind != Anchor::Kind::tick);
+    if (!value || !choice_.store_) return false;
     if (!numbers_) {
         numbers_.emplace();
         // Only those some place of its own comes within the numbers' gap of
@@ -334,7 +338,7 @@ bool LabelChoice::Weigher::besideNumber(Offset o) {
         for (const auto& l : *choice_.store_) {
             const Anchor& a = l->anchor;
             const bool value = a.kind == Anchor::Kind::tick || a.kind == Anchor::Kind::origin ||
-                               a.kind == Anchor::Kind::mark || a.kind == Anchor::Kind::arrow;
+                               a.kind == Anchor::Kind::mark || a.kind == Anchor::Kind::arrow || a.number;
             const bool own =
                 &a == &anchor_ || (a.kind == Anchor::Kind::arrow && kind == Anchor::Kind::arrow &&
                                    same(a.at, anchor_.at) && same(a.fromOr(), anchor_.fromOr()));

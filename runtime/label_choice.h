@@ -35,8 +35,9 @@ struct PlaceCost {
     float acrossSide = 0;    // across its anchor's side of its plane's axes
     float besidePoint = 0;   // a scale number beside a dot or crossing not its own (label_reads.h)
     float readsAsOther = 0;  // as near something else it could name as its own anchor (label_reads.h);
-                             // a marked or an arrow's value, too, where it reads as one with another
-                             // number (readsWith: "-1" then the origin's "0" reads "-10")
+                             // a marked or an arrow's value or another number (Anchor::number), too,
+                             // where it reads as one with another number (readsWith: "-1" then the
+                             // origin's "0" reads "-10")
     float nearerOther = 0;   // something else it could name nearer than its own anchor, by any margin,
                              // or (as readsAsOther) another number beside it
     float acrossGraph = 0;   // a graph between it and its anchor

@@ -172,6 +172,10 @@ struct Anchor {
     std::optional<UnitBox> clearOf;
     // The plane it stands in, if any.
     std::optional<PlaneOf> plane;
+    // Whether its label is a number, as the runtime reads the label's text:
+    // a number stacked on another or beside it in its row reads with it as
+    // one ("-3" under the origin's "0").
+    bool number = false;
 };
 
 // What a line means to the pupil. A grid line or a graph's line may give way

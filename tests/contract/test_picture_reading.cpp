@@ -97,6 +97,12 @@ public:
         runtime_.setDrawWidth(3);
         runtime_.discs(rt::Meaning::graph, dots, 1, Colour::black);
     }
+    // A graph's pen dots, in a colour.
+    void graph(const std::vector<rt::Point>& dots, Colour colour) {
+        rt::LineRoleScope scope(runtime_, rt::LineRole::givesWay);
+        runtime_.setDrawWidth(3);
+        runtime_.discs(rt::Meaning::graph, dots, 1, colour);
+    }
     // A point drawn as the lessons draw one, r across.
     void dot(float x, float y, float r) { runtime_.disc(rt::Meaning::point, x, y, r, Colour::teal); }
     // A level graph's pen dots at row y, in the labels' colour.
@@ -725,6 +731,46 @@ TEST(PictureReading, ALabelReadsAsTheNearestItCouldName) {
             return b.rule == 12 && b.subject == "scale number \"0\"";
         });
         EXPECT_EQ(another, across) << said(found);
+    }
+}
+
+// Two graphs cross where one runs across the other, at however shallow an
+// angle: the origin's "0" beside such a crossing reads as its value. A span
+// of a graph drawn again over it, its dots a little off the first's, lies
+// on it: one line, crossing nowhere.
+TEST(PictureReading, TwoGraphsCrossWhereOneRunsAcrossTheOther) {
+    // The black graph runs down-right through (kAxisX - 30, kAxisY + 26),
+    // by the "0"'s foot.
+    constexpr float kX = kAxisX - 30, kY = kAxisY + 26;
+    struct Case {
+        const char* what;
+        float turn;    // the second graph's angle to the first, in radians
+        float wiggle;  // its dots' stray off its line, back and forth
+        bool crosses;
+    };
+    const Case cases[] = {
+        {"across it", 1.2f, 0, true},
+        {"across it at a shallow angle", 0.05f, 0, true},
+        {"over a span of it", 0, 0.4f, false},
+    };
+    for (const Case& c : cases) {
+        Sketch s;
+        axes(s);
+        s.scaleNumber("0", kAxisX - 14, kAxisY + 6);
+        s.slantingGraph(kX, kY);
+        const float a = 0.7853982f + c.turn, reach = c.turn == 0 ? 40 : 120;
+        std::vector<rt::Point> dots;
+        for (float d = -reach; d <= reach; d += 0.5f) {
+            const float off = c.wiggle * std::sin(d);
+            dots.push_back(
+                {kX + d * std::cos(a) - off * std::sin(a), kY + d * std::sin(a) + off * std::cos(a)});
+        }
+        s.graph(dots, Colour::teal);
+        const auto found = s.read();
+        const bool beside = std::any_of(found.begin(), found.end(), [](const PictureBreach& b) {
+            return b.rule == 12 && b.other == "beside two graphs' crossing";
+        });
+        EXPECT_EQ(beside, c.crosses) << c.what << "\n" << said(found);
     }
 }
 

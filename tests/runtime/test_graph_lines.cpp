@@ -120,6 +120,36 @@ TEST(GraphLines, WhatAGroundHidesAndWhereTwoGraphsCross) {
     EXPECT_GE(graphs.hiddenUnder({190, 190, 210, 210}, nullptr), 0);
 }
 
+// Two graphs cross where they part on either side; lying on one another
+// (a span of a graph drawn again over it) they are one line.
+TEST(GraphLines, TwoGraphsCrossWhereOneRunsAcrossTheOther) {
+    struct Case {
+        const char* what;
+        std::vector<Point> second;  // with the level graph y = 200 from 0 to 400
+        bool crosses;               // at (200, 200)
+    };
+    const Case cases[] = {
+        {"across it", dotsOf(100, 300, [](float x) { return x; }), true},
+        {"across it at a shallow angle", dotsOf(0, 400, [](float x) { return 200 + 0.03f * (x - 200); }),
+         true},
+        {"over a span of it, a little off", dotsOf(150, 250, [](float) { return 200.3f; }), false},
+        {"over a span of it, touching its end", dotsOf(300, 400, [](float) { return 200.0f; }), false},
+        {"beside it", dotsOf(0, 400, [](float) { return 204.0f; }), false},
+    };
+    for (const Case& c : cases) {
+        GraphLines graphs;
+        graphs.add(dotsOf(0, 400, [](float) { return 200.0f; }), 3);
+        graphs.add(c.second, 5);
+        const std::vector<Point>& at = graphs.crossings();
+        ASSERT_EQ(at.size(), c.crosses ? 1u : 0u) << c.what;
+        if (c.crosses) {
+            EXPECT_NEAR(at[0].x, 200, 0.5f) << c.what;
+            EXPECT_NEAR(at[0].y, 200, 0.5f) << c.what;
+        }
+        EXPECT_EQ(graphs.hiddenUnder({195, 195, 205, 205}, nullptr) < 0, c.crosses) << c.what;
+    }
+}
+
 // Many graphs through one point, and others across and off the screen: what
 // a ground hides, and whether it covers a crossing, is what asking every
 // graph and every crossing gives, to the last bit of the sum, wherever the

@@ -139,6 +139,45 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
          {},
          {},
          {std::floor(rt::Canvas(2).textInk("0", 380, 306, 1, 1, kDigits).x0) - 12 - 340, 0}},
+        // A point's label that is a number ("-3" by an intercept's dot)
+        // clear under the origin's "0", then stacked on it, their grounds
+        // less than kStacked apart: "0" over "-3" reads as one number.
+        {Term::readsAsOther,
+         [](Scene s) {
+             const UnitBox ink = s.canvas.textInk("0", 380, 306, 1, 1, kDigits);
+             const int id = testing_support::drawLabel(s.labels, s.canvas,
+                                                       {rt::TextShape{"0", 380, 306, 1, 1, 0, kDigits}});
+             s.store.add({.ink = ink, .anchor = onPlane(Anchor::origin({400, 300})), .id = id});
+         },
+         [] {
+             Anchor a = Anchor::point({370, 360}, 4);
+             a.number = true;
+             return a;
+         }(),
+         {380, std::ceil(rt::Canvas(2).textInk("0", 380, 306, 1, 1, kDigits).y1) + 12, 410,
+          std::ceil(rt::Canvas(2).textInk("0", 380, 306, 1, 1, kDigits).y1) + 34},
+         {},
+         {},
+         {0, -7}},
+        // The origin's "0" 20 units right of a value "-1" by its mark in its
+        // row, then 12: their grounds less than a number's gap apart.
+        {Term::readsAsOther,
+         [](Scene s) {
+             const UnitBox ink = s.canvas.textInk("-1", 330, 306, 1, 1, kDigits);
+             const int id = testing_support::drawLabel(s.labels, s.canvas,
+                                                       {rt::TextShape{"-1", 330, 306, 1, 1, 0, kDigits}});
+             s.store.add({.ink = ink, .anchor = onPlane(Anchor::mark({340, 300}, true)), .id = id});
+         },
+         [] {
+             Anchor a = onPlane(Anchor::origin({400, 300}));
+             a.number = true;
+             return a;
+         }(),
+         {std::ceil(rt::Canvas(2).textInk("-1", 330, 306, 1, 1, kDigits).x1) + 20, 306,
+          std::ceil(rt::Canvas(2).textInk("-1", 330, 306, 1, 1, kDigits).x1) + 34, 326},
+         {},
+         {},
+         {-8, 0}},
         // A value nearer its mark than the graph's crossing with its axis,
         // though not clearly; then nearer the crossing.
         {Term::nearerOther,

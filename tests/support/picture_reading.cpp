@@ -1603,7 +1603,9 @@ private:
     }
 
     // Where two graphs cross, each path taken a few units a step; once a
-    // screen.
+    // screen. Two paths on one line (a span of a graph drawn again over it)
+    // are one line to a pupil: a crossing counts where the one path parts
+    // from the other on a side of it, however shallow the angle.
     const std::vector<Anchor>& graphCrossings() {
         if (twoGraphs_) return *twoGraphs_;
         twoGraphs_.emplace();
@@ -1633,18 +1635,51 @@ private:
                 if (p.graph == q.graph || r.x1 < q.reach.x0 || q.reach.x1 < r.x0 || r.y1 < q.reach.y0 ||
                     q.reach.y1 < r.y0)
                     continue;
+                // Of each of q's points, whether it stands off p's line,
+                // beside p rather than past its ends.
+                std::vector<char> off;
                 for (std::size_t a = 0; a + 1 < p.points.size(); ++a)
                     for (std::size_t b = 0; b + 1 < q.points.size(); ++b) {
                         const rt::Point p0 = p.points[a], p1 = p.points[a + 1], q0 = q.points[b],
                                         q1 = q.points[b + 1];
                         const float s0 = side(p0, p1, q0), s1 = side(p0, p1, q1);
                         if (s0 * s1 > 0 || side(q0, q1, p0) * side(q0, q1, p1) > 0 || s0 == s1) continue;
+                        if (off.empty()) off = standsOff(q.points, p.points);
+                        auto parts = [&](std::size_t k, int step) {
+                            for (;; k += static_cast<std::size_t>(step)) {
+                                if (off[k] != 0) return off[k] > 0;
+                                if (k == 0 || k + 1 == off.size()) return false;
+                            }
+                        };
+                        if (!parts(b, -1) && !parts(b + 1, 1)) continue;
                         const float f = s0 / (s0 - s1);
                         const rt::Point c{q0.x + (q1.x - q0.x) * f, q0.y + (q1.y - q0.y) * f};
                         if (!nearAny(*twoGraphs_, c, 2)) twoGraphs_->push_back({c, "two graphs' crossing"});
                     }
             }
         return *twoGraphs_;
+    }
+
+    // Of each of the points, 1 where it stands off the path's line, -1
+    // where it lies past the path's ends, 0 where it lies on it.
+    static std::vector<char> standsOff(const std::vector<rt::Point>& points,
+                                       const std::vector<rt::Point>& path) {
+        constexpr float kOneLine = 1.5f;
+        std::vector<char> out;
+        for (const rt::Point c : points) {
+            float nearest = 1e9f;
+            bool past = false;
+            for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+                const rt::Point a = path[k], b = path[k + 1];
+                const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+                const float t = len2 == 0 ? 0 : ((c.x - a.x) * dx + (c.y - a.y) * dy) / len2;
+                const float u = std::clamp(t, 0.0f, 1.0f);
+                const float d = distance(c.x, c.y, a.x + u * dx, a.y + u * dy);
+                if (d < nearest) nearest = d, past = (k == 0 && t < 0) || (k + 2 == path.size() && t > 1);
+            }
+            out.push_back(static_cast<char>(past ? -1 : nearest > kOneLine ? 1 : 0));
+        }
+        return out;
     }
 
     // Whether a graph runs between two points.
