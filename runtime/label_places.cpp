@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace rt {
@@ -369,6 +370,20 @@ bool nearerItsTick(const Anchor& a, const UnitBox& ink, float along) {
            (!framed || (lo + along >= from && hi + along <= to));
 }
 
+// Each of the moves along its axis, off the axis by up to 24 units, then
+// across it.
+void alongThenOut(Places& places, const Anchor& a, std::span<const float> alongs, float away, float mirror) {
+    for (const bool across : {false, true})
+        for (int off = 0; off <= 24; off += 2)
+            for (const float along : alongs) {
+                const float step = away * static_cast<float>(off), out = across ? mirror - step : step;
+                if (a.across)
+                    places.offset(along, out);
+                else
+                    places.offset(out, along);
+            }
+}
+
 // Last of all, just past its tick along the axis, its edge at the tick's
 // line (a y scale number's top or bottom at its height, an x one's side at
 // its column), off the axis, then across it, where its middle stays
@@ -385,15 +400,7 @@ void pastTick(Places& places, const Anchor& a, float away, float mirror) {
     std::vector<float> alongs;
     for (const float along : {nearerLow ? tick - lo : tick - hi, nearerLow ? tick - hi : tick - lo})
         if (nearer(along)) alongs.push_back(along);
-    for (const bool across : {false, true})
-        for (int off = 0; off <= 24; off += 2)
-            for (const float along : alongs) {
-                const float step = away * static_cast<float>(off), out = across ? mirror - step : step;
-                if (a.across)
-                    places.offset(along, out);
-                else
-                    places.offset(out, along);
-            }
+    alongThenOut(places, a, alongs, away, mirror);
 }
 
 // Slid along the axis farther than tickSlide lets, each way, nearest first,
@@ -408,15 +415,7 @@ void fartherAlong(Places& places, const Anchor& a, float away, float mirror) {
         for (const float s : {-1.0f, 1.0f})
             if (const float d = s * static_cast<float>(along); nearerItsTick(a, places.ink, d))
                 alongs.push_back(d);
-    for (const bool across : {false, true})
-        for (int off = 0; off <= 24; off += 2)
-            for (const float along : alongs) {
-                const float step = away * static_cast<float>(off), out = across ? mirror - step : step;
-                if (a.across)
-                    places.offset(along, out);
-                else
-                    places.offset(out, along);
-            }
+    alongThenOut(places, a, alongs, away, mirror);
 }
 
 // Which way from its axis a scale number stands (1 down or right, -1 up or

@@ -76,6 +76,14 @@ Anchor onPlane(Anchor a) {
     return a.on({.origin = {400, 300}, .frameFrom = {200, 100}, .frameTo = {600, 500}});
 }
 
+// The origin's "0" laid below-left of onPlane's origin.
+void originsZero(Scene s) {
+    const UnitBox ink = s.canvas.textInk("0", 380, 306, 1, 1, kDigits);
+    const int id =
+        testing_support::drawLabel(s.labels, s.canvas, {rt::TextShape{"0", 380, 306, 1, 1, 0, kDigits}});
+    s.store.add({.ink = ink, .anchor = onPlane(Anchor::origin({400, 300})), .id = id});
+}
+
 // A plane from (180, 100) to (600, 500), its origin at (220, 300).
 Anchor nearItsLeft(Anchor a) {
     return a.on({.origin = {220, 300}, .frameFrom = {180, 100}, .frameTo = {600, 500}});
@@ -128,12 +136,7 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         // "0" in its row, though nearer its mark than the origin: their
         // grounds less than a number's gap apart, "-1" then "0" reads "-10".
         {Term::readsAsOther,
-         [](Scene s) {
-             const UnitBox ink = s.canvas.textInk("0", 380, 306, 1, 1, kDigits);
-             const int id = testing_support::drawLabel(s.labels, s.canvas,
-                                                       {rt::TextShape{"0", 380, 306, 1, 1, 0, kDigits}});
-             s.store.add({.ink = ink, .anchor = onPlane(Anchor::origin({400, 300})), .id = id});
-         },
+         originsZero,
          onPlane(Anchor::mark({340, 300}, true)),
          {310, 305, 340, 330},
          {},
@@ -143,12 +146,7 @@ TEST(LabelChoice, EachTermOfTheCostDecidesBetweenTwoPlaces) {
         // clear under the origin's "0", then stacked on it, their grounds
         // less than kStacked apart: "0" over "-3" reads as one number.
         {Term::readsAsOther,
-         [](Scene s) {
-             const UnitBox ink = s.canvas.textInk("0", 380, 306, 1, 1, kDigits);
-             const int id = testing_support::drawLabel(s.labels, s.canvas,
-                                                       {rt::TextShape{"0", 380, 306, 1, 1, 0, kDigits}});
-             s.store.add({.ink = ink, .anchor = onPlane(Anchor::origin({400, 300})), .id = id});
-         },
+         originsZero,
          [] {
              Anchor a = Anchor::point({370, 360}, 4);
              a.number = true;
