@@ -740,11 +740,12 @@ bool byLineEnd(const Anchor& a, const UnitBox& asked, Offset at) {
 }
 
 bool outsideFrame(const Anchor& a, const UnitBox& asked, Offset at) {
-    if (a.kind != Anchor::Kind::tick) return false;
-    auto is = [&](const Offset& o) { return o.dx == at.dx && o.dy == at.dy; };
-    if (const auto o = frameOffset(a, asked); o && is(*o)) return true;
-    const auto farther = fartherOutside(a, asked);
-    return std::any_of(farther.begin(), farther.end(), is);
+    if (a.kind != Anchor::Kind::tick || !a.plane) return false;
+    // frameOffset's place, then fartherOutside's, a pen's step apart: asked
+    // of every place a scale number weighs, so none is gathered.
+    for (float outside = 6; outside <= kFarthestOutside; outside += 2)
+        if (const Offset o = *frameOffset(a, asked, outside); o.dx == at.dx && o.dy == at.dy) return true;
+    return false;
 }
 
 bool ownSideOfTick(const Anchor& a, const UnitBox& asked, Offset at) {
