@@ -688,7 +688,7 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
     try {
         loadFonts();
     } catch (const std::bad_alloc&) {
-        failure = outOfMemory();
+        failure = outOfMemory("while opening the faces");
     } catch (const FatalError& e) {
         failure = e.message();
     } catch (const std::exception& e) {
@@ -712,13 +712,17 @@ int runInWindow(const char* title, const std::function<int(Runtime&)>& program,
             // texture-backed surface would run a software GL pass over the
             // whole window per present.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            bool opened = false;
             try {
                 WindowRuntime runtime(withIcon(openWindow(title), iconPng), shown);
+                opened = true;
                 status = program(runtime);
                 // A scope's end as the program ended.
                 runtime.throwKept();
             } catch (const std::bad_alloc&) {
-                failure = outOfMemory();
+                // Where it ran short is all a plain allocation's failure
+                // tells; the report says what could not be had.
+                failure = outOfMemory(opened ? "while drawing" : "while opening the window");
             } catch (const FatalError& e) {
                 failure = e.message();
             } catch (const std::exception& e) {
