@@ -338,7 +338,10 @@ float tickSlide(const Anchor& a) {
 // Where a scale number stands just outside the plane's frame in its own
 // row, as a move of its ink: an x scale number under the frame, in its
 // column; a y scale number left of it, in its row.
-std::optional<Offset> frameOffset(const Anchor& a, const UnitBox& ink, float outside = 6) {
+// How far out its nearest place stands, and the farther ones a pen's step
+// apart, up to kFarthestOutside.
+constexpr float kOutside = 6, kOutsideStep = 2, kFarthestOutside = 18;
+std::optional<Offset> frameOffset(const Anchor& a, const UnitBox& ink, float outside = kOutside) {
     if (!a.plane) return std::nullopt;
     if (a.across) return Offset{0, a.plane->frameTo.y + outside - ink.y0};
     return Offset{a.plane->frameFrom.x - outside - ink.x1, 0};
@@ -348,10 +351,9 @@ std::optional<Offset> frameOffset(const Anchor& a, const UnitBox& ink, float out
 // axis's number by the frame's corner stands in that row (or column), or
 // stacked on it, the number stepped clear of it reads as its own column's
 // still, as long as it keeps within a few pens of the frame.
-constexpr float kFarthestOutside = 18;
 std::vector<Offset> fartherOutside(const Anchor& a, const UnitBox& ink) {
     std::vector<Offset> out;
-    for (float outside = 8; outside <= kFarthestOutside; outside += 2)
+    for (float outside = kOutside + kOutsideStep; outside <= kFarthestOutside; outside += kOutsideStep)
         if (const auto o = frameOffset(a, ink, outside)) out.push_back(*o);
     return out;
 }
@@ -743,7 +745,7 @@ bool outsideFrame(const Anchor& a, const UnitBox& asked, Offset at) {
     if (a.kind != Anchor::Kind::tick || !a.plane) return false;
     // frameOffset's place, then fartherOutside's, a pen's step apart: asked
     // of every place a scale number weighs, so none is gathered.
-    for (float outside = 6; outside <= kFarthestOutside; outside += 2)
+    for (float outside = kOutside; outside <= kFarthestOutside; outside += kOutsideStep)
         if (const Offset o = *frameOffset(a, asked, outside); o.dx == at.dx && o.dy == at.dy) return true;
     return false;
 }

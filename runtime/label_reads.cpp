@@ -69,6 +69,17 @@ float gap(const UnitBox& b, const Stroke& s) {
 
 Stroke at(Point p) { return {p, p}; }
 
+bool near(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= kOn; }
+
+// The ends of the graphs but those of the one whose end is `own`.
+std::vector<Point> otherLineEnds(const GraphLines& graphs, Point own) {
+    std::vector<Point> ends;
+    for (const GraphLine& g : graphs.all())
+        if (!g.path.empty() && !near(g.path.front(), own) && !near(g.path.back(), own))
+            ends.insert(ends.end(), {g.path.front(), g.path.back()});
+    return ends;
+}
+
 // What a label of its anchor's kind could be taken to name, its own anchor
 // among them or not.
 class Nameables {
@@ -106,12 +117,7 @@ public:
     // The ends of the lines and axes but those of the line whose end is
     // `own`, which its name names wherever it stands.
     void lineEnds(Point own) {
-        auto near = [&](Point p) { return std::hypot(p.x - own.x, p.y - own.y) <= kOn; };
-        for (const GraphLine& g : graphs_.all())
-            if (!g.path.empty() && !near(g.path.front()) && !near(g.path.back())) {
-                out_.push_back(at(g.path.front()));
-                out_.push_back(at(g.path.back()));
-            }
+        for (const Point& e : otherLineEnds(graphs_, own)) out_.push_back(at(e));
         for (const Stroke& s : things_.axes) {
             out_.push_back(at(s.first));
             out_.push_back(at(s.second));
@@ -140,8 +146,6 @@ private:
     const GraphLines& graphs_;
     std::vector<Stroke> out_;
 };
-
-bool near(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= kOn; }
 
 // Whether a box lies wholly past a stroke's end `end`, away from the
 // stroke, along the axis the stroke mostly runs on (a head stroke leaning
@@ -316,12 +320,7 @@ Readings::Readings(const Anchor& anchor, const ScreenThings& things, const Graph
             // own end: the end says which line a name is by.
             if (anchor.inward && endUnderLetter(anchor, things.letters)) {
                 ownLine_ = seenLine(anchor, things.letters);
-                letters_ = things.letters;
-                axes_ = things.axes;
-                for (const GraphLine& g : graphs.all())
-                    if (!g.path.empty() && !near(g.path.front(), anchor.at) &&
-                        !near(g.path.back(), anchor.at))
-                        ends_.insert(ends_.end(), {g.path.front(), g.path.back()});
+                ends_ = otherLineEnds(graphs, anchor.at);
             }
             break;
         default:
@@ -355,13 +354,14 @@ bool Readings::asOwn(const UnitBox& ink, float margin) const {
                                              (ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2}
                                    : ink;
     const float mine = gap(from, ownLine_ ? *ownLine_ : own_), reach = margin * mine;
-    // A letter as near reads with the name ("y l"), and no more as its line's.
-    for (const UnitBox& l : letters_)
-        if (const float d = std::sqrt(squaredGap(l, {from.x0, from.y0})); d <= mine || d < reach)
-            return false;
-    for (const Stroke& s : axes_)
-        if (gap(from, s) < mine) return false;
     if (ownLine_) {
+        // A letter as near reads with the name ("y l"), and no more as its
+        // line's; nearer an axis than its line, it reads as the axis's.
+        for (const UnitBox& l : things_.letters)
+            if (const float d = std::sqrt(squaredGap(l, {from.x0, from.y0})); d <= mine || d < reach)
+                return false;
+        for (const Stroke& s : things_.axes)
+            if (gap(from, s) < mine) return false;
         const float byEnd = gap(from, own_);
         for (const Point& e : ends_)
             if (const float d = gap(from, at(e)); d <= byEnd || d < margin * byEnd) return false;

@@ -88,13 +88,9 @@ private:
     Stroke own_;
     // Of a traced line's name: the line as the pupil sees it, from where it
     // leaves the axis letters' grounds (a letter hides an end under it) a
-    // way in, which the name reads by; and the letters, which it reads with
-    // where one stands nearer.
+    // way in, which the name reads by, against the letters and the axes
+    // (things_); and the other lines' ends, against its own end.
     std::optional<Stroke> ownLine_;
-    std::vector<UnitBox> letters_;
-    // And the axes: nearer one than its line, it reads as the axis's name.
-    std::vector<Stroke> axes_;
-    // And the other lines' ends, against its own end.
     std::vector<Point> ends_;
     // What else it could name, its own left out, with each one's extent,
     // by the extent's left edge: a place asks only those within its reach.
